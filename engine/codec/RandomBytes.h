@@ -1,0 +1,13 @@
+#pragma once
+// Cryptographically strong random bytes (OpenSSL's generator, seeded by the OS).
+#include <cstddef>
+
+#include "engine/codec/Bytes.h"
+
+namespace engine {
+
+// `count` random bytes. Aborts the process if the generator cannot be seeded: nothing sound
+// can be done without randomness for keys and ids.
+Bytes RandomBytes(size_t count);
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The two percent-encodings the game's web requests use. Both work on the UTF-8 bytes of the
+// text and write escapes with upper-case hexadecimal digits.
+//   UrlEncodeRfc3986: a URI data string; only A-Z a-z 0-9 - . _ ~ stay as they are.
+//   UrlEncodeForm:    application/x-www-form-urlencoded; A-Z a-z 0-9 * - . _ stay, a space
+//                     becomes "+".
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+std::string UrlEncodeRfc3986(std::string_view text);
+std::string UrlEncodeForm(std::string_view text);
+
+// "name=value&name=value" with both sides form-encoded, in the given order.
+std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace engine
