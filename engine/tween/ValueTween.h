@@ -1,0 +1,50 @@
+#pragma once
+// A tween of one value of type T, read through a getter when it starts and written through a
+// setter on every step; it lands exactly on its end value.
+#include <functional>
+#include <utility>
+
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenLerp.h"
+
+namespace engine {
+
+template <class T>
+class ValueTween final : public TweenCore {
+  public:
+    ValueTween(std::function<T()> getter, std::function<void(const T&)> setter, T end)
+        : getter_(std::move(getter)), setter_(std::move(setter)), end_(std::move(end)) {}
+
+    // Starts from `start` instead of the getter's value.
+    void SetStart(T start) {
+        start_ = std::move(start);
+        hasStart_ = true;
+    }
+
+  protected:
+    void Startup() override {
+        if (!hasStart_ && getter_) start_ = getter_();
+        hasStart_ = true;
+    }
+
+    void Render(double fraction, int /*loop*/, bool /*fire*/) override {
+        if (!setter_) return;
+        const float eased = Evaluate(ease, static_cast<float>(fraction));
+        if (eased == 1) {
+            setter_(end_);
+        } else if (eased == 0) {
+            setter_(start_);
+        } else {
+            setter_(Lerp(start_, end_, eased));
+        }
+    }
+
+  private:
+    std::function<T()> getter_;
+    std::function<void(const T&)> setter_;
+    T start_{};
+    T end_;
+    bool hasStart_ = false;
+};
+
+}  // namespace engine
