@@ -1,0 +1,25 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/store/SqliteKeyValueStore.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<KeyValueStore>& ProcessStore() {
+    static std::unique_ptr<KeyValueStore> store;
+    return store;
+}
+
+}  // namespace
+
+KeyValueStore& GetKeyValueStore() {
+    auto& store = ProcessStore();
+    if (!store) store = SqliteKeyValueStore::MemoryOnly();
+    return *store;
+}
+
+void SetKeyValueStore(std::unique_ptr<KeyValueStore> store) {
+    ProcessStore() = std::move(store);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The key/value store in one SQLite file (table kv: key, value; WAL journal, synchronous=FULL,
+// bound parameters only). All values are held in memory; pending changes are written by Flush
+// in one IMMEDIATE transaction.
+//
+// Opening never fails outright: a file that is locked by another process, read-only or
+// damaged gives a logged error and a memory-only store for the session (State() says why).
+// A damaged file (and its WAL) is renamed aside as "<name>.damaged-<UTC time>" and never
+// written to; the next launch starts a fresh file beside it.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteKeyValueStore final : public KeyValueStore {
+  public:
+    enum class State { Persistent, MemoryOnly, Locked, ReadOnly, Damaged, Failed };
+
+    // The store file inside the data folder.
+    static constexpr const char* kFileName = "store.sqlite3";
+
+    // Opens (creating if needed) the store file `file`.
+    static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& file);
+    // Creates `folder` if needed and opens `folder`/kFileName in it.
+    static std::unique_ptr<SqliteKeyValueStore> OpenInFolder(const std::filesystem::path& folder);
+    // A store with no file at all (State MemoryOnly).
+    static std::unique_ptr<SqliteKeyValueStore> MemoryOnly();
+
+    // Flushes pending changes (quitting must not lose them) and closes the file.
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    bool HasKey(std::string_view key) const override;
+    std::optional<std::string> GetString(std::string_view key) const override;
+    using KeyValueStore::GetString;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Flush() override;
+    bool IsPersistent() const override { return state_ == State::Persistent; }
+
+    State GetState() const { return state_; }
+    // Where a damaged file was moved to (empty unless State is Damaged and the move worked).
+    const std::filesystem::path& DamagedFileMovedTo() const { return damagedMovedTo_; }
+
+  private:
+    SqliteKeyValueStore() = default;
+    void OpenFile(const std::filesystem::path& file);
+    void FallBack(State state, const std::string& why, const std::filesystem::path& file);
+    bool LoadAll();
+    void Close();
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    State state_ = State::MemoryOnly;
+    std::string fallbackReason_ = "no store file was opened";
+    std::filesystem::path damagedMovedTo_;
+    std::map<std::string, std::string, std::less<>> values_;
+    // Changes since the last successful flush; nullopt marks a deleted key.
+    std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+    bool pendingClear_ = false;
+};
+
+}  // namespace engine

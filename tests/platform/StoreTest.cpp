@@ -1,0 +1,356 @@
+// The key/value store: durability across process restarts and kills, and the memory-only
+// fallback for files that cannot be used.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "engine/device/PlatformLog.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/SqliteKeyValueStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SqliteKeyValueStore;
+using State = SqliteKeyValueStore::State;
+
+// Runs `body` in a child process and returns its wait status. The child ends with _exit(0)
+// after `body` unless `body` kills it first.
+int InChild(const std::function<void()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// Collects the platform's error lines while alive.
+struct LogCapture {
+    std::vector<std::string> errors;
+    LogCapture() {
+        engine::SetPlatformLogSink([this](bool isError, const std::string& m) {
+            if (isError) errors.push_back(m);
+        });
+    }
+    ~LogCapture() { engine::SetPlatformLogSink(nullptr); }
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(KeyValueStore, ReadsSeeWritesAtOnce) {
+    p38test::TempFolder dir;
+    auto store = SqliteKeyValueStore::OpenInFolder(dir.Path());
+    ASSERT_EQ(store->GetState(), State::Persistent);
+    EXPECT_FALSE(store->HasKey("GameData"));
+    EXPECT_EQ(store->GetString("GameData", "none"), "none");
+    store->SetString("GameData", "v1");
+    store->SetString("GameData", "v2");
+    EXPECT_EQ(store->GetString("GameData"), "v2");
+    store->DeleteKey("GameData");
+    EXPECT_FALSE(store->GetString("GameData"));
+    store->SetString("Language", "en");
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("Language"));
+    store->SetString("Language", "zh-CN");
+    EXPECT_EQ(store->GetString("Language"), "zh-CN");
+}
+
+TEST(KeyValueStore, SurvivesRestartAndLosesUnflushedOnlyWhenKilled) {
+    const std::string odd = std::string("'); DROP TABLE kv; --\0\xe4\xb8\xad", 25);
+    struct Case {
+        const char* what;
+        std::function<void(engine::KeyValueStore&)> act;
+        bool killAfter;  // SIGKILL while the store is still open
+        std::vector<std::pair<std::string, std::optional<std::string>>> expect;
+    } cases[] = {
+        {"flushed, then killed",
+         [&](auto& s) { s.SetString("GameData", odd), s.SetString(odd, "k"), s.Flush(); },
+         true,
+         {{"GameData", odd}, {odd, "k"}}},
+        {"not flushed, clean exit flushes",
+         [](auto& s) { s.SetString("GameData", "quit"); },
+         false,
+         {{"GameData", "quit"}}},
+        {"not flushed, killed",
+         [](auto& s) { s.SetString("GameData", "lost"); },
+         true,
+         {{"GameData", std::nullopt}}},
+        {"flushed, then changed and killed",
+         [](auto& s) {
+             s.SetString("GameData", "kept"), s.Flush(), s.SetString("GameData", "lost"),
+                 s.DeleteKey("GameData");
+         },
+         true,
+         {{"GameData", "kept"}}},
+        {"delete flushed",
+         [](auto& s) { s.SetString("a", "1"), s.Flush(), s.DeleteKey("a"), s.Flush(); },
+         true,
+         {{"a", std::nullopt}}},
+        {"delete all, then set",
+         [](auto& s) {
+             s.SetString("a", "1"), s.SetString("b", "2"), s.Flush(), s.DeleteAll(),
+                 s.SetString("b", "3"), s.Flush();
+         },
+         true,
+         {{"a", std::nullopt}, {"b", "3"}}},
+        {"64 KiB value",
+         [](auto& s) { s.SetString("big", std::string(65536, 'x')), s.Flush(); },
+         true,
+         {{"big", std::string(65536, 'x')}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p38test::TempFolder dir;
+        int status = InChild([&] {
+            auto store = SqliteKeyValueStore::OpenInFolder(dir.Path());
+            c.act(*store);
+            if (c.killAfter) raise(SIGKILL);
+        });
+        ASSERT_EQ(c.killAfter, WIFSIGNALED(status));
+        auto store = SqliteKeyValueStore::OpenInFolder(dir.Path());
+        ASSERT_TRUE(store->IsPersistent());
+        for (const auto& [key, value] : c.expect)
+            EXPECT_EQ(store->GetString(key), value) << key;
+    }
+}
+
+// The value written at step n: its length and content both depend on n, so a torn write or a
+// mix of two steps cannot pass for a whole one.
+std::string StepValue(long n) {
+    std::string unit = std::to_string(n) + "|";
+    std::string value;
+    size_t length = 100 + static_cast<size_t>(n % 37) * 1500;
+    while (value.size() < length)
+        value += unit;
+    return value;
+}
+
+TEST(KeyValueStore, KilledInALoopWhileFlushingNeverTearsAValue) {
+    p38test::TempFolder dir;
+    std::mt19937 rng(38);
+    long lastStep = -1;
+    int kills = 0;
+    for (int round = 0; round < 220; ++round) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            auto store = SqliteKeyValueStore::OpenInFolder(dir.Path());
+            long n = std::stol(store->GetString("n", "-1"));
+            for (;;) {
+                ++n;
+                std::string value = StepValue(n);
+                store->SetString("a", value);
+                store->SetString("b", value);
+                store->SetString("n", std::to_string(n));
+                store->Flush();
+            }
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(500, 6000)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        kills += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+
+        auto store = SqliteKeyValueStore::OpenInFolder(dir.Path());
+        ASSERT_TRUE(store->IsPersistent()) << "round " << round;
+        if (!store->HasKey("n")) continue;  // killed before the first flush
+        long n = std::stol(*store->GetString("n"));
+        ASSERT_GE(n, lastStep) << "a flushed step went missing, round " << round;
+        ASSERT_EQ(store->GetString("a"), StepValue(n)) << "round " << round;
+        ASSERT_EQ(store->GetString("b"), StepValue(n)) << "round " << round;
+        lastStep = n;
+    }
+    EXPECT_GE(kills, 200);
+    EXPECT_GT(lastStep, 220) << "the children should have flushed many steps between kills";
+}
+
+TEST(KeyValueStore, DamagedFileIsMovedAsideAndTheSessionRunsInMemory) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+    } cases[] = {
+        {"not a database", [](const fs::path& f) { std::ofstream(f) << std::string(8192, 'Z'); }},
+        {"page overwritten",
+         [](const fs::path& f) {
+             {
+                 auto s = SqliteKeyValueStore::Open(f);
+                 for (int i = 0; i < 200; ++i)
+                     s->SetString("k" + std::to_string(i), std::string(500, 'v'));
+                 s->Flush();
+             }
+             sqlite3* db = nullptr;  // fold the WAL into the main file first
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(4096 + 100);
+             io << std::string(3000, '\x5a');
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p38test::TempFolder dir;
+        fs::path file = dir / SqliteKeyValueStore::kFileName;
+        c.damage(file);
+        std::string damagedBytes = ReadAll(file);
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(file);
+        EXPECT_EQ(store->GetState(), State::Damaged);
+        EXPECT_FALSE(store->IsPersistent());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("damaged"), std::string::npos) << log.errors[0];
+        EXPECT_FALSE(fs::exists(file));
+        ASSERT_FALSE(store->DamagedFileMovedTo().empty());
+        EXPECT_EQ(ReadAll(store->DamagedFileMovedTo()), damagedBytes);
+
+        store->SetString("GameData", "session");
+        EXPECT_EQ(store->GetString("GameData"), "session");
+        EXPECT_FALSE(store->Flush());
+        EXPECT_FALSE(store->Flush());
+        store.reset();
+        EXPECT_FALSE(fs::exists(file)) << "the memory-only store must not write a file";
+
+        auto next = SqliteKeyValueStore::Open(file);  // next launch: a fresh file beside the old
+        EXPECT_TRUE(next->IsPersistent());
+        EXPECT_FALSE(next->HasKey("GameData"));
+    }
+}
+
+TEST(KeyValueStore, LockedFileFallsBackAndALaterLockFailsOnlyThatFlush) {
+    p38test::TempFolder dir;
+    fs::path file = dir / SqliteKeyValueStore::kFileName;
+    {
+        auto store = SqliteKeyValueStore::Open(file);
+        store->SetString("GameData", "saved");
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(file);
+        EXPECT_EQ(store->GetState(), State::Locked);
+        EXPECT_EQ(store->GetString("GameData"), "saved");  // readable, just not writable
+        EXPECT_EQ(log.errors.size(), 1u);
+        store->SetString("GameData", "changed");
+        EXPECT_FALSE(store->Flush());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("GameData"), "saved");
+    store->SetString("GameData", "second");
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(store->Flush());  // the change was kept pending
+    sqlite3_close(other);
+    store.reset();
+    EXPECT_EQ(SqliteKeyValueStore::Open(file)->GetString("GameData"), "second");
+}
+
+TEST(KeyValueStore, ReadOnlyFileOrFolderFallsBack) {
+    struct Case {
+        const char* what;
+        bool fileReadOnly, folderReadOnly;
+    } cases[] = {{"read-only file", true, false}, {"read-only folder", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p38test::TempFolder dir;
+        fs::path file = dir / SqliteKeyValueStore::kFileName;
+        {
+            auto store = SqliteKeyValueStore::Open(file);
+            store->SetString("GameData", "saved");
+        }
+        fs::remove(file.string() + "-shm");
+        fs::remove(file.string() + "-wal");
+        if (c.fileReadOnly)
+            fs::permissions(file,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (c.folderReadOnly)
+            fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                            fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+        // Root may write anything, so the check runs as an ordinary user.
+        int status = InChild([&] {
+            if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+            engine::SetPlatformLogSink([](bool, const std::string&) {});
+            auto store = SqliteKeyValueStore::Open(file);
+            if (store->IsPersistent()) _exit(11);
+            if (store->GetState() != State::ReadOnly) _exit(12);
+            store->SetString("GameData", "changed");
+            if (store->GetString("GameData") != "changed") _exit(13);
+            if (store->Flush()) _exit(14);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        fs::permissions(dir.Path(), fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_all);
+        EXPECT_EQ(SqliteKeyValueStore::Open(file)->GetString("GameData"), "saved");
+    }
+}
+
+TEST(KeyValueStore, ProcessStoreIsMemoryOnlyUntilInstalled) {
+    EXPECT_FALSE(engine::GetKeyValueStore().IsPersistent());
+    {
+        LogCapture log;
+        EXPECT_FALSE(engine::GetKeyValueStore().Flush());
+    }
+    p38test::TempFolder dir;
+    engine::SetKeyValueStore(SqliteKeyValueStore::OpenInFolder(dir / "nested"));
+    engine::GetKeyValueStore().SetString("Language", "en");
+    EXPECT_TRUE(engine::GetKeyValueStore().Flush());
+    engine::SetKeyValueStore(nullptr);
+    EXPECT_EQ(SqliteKeyValueStore::OpenInFolder(dir / "nested")->GetString("Language"), "en");
+}
+
+TEST(DataFolder, OptionThenXdgThenHome) {
+    struct Case {
+        const char* option;
+        const char* xdg;  // nullptr: unset
+        const char* home;
+        const char* expect;
+    } cases[] = {
+        {"/tmp/d", "/x", "/h", "/tmp/d"},
+        {"", "/x", "/h", "/x/pocket38"},
+        {"", "relative", "/h", "/h/.local/share/pocket38"},
+        {"", nullptr, "/h", "/h/.local/share/pocket38"},
+    };
+    std::string savedXdg = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+    for (const auto& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(engine::ResolveDataFolder(c.option), fs::path(c.expect)) << c.option << c.xdg;
+    }
+    if (savedXdg.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
