@@ -1,0 +1,35 @@
+#include "game/table/Odds.h"
+
+#include <cstdio>
+
+namespace game {
+namespace {
+
+std::string Fraction(int64_t numerator) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%lld/%d = %.6f", static_cast<long long>(numerator),
+                  kPocketCount, static_cast<double>(numerator) / kPocketCount);
+    return text;
+}
+
+}  // namespace
+
+std::string FormatOdds(const std::vector<OddsRow>& rows) {
+    std::string out;
+    char line[256];
+    std::snprintf(line, sizeof line, "%-10s %5s %8s %9s  %-18s %-20s %9s  %s\n", "kind", "keys",
+                  "covered", "multiple", "probability", "expected return", "edge", "example");
+    out += line;
+    for (const OddsRow& row : rows) {
+        const double edge = 1.0 - static_cast<double>(row.ReturnNumerator()) / kPocketCount;
+        std::snprintf(line, sizeof line, "%-10s %5zu %8d %9d  %-18s %-20s %8.4f%%  %s\n",
+                      std::string(BetKindName(row.Kind)).c_str(), row.Keys.size(), row.Covered,
+                      row.Multiple, Fraction(row.Covered).c_str(),
+                      Fraction(row.ReturnNumerator()).c_str(), edge * 100.0,
+                      row.Keys.empty() ? "" : row.Keys.front().c_str());
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace game
