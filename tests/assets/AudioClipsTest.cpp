@@ -1,0 +1,103 @@
+// Every clip the game plays exists under Audios/ in the build's assets, is a real Ogg Vorbis
+// stream, and the announcer clips end within the 1 s the table gives each of them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path AudiosDir() {
+    const char* assets = std::getenv("P38_ASSETS");
+    return fs::path(assets ? assets : "assets") / "Audios";
+}
+
+std::vector<unsigned char> ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint64_t LittleEndian(const std::vector<unsigned char>& b, size_t at, int bytes) {
+    uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | b[at + static_cast<size_t>(i)];
+    return v;
+}
+
+bool IsPage(const std::vector<unsigned char>& b, size_t at) {
+    return at + 27 <= b.size() && b[at] == 'O' && b[at + 1] == 'g' && b[at + 2] == 'g' &&
+           b[at + 3] == 'S';
+}
+
+// Length in seconds of an Ogg Vorbis file: the last page's granule position (the number of
+// samples decoded by its end) over the rate of the identification header. nullopt when the
+// bytes are not an Ogg Vorbis stream.
+std::optional<double> OggVorbisSeconds(const std::vector<unsigned char>& b) {
+    if (!IsPage(b, 0)) return std::nullopt;
+    const size_t packet = 27 + b[26];  // header, then one lacing byte per segment
+    static const unsigned char kIdent[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+    if (packet + 16 > b.size() || !std::equal(std::begin(kIdent), std::end(kIdent), &b[packet]))
+        return std::nullopt;
+    const uint64_t rate = LittleEndian(b, packet + 12, 4);
+    if (rate == 0) return std::nullopt;
+    for (size_t at = b.size() - 27 + 1; at-- > 0;) {
+        if (IsPage(b, at) && (b[at + 5] & 0x04)) {  // the end-of-stream page
+            return static_cast<double>(LittleEndian(b, at + 6, 8)) / static_cast<double>(rate);
+        }
+    }
+    return std::nullopt;
+}
+
+struct Clip {
+    std::string name;  // as the game names it after "Audios/"
+    double minSeconds;
+    double maxSeconds;
+};
+
+std::vector<Clip> RequiredClips() {
+    std::vector<Clip> clips = {
+        {"roulette_bgm", 20.0, 40.0},  // looped music
+        {"ballrolling", 4.0, 5.5},     // covers the 4.8 s run of the ball
+        {"betdownplease_f", 0.2, 1.0},
+        {"bet", 0.02, 1.0},
+        {"ballfall", 0.1, 1.5},
+        {"win", 0.1, 2.0},
+        {"lose", 0.1, 2.0},
+        {"roulette_levelup", 0.3, 3.0},
+        {"box_open", 0.1, 2.0},
+        {"collect_Bonus", 0.1, 2.0},
+        {"smoke", 0.1, 2.0},
+        {"turn_page", 0.1, 1.5},
+        {"store", 0.1, 2.0},
+        {"Star", 0.1, 1.5},
+        {"achievement", 0.1, 2.0},
+        {"btn_click", 0.01, 0.3},
+    };
+    for (const char* word : {"red", "black", "odd", "even"}) {
+        clips.push_back({std::string("f/") + word, 0.15, 1.0});
+    }
+    for (int n = 0; n <= 37; ++n)
+        clips.push_back({"f/" + std::to_string(n), 0.15, 1.0});
+    return clips;
+}
+
+TEST(AudioClips, EveryClipExistsWithAPlausibleLength) {
+    for (const Clip& clip : RequiredClips()) {
+        const fs::path path = AudiosDir() / (clip.name + ".ogg");
+        ASSERT_TRUE(fs::exists(path)) << path;
+        const std::optional<double> seconds = OggVorbisSeconds(ReadAll(path));
+        ASSERT_TRUE(seconds) << path << " is not an Ogg Vorbis stream";
+        EXPECT_GE(*seconds, clip.minSeconds) << clip.name;
+        EXPECT_LT(*seconds, clip.maxSeconds) << clip.name;
+    }
+}
+
+}  // namespace
