@@ -1,0 +1,132 @@
+#include "engine/render/FontLibrary.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/AssetPath.h"
+#include "engine/render/MediaLog.h"
+
+namespace engine {
+namespace {
+
+constexpr uint64_t kFontIdleFrames = 1800;  // about a minute at 30 frames a second
+constexpr std::size_t kMeasureCacheLimit = 4096;
+
+bool EndsWith(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+int WrapAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::string assetsRoot) : root_(std::move(assetsRoot)) {
+    ready_ = TTF_Init() == 0;
+    if (!ready_) MediaLog::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, entry] : fonts_)
+        TTF_CloseFont(entry.font);
+    if (ready_) TTF_Quit();
+}
+
+TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline) {
+    if (!ready_ || path.empty() || size <= 0) return nullptr;
+    size = std::min(size, 1000);
+    const std::string key = path + '|' + std::to_string(size) + '|' + std::to_string(outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
+    if (missing_.count(path)) return nullptr;
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        const auto found = ResolveAsset(root_, path, {".ttc", ".ttf", ".otf"});
+        if (!found) {
+            MediaLog::Error("Font \"" + path + "\" not found under " +
+                            (root_.empty() ? "." : root_));
+            missing_[path] = true;
+            return nullptr;
+        }
+        file = files_.emplace(path, *found).first;
+    }
+    TTF_Font* font = EndsWith(file->second, ".ttc")
+                         ? TTF_OpenFontIndex(file->second.c_str(), size, 0)
+                         : TTF_OpenFont(file->second.c_str(), size);
+    if (font == nullptr) {
+        MediaLog::Error("Font \"" + path + "\" cannot be read: " + TTF_GetError());
+        missing_[path] = true;
+        return nullptr;
+    }
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_.emplace(key, Entry{font, frame_});
+    return font;
+}
+
+SDL_Surface* FontLibrary::Render(const std::string& text, const TextStyle& style, int wrapWidth,
+                                 bool outline) {
+    if (text.empty()) return nullptr;
+    const int outlineWidth = outline ? std::max(style.outlineWidth, 1) : 0;
+    TTF_Font* font = Open(style.font, style.size, outlineWidth);
+    if (font == nullptr) return nullptr;
+    const Color c = outline && style.outline ? *style.outline : style.color;
+    const SDL_Color colour{c.r, c.g, c.b, 255};
+    SDL_Surface* surface;
+    // Wrapped rendering also breaks at '\n', which a one-line text may hold.
+    if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
+        TTF_SetFontWrappedAlign(font, WrapAlign(style.align));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour,
+                                                 static_cast<Uint32>(std::max(wrapWidth, 0)));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
+    }
+    return surface;
+}
+
+SizeF FontLibrary::Measure(const std::string& text, const TextStyle& style, int wrapWidth) {
+    if (text.empty()) return {};
+    const bool multiLine = wrapWidth > 0 || text.find('\n') != std::string::npos;
+    if (!multiLine) {
+        TTF_Font* font = Open(style.font, style.size, 0);
+        int w = 0, h = 0;
+        if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {};
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    const std::string key = style.font + '|' + std::to_string(style.size) + '|' +
+                            std::to_string(wrapWidth) + '|' + text;
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    SDL_Surface* surface = Render(text, style, wrapWidth, false);
+    if (surface == nullptr) return {};
+    const SizeF size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_FreeSurface(surface);
+    if (measured_.size() >= kMeasureCacheLimit) measured_.clear();
+    measured_.emplace(key, size);
+    return size;
+}
+
+void FontLibrary::EndFrame() {
+    ++frame_;
+    if (frame_ % 300 != 0) return;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (frame_ - it->second.lastUsed > kFontIdleFrames) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Fonts from the assets folder for the drawing backends (SDL_ttf needs no display): opens a
+// font per (file, pixel size, outline width), renders UTF-8 text to surfaces and measures
+// it. A .ttc collection uses its first face. A missing font is logged once per path and then
+// draws and measures as nothing. Fonts not used for a while are closed again.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class FontLibrary {
+  public:
+    explicit FontLibrary(std::string assetsRoot);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // `text` in `style`'s colour (alpha left to the caller), on one line or wrapped to
+    // `wrapWidth` (> 0) and aligned as the style says; `outline` renders the outline instead
+    // (bigger by the outline width on every side). nullptr for empty text or a missing font.
+    SDL_Surface* Render(const std::string& text, const TextStyle& style, int wrapWidth,
+                        bool outline);
+    // Size of the text without its outline.
+    SizeF Measure(const std::string& text, const TextStyle& style, int wrapWidth);
+    // Called once per frame: closes fonts unused for a while.
+    void EndFrame();
+
+  private:
+    TTF_Font* Open(const std::string& path, int size, int outline);
+
+    struct Entry {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    std::string root_;
+    bool ready_ = false;
+    uint64_t frame_ = 0;
+    std::unordered_map<std::string, Entry> fonts_;
+    std::unordered_map<std::string, std::string> files_;  // resource path → file
+    std::unordered_map<std::string, bool> missing_;
+    std::unordered_map<std::string, SizeF> measured_;
+};
+
+}  // namespace engine

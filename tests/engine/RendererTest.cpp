@@ -1,0 +1,401 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RendererFactory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::ImageDraw;
+using engine::RectF;
+using engine::TextDraw;
+
+const char* kFont = "Fonts/NotoSansCJK-Regular.ttc";
+const Color kBlack{0, 0, 0, 255};
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// A PNG read back from disk, for looking at single pixels.
+class Png {
+  public:
+    explicit Png(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Png() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return surface_ != nullptr; }
+    int w() const { return surface_->w; }
+    int h() const { return surface_->h; }
+    Color At(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+        return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+    }
+    // Columns/rows holding a pixel brighter than `level` inside `area` (x0, y0, x1, y1 excl).
+    struct Box {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        bool empty() const { return x1 < 0; }
+    };
+    Box Bright(int ax0, int ay0, int ax1, int ay1, int level = 128) const {
+        Box b;
+        for (int y = ay0; y < ay1; ++y) {
+            for (int x = ax0; x < ax1; ++x) {
+                const Color c = At(x, y);
+                if (c.r > level || c.g > level || c.b > level) {
+                    b.x0 = std::min(b.x0, x);
+                    b.y0 = std::min(b.y0, y);
+                    b.x1 = std::max(b.x1, x + 1);
+                    b.y1 = std::max(b.y1, y + 1);
+                }
+            }
+        }
+        return b;
+    }
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+::testing::AssertionResult Near(Color actual, Color expected, int tolerance = 8) {
+    auto d = [](int a, int b) { return std::abs(a - b); };
+    if (d(actual.r, expected.r) <= tolerance && d(actual.g, expected.g) <= tolerance &&
+        d(actual.b, expected.b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ") want ("
+           << int(expected.r) << "," << int(expected.g) << "," << int(expected.b) << ")";
+}
+
+class Rendering : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("p38-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "Textures");
+        fs::create_directories(dir_ / "Fonts");
+        fs::copy_file(fs::path(Env("P38_TEST_DATA")) / "Textures/quarters.svg",
+                      dir_ / "Textures/quarters.svg");
+        fs::copy_file(fs::path(Env("P38_ASSETS")) / kFont, dir_ / kFont);
+        // A 4 x 2 PNG: top row yellow, bottom row magenta.
+        SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 255, 255, 0, 255));
+        SDL_Rect bottom{0, 1, 4, 1};
+        SDL_FillRect(png, &bottom, SDL_MapRGBA(png->format, 255, 0, 255, 255));
+        IMG_SavePNG(png, (dir_ / "Textures/bars.png").c_str());
+        SDL_FreeSurface(png);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<engine::Renderer> Make(engine::RenderMode mode, int w = 400, int h = 200) {
+        engine::RendererOptions options;
+        options.mode = mode;
+        options.width = w;
+        options.height = h;
+        options.assetsRoot = dir_.string();
+        return engine::CreateRenderer(options);
+    }
+
+    // Draws one frame with `draw` and reads it back from a PNG.
+    template <class F>
+    std::unique_ptr<Png> Shoot(engine::Renderer& r, F draw) {
+        r.BeginFrame(kBlack);
+        draw(r);
+        r.EndFrame();
+        const std::string file = (dir_ / "shot.png").string();
+        EXPECT_TRUE(r.SaveScreenshot(file));
+        return std::make_unique<Png>(file);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Rendering, PicturesAreFoundWithOrWithoutExtensionAndKnowTheirSize) {
+    auto none = Make(engine::RenderMode::None);
+    auto off = Make(engine::RenderMode::Offscreen);
+    struct Case {
+        const char* path;
+        float w, h;
+    };
+    const Case cases[] = {
+        {"Textures/quarters", 100, 50},
+        {"Textures/quarters.svg", 100, 50},
+        {"Textures/bars", 4, 2},
+        {"Textures/bars.png", 4, 2},
+    };
+    for (const auto& c : cases) {
+        for (auto* r : {none.get(), off.get()}) {
+            const engine::SizeF size = r->ImageSize(c.path);
+            EXPECT_EQ(size.w, c.w) << c.path;
+            EXPECT_EQ(size.h, c.h) << c.path;
+        }
+    }
+}
+
+TEST_F(Rendering, OffscreenDrawsPicturesWhereAndHowTheyAreAsked) {
+    const Color red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0}, white{255, 255, 255};
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    struct Case {
+        const char* name;
+        ImageDraw draw;
+        std::vector<Probe> probes;
+    };
+    auto at = [](RectF dst) {
+        ImageDraw d;
+        d.path = "Textures/quarters";
+        d.dst = dst;
+        return d;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"plain",
+                     at({100, 50, 200, 100}),
+                     {{150, 75, red},
+                      {250, 75, blue},
+                      {150, 125, green},
+                      {250, 125, white},
+                      {90, 75, kBlack},
+                      {310, 125, kBlack}}});
+    {
+        ImageDraw d = at({100, 50, 200, 100});
+        d.flipX = true;
+        cases.push_back({"flipped", d, {{150, 75, blue}, {250, 125, green}}});
+    }
+    {
+        ImageDraw d = at({100, 50, 200, 100});
+        d.rotationDeg = 180;  // about the centre
+        cases.push_back({"turned", d, {{150, 75, white}, {250, 125, red}}});
+    }
+    {
+        ImageDraw d = at({0, 0, 200, 100});
+        d.rotationDeg = 90;  // clockwise about the top-left corner: ends up left of x 0
+        d.pivot = {0, 0};
+        cases.push_back({"turned about a corner", d, {{50, 50, kBlack}}});
+    }
+    {
+        ImageDraw d = at({100, 50, 100, 100});
+        d.uv = {0.5f, 0, 0.5f, 1};  // the right half only
+        cases.push_back({"part", d, {{150, 75, blue}, {150, 125, white}, {250, 75, kBlack}}});
+    }
+    {
+        ImageDraw d = at({100, 50, 200, 100});
+        d.tint = {255, 255, 255, 128};
+        cases.push_back({"half faded", d, {{150, 75, {128, 0, 0}}, {250, 125, {128, 128, 128}}}});
+    }
+    {
+        ImageDraw d = at({100, 50, 200, 100});
+        d.tint = {0, 255, 0, 255};
+        cases.push_back({"tinted green", d, {{250, 125, green}, {150, 75, kBlack}}});
+    }
+    {
+        ImageDraw d;
+        d.path = "Textures/bars";
+        d.dst = {0, 0, 40, 20};
+        cases.push_back({"png scaled up", d, {{20, 4, {255, 255, 0}}, {20, 16, {255, 0, 255}}}});
+    }
+    auto r = Make(engine::RenderMode::Offscreen);
+    for (const auto& c : cases) {
+        auto png = Shoot(*r, [&](engine::Renderer& x) { x.DrawImage(c.draw); });
+        ASSERT_TRUE(png->ok());
+        for (const auto& p : c.probes) {
+            EXPECT_TRUE(Near(png->At(p.x, p.y), p.expected, 12))
+                << c.name << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_F(Rendering, SvgsAreRasterisedAtTheirDrawnSizeAndStaySharp) {
+    auto r = Make(engine::RenderMode::Offscreen, 2560, 1440);
+    auto png = Shoot(*r, [](engine::Renderer& x) {
+        ImageDraw d;
+        d.path = "Textures/quarters";
+        d.dst = {0, 0, 2000, 1000};
+        x.DrawImage(d);
+    });
+    ASSERT_TRUE(png->ok());
+    EXPECT_EQ(png->w(), 2560);
+    // A picture 20 times its natural size still has a hard edge between its halves.
+    EXPECT_TRUE(Near(png->At(998, 200), {255, 0, 0}, 4));
+    EXPECT_TRUE(Near(png->At(1002, 200), {0, 0, 255}, 4));
+    EXPECT_TRUE(Near(png->At(500, 498), {255, 0, 0}, 4));
+    EXPECT_TRUE(Near(png->At(500, 502), {0, 255, 0}, 4));
+}
+
+TEST_F(Rendering, TextIsAlignedInItsBoxWithItsOutline) {
+    struct Case {
+        engine::TextAlign align;
+        engine::TextVAlign valign;
+        int expectX0Min, expectX0Max;  // where the ink starts, box 40..360
+        int expectY0Min, expectY0Max;  // box 20..180
+    };
+    const Case cases[] = {
+        {engine::TextAlign::Left, engine::TextVAlign::Top, 40, 48, 20, 40},
+        {engine::TextAlign::Center, engine::TextVAlign::Middle, 120, 185, 70, 100},
+        {engine::TextAlign::Right, engine::TextVAlign::Bottom, 200, 320, 130, 180},
+    };
+    auto r = Make(engine::RenderMode::Offscreen);
+    for (const auto& c : cases) {
+        TextDraw t;
+        t.text = "Bet 100";
+        t.style.font = kFont;
+        t.style.size = 32;
+        t.style.color = {255, 255, 255, 255};
+        t.style.align = c.align;
+        t.style.valign = c.valign;
+        t.box = {40, 20, 320, 160};
+        auto png = Shoot(*r, [&](engine::Renderer& x) { x.DrawText(t); });
+        ASSERT_TRUE(png->ok());
+        const auto ink = png->Bright(0, 0, 400, 200);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.x0, c.expectX0Min) << static_cast<int>(c.align);
+        EXPECT_LE(ink.x0, c.expectX0Max) << static_cast<int>(c.align);
+        EXPECT_GE(ink.y0, c.expectY0Min) << static_cast<int>(c.valign);
+        EXPECT_LE(ink.y0, c.expectY0Max) << static_cast<int>(c.valign);
+        EXPECT_LE(ink.x1, 360);
+        const engine::SizeF size = r->MeasureText(t.text, t.style);
+        EXPECT_NEAR(ink.x1 - ink.x0, size.w, 6);
+    }
+
+    // An outline shows its own colour around the white letters.
+    TextDraw t;
+    t.text = "0";
+    t.style.font = kFont;
+    t.style.size = 80;
+    t.style.outline = Color{255, 0, 0, 255};
+    t.style.outlineWidth = 3;
+    t.box = {0, 0, 400, 200};
+    auto png = Shoot(*r, [&](engine::Renderer& x) { x.DrawText(t); });
+    int red = 0, white = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const Color c = png->At(x, y);
+            if (c.r > 200 && c.g < 60) ++red;
+            if (c.r > 200 && c.g > 200 && c.b > 200) ++white;
+        }
+    }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(white, 100);
+}
+
+TEST_F(Rendering, MeasuringIsTheSameWithoutPixels) {
+    auto none = Make(engine::RenderMode::None);
+    auto off = Make(engine::RenderMode::Offscreen);
+    engine::TextStyle style;
+    style.font = kFont;
+    style.size = 24;
+    const std::string longText = "Place your bets on red or black, odd or even, 你好";
+    for (auto* r : {none.get(), off.get()}) {
+        const engine::SizeF one = r->MeasureText("8", style);
+        const engine::SizeF many = r->MeasureText("8888", style);
+        const engine::SizeF line = r->MeasureText(longText, style);
+        const engine::SizeF wrapped = r->MeasureText(longText, style, 200);
+        const engine::SizeF twoLines = r->MeasureText("a\nb", style);
+        EXPECT_GT(one.w, 0);
+        EXPECT_NEAR(many.w, 4 * one.w, 2);
+        EXPECT_LE(wrapped.w, 200);
+        EXPECT_GE(wrapped.h, 2 * line.h);
+        EXPECT_GE(twoLines.h, 2 * one.h - 2);
+        EXPECT_EQ(r->MeasureText("", style).w, 0);
+    }
+    EXPECT_EQ(none->MeasureText(longText, style, 200).h, off->MeasureText(longText, style, 200).h);
+}
+
+TEST_F(Rendering, MissingPicturesAndFontsAreLoggedOnceAndDrawNothing) {
+    for (auto mode : {engine::RenderMode::None, engine::RenderMode::Offscreen}) {
+        auto r = Make(mode);
+        ::testing::internal::CaptureStderr();
+        std::unique_ptr<Png> png;
+        for (int frame = 0; frame < 3; ++frame) {
+            r->BeginFrame(kBlack);
+            ImageDraw d;
+            d.path = "Textures/nothing_here";
+            d.dst = {0, 0, 100, 100};
+            r->DrawImage(d);
+            TextDraw t;
+            t.text = "hello";
+            t.style.font = "Fonts/Missing";
+            t.box = {0, 0, 200, 100};
+            r->DrawText(t);
+            EXPECT_EQ(r->ImageSize("Textures/nothing_here").w, 0);
+            EXPECT_EQ(r->MeasureText("hello", t.style).w, 0);
+            r->EndFrame();
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        auto count = [&](const std::string& what) {
+            std::size_t n = 0;
+            for (auto pos = log.find(what); pos != std::string::npos; pos = log.find(what, pos + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("Textures/nothing_here"), 1u) << log;
+        EXPECT_EQ(count("Fonts/Missing"), 1u) << log;
+        if (mode == engine::RenderMode::Offscreen) {
+            const std::string file = (dir_ / "missing.png").string();
+            ASSERT_TRUE(r->SaveScreenshot(file));
+            Png shot(file);
+            EXPECT_TRUE(shot.Bright(0, 0, 400, 200, 8).empty());
+        } else {
+            ::testing::internal::CaptureStderr();
+            EXPECT_FALSE(r->SaveScreenshot((dir_ / "none.png").string()));
+            EXPECT_NE(::testing::internal::GetCapturedStderr().find("none.png"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(Rendering, ClipKeepsDrawsInsideIt) {
+    auto r = Make(engine::RenderMode::Offscreen);
+    auto png = Shoot(*r, [](engine::Renderer& x) {
+        x.SetClip(RectF{100, 50, 100, 50});
+        x.DrawRect({0, 0, 400, 200}, {255, 255, 255, 255});
+        x.SetClip(RectF{0, 0, 0, 0});  // an empty clip shows nothing
+        x.DrawRect({0, 0, 400, 200}, {255, 0, 0, 255});
+        x.SetClip(std::nullopt);
+        x.DrawRect({300, 150, 10, 10}, {0, 0, 255, 255});
+    });
+    const auto ink = png->Bright(0, 0, 300, 150);
+    EXPECT_EQ(ink.x0, 100);
+    EXPECT_EQ(ink.y0, 50);
+    EXPECT_EQ(ink.x1, 200);
+    EXPECT_EQ(ink.y1, 100);
+    EXPECT_TRUE(Near(png->At(305, 155), {0, 0, 255}));
+}
+
+TEST_F(Rendering, TextTexturesNotDrawnForAWhileAreDropped) {
+    engine::OffscreenRenderer r(200, 100, dir_.string());
+    TextDraw t;
+    t.style.font = kFont;
+    t.style.size = 16;
+    t.box = {0, 0, 200, 100};
+    for (int frame = 0; frame < 400; ++frame) {
+        r.BeginFrame(kBlack);
+        t.text = std::to_string(frame);  // a counter: a new string every frame
+        r.DrawText(t);
+        t.text = "Balance";
+        r.DrawText(t);
+        r.EndFrame();
+    }
+    EXPECT_LT(r.CachedTextCount(), 250u);
+    EXPECT_GE(r.CachedTextCount(), 1u);
+}
+
+}  // namespace
