@@ -1,0 +1,59 @@
+#include "engine/audio/ClipLibrary.h"
+
+#include <utility>
+
+#include "engine/render/AssetPath.h"
+#include "engine/render/MediaLog.h"
+
+namespace engine {
+
+ClipLibrary::ClipLibrary(std::string assetsRoot, double bytesPerSecond, bool decode)
+    : root_(std::move(assetsRoot)), bytesPerSecond_(bytesPerSecond), decode_(decode) {}
+
+ClipLibrary::~ClipLibrary() {
+    for (auto& [path, chunk] : chunks_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    for (auto& [path, music] : music_) {
+        if (music) Mix_FreeMusic(music);
+    }
+}
+
+std::optional<std::string> ClipLibrary::File(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return it->second;
+    auto file = ResolveAsset(root_, path, {".ogg", ".wav"});
+    if (!file) {
+        MediaLog::Error("Sound \"" + path + "\" not found under " + (root_.empty() ? "." : root_));
+    }
+    return files_.emplace(path, std::move(file)).first->second;
+}
+
+Mix_Chunk* ClipLibrary::Chunk(const std::string& path) {
+    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    if (const auto file = File(path); file && decode_) {
+        chunk = Mix_LoadWAV(file->c_str());
+        if (chunk == nullptr) MediaLog::Error("Sound " + *file + ": " + Mix_GetError());
+    }
+    chunks_.emplace(path, chunk);
+    return chunk;
+}
+
+Mix_Music* ClipLibrary::Music(const std::string& path) {
+    if (auto it = music_.find(path); it != music_.end()) return it->second;
+    Mix_Music* music = nullptr;
+    if (const auto file = File(path); file && decode_) {
+        music = Mix_LoadMUS(file->c_str());
+        if (music == nullptr) MediaLog::Error("Music " + *file + ": " + Mix_GetError());
+    }
+    music_.emplace(path, music);
+    return music;
+}
+
+double ClipLibrary::Seconds(const std::string& path) {
+    Mix_Chunk* chunk = Chunk(path);
+    if (chunk == nullptr || bytesPerSecond_ <= 0) return 0;
+    return chunk->alen / bytesPerSecond_;
+}
+
+}  // namespace engine
