@@ -78,7 +78,9 @@ void VirtualClock::SetTickCount(int32_t ticks) {
     tickBaseSeconds_ = seconds_;
 }
 
-Clock& GetClock() { return *ClockSlot(); }
+Clock& GetClock() {
+    return *ClockSlot();
+}
 
 void SetClock(std::shared_ptr<Clock> clock) {
     if (clock) ClockSlot() = std::move(clock);

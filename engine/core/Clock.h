@@ -9,7 +9,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
 
     // Seconds since the clock started; monotonic.
@@ -24,14 +24,14 @@ public:
 
 // Wall clock, steady clock and the local time zone of this machine.
 class RealClock final : public Clock {
-public:
+  public:
     RealClock();
     double RealSeconds() const override;
     int64_t UtcUnixMillis() const override;
     int32_t UtcOffsetMinutes() const override;
     int32_t TickCount() const override;
 
-private:
+  private:
     int64_t startSteadyNanos_;
     int32_t startTick_;
 };
@@ -40,7 +40,7 @@ private:
 // (including setting it backwards, like a player changing the device time), the time zone,
 // and where the tick counter starts (near 2^31 to test its wrap).
 class VirtualClock final : public Clock {
-public:
+  public:
     VirtualClock();
     double RealSeconds() const override { return seconds_; }
     int64_t UtcUnixMillis() const override;
@@ -54,7 +54,7 @@ public:
     void SetUtcOffsetMinutes(int32_t minutes) { offsetMinutes_ = minutes; }
     void SetTickCount(int32_t ticks);
 
-private:
+  private:
     double seconds_ = 0;
     int64_t utcBaseMillis_;
     double utcBaseSeconds_ = 0;

@@ -1,0 +1,68 @@
+#pragma once
+// What the engine knows about a component type: its name (as layouts write it), how to make
+// one, and its fields and methods (FieldTable). Types register by name from a static
+// initialiser so that layout files can create them:
+//
+//   P38_REGISTER_COMPONENT(AlertPanel);   // in AlertPanel.cpp, inside its namespace
+#include "engine/core/FieldTable.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+
+namespace engine {
+
+class Component;
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;  // null for abstract types
+    FieldTable fields;
+
+    template <class T>
+    static const ComponentType& Of() {
+        return Mutable<T>();
+    }
+
+    template <class T>
+    static ComponentType& Mutable() {
+        static ComponentType* type = [] {
+            auto* t = new ComponentType();  // lives for the process, like the type itself
+            t->name = DemangledName(typeid(T).name());
+            if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+                t->create = [] { return std::unique_ptr<Component>(new T()); };
+            }
+            if constexpr (requires(FieldTable & f) { T::Fields(f); }) T::Fields(t->fields);
+            return t;
+        }();
+        return *type;
+    }
+
+    // The type's short name: "engine::Image" → "Image".
+    static std::string DemangledName(const char* mangled);
+};
+
+class ComponentRegistry {
+  public:
+    template <class T>
+    static bool Register(std::string_view name) {
+        ComponentType& t = ComponentType::Mutable<T>();
+        t.name = std::string(name);
+        return Add(t);
+    }
+    // Null when no type of that name is registered.
+    static const ComponentType* Find(std::string_view name);
+    static std::vector<std::string> Names();
+
+  private:
+    static bool Add(ComponentType& type);
+};
+
+}  // namespace engine
+
+#define P38_REGISTER_COMPONENT(Type)                           \
+    [[maybe_unused]] static const bool p38_registered_##Type = \
+        ::engine::ComponentRegistry::Register<Type>(#Type)

@@ -1,0 +1,135 @@
+#include "engine/core/Debugger.h"
+
+#include "engine/core/Clock.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::unique_ptr<std::ofstream> file;
+    bool toStderr = true;
+    std::map<int, Debugger::Sink> sinks;
+    int nextId = 1;
+    bool writing = false;  // a sink that logs must not recurse forever
+};
+
+LogState& State() {
+    static LogState s;
+    return s;
+}
+
+const char* Tag(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Debugger::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Debugger::Warn(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debugger::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+
+void Debugger::Write(LogLevel level, std::string_view message) {
+    auto& s = State();
+    if (s.writing) return;
+    s.writing = true;
+    const std::string text(message);
+    if (s.toStderr) {
+        std::fprintf(stderr, "%s %s\n", Tag(level), text.c_str());
+    }
+    if (s.file && *s.file) {
+        const int64_t ms = GetClock().UtcUnixMillis();
+        const time_t secs = static_cast<time_t>(ms / 1000);
+        tm utc{};
+        gmtime_r(&secs, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &utc);
+        *s.file << stamp << '.' << static_cast<int>(ms % 1000 / 100) << ' ' << Tag(level) << ' '
+                << text << '\n';
+        s.file->flush();
+    }
+    const auto sinks = s.sinks;
+    for (const auto& [id, sink] : sinks)
+        sink(level, text);
+    s.writing = false;
+}
+
+bool Debugger::SetLogFile(const std::string& path) {
+    auto& s = State();
+    s.file.reset();
+    if (path.empty()) return true;
+    auto f = std::make_unique<std::ofstream>(path, std::ios::app);
+    if (!*f) {
+        LogError("Debugger: cannot open the log file " + path);
+        return false;
+    }
+    s.file = std::move(f);
+    return true;
+}
+
+void Debugger::SetStderr(bool on) {
+    State().toStderr = on;
+}
+
+int Debugger::AddSink(Sink sink) {
+    auto& s = State();
+    const int id = s.nextId++;
+    s.sinks[id] = std::move(sink);
+    return id;
+}
+
+void Debugger::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
+
+LogCapture::LogCapture()
+    : id_(Debugger::AddSink([this](LogLevel l, const std::string& t) {
+          lines_.push_back({l, t});
+      })) {}
+
+LogCapture::~LogCapture() {
+    Debugger::RemoveSink(id_);
+}
+
+bool LogCapture::Contains(std::string_view needle) const {
+    for (const auto& l : lines_) {
+        if (l.text.find(needle) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool LogCapture::ContainsError(std::string_view needle) const {
+    for (const auto& l : lines_) {
+        if (l.level == LogLevel::Error && l.text.find(needle) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int LogCapture::ErrorCount() const {
+    int n = 0;
+    for (const auto& l : lines_)
+        n += l.level == LogLevel::Error;
+    return n;
+}
+
+}  // namespace engine
