@@ -1,0 +1,32 @@
+#pragma once
+// A parsed XML document (pugixml). A leading byte-order mark is accepted; white space inside
+// elements is kept as written; entities other than the five standard ones and character
+// references are not expanded, and nothing outside the text is ever fetched.
+#include <memory>
+#include <string_view>
+
+#include "engine/codec/XmlNode.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace engine {
+
+class XmlDocument {
+  public:
+    // Throws XmlError ("line 3, column 7: ...") when `text` is not a well-formed document.
+    static XmlDocument Parse(std::string_view text);
+
+    XmlDocument(XmlDocument&&) noexcept;
+    XmlDocument& operator=(XmlDocument&&) noexcept;
+    ~XmlDocument();
+
+    XmlNode Root() const;
+
+  private:
+    XmlDocument();
+    std::unique_ptr<pugi::xml_document> doc_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Text forms of simple values in records written as XML, in the forms a reflective XML
+// serialiser writes and reads: integers in plain decimal, "true"/"false", floats in the
+// shortest text that reads back to the same value ("INF", "-INF", "NaN" for the special
+// values). Readers trim surrounding XML white space and return nullopt for anything else.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::string FormatXmlInt(int64_t value);
+std::optional<int32_t> ParseXmlInt32(std::string_view text);
+std::optional<int64_t> ParseXmlInt64(std::string_view text);
+
+std::string_view FormatXmlBool(bool value);
+// "true", "false", "1", "0".
+std::optional<bool> ParseXmlBool(std::string_view text);
+
+// Plain decimal for exponents -4 to 14, else "1.5E+20" / "1E-05".
+std::string FormatXmlFloat(float value);
+std::optional<float> ParseXmlFloat(std::string_view text);
+
+// True when `text` holds only characters allowed in an XML 1.0 document.
+bool IsXmlText(std::string_view text);
+
+}  // namespace engine
