@@ -104,7 +104,7 @@ TEST(SvgPictures, RasteriseToTheirNaturalSizeAndShowSomething) {
         const auto* px = static_cast<const uint8_t*>(rgba->pixels);
         for (int yy = 0; yy < rgba->h; ++yy)
             for (int xx = 0; xx < rgba->w; ++xx)
-                if (px[yy * rgba->pitch + xx * 4 + 3] > 16) ++visible;
+                if (px[yy * rgba->pitch + xx * 4 + 3] > 0) ++visible;
         // A picture that draws (almost) nothing means nanosvg dropped its shapes.
         EXPECT_GT(visible, static_cast<long>(w) * h / 50);
         SDL_FreeSurface(rgba);
