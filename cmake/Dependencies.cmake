@@ -12,6 +12,8 @@ find_package(OpenSSL 3 REQUIRED)
 find_package(BZip2 REQUIRED)
 find_package(Threads REQUIRED)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian builds cpp-httplib as a library; its flags (OpenSSL, zlib support) must match.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(P38_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -1,0 +1,152 @@
+// p38-services: its endpoints, the request log tests read, the admin switches, and that it
+// never outlives the process that started it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "ServicesProcess.h"
+#include "TempFolder.h"
+#include "WebTestHelpers.h"
+
+namespace {
+
+std::string RunAndCapture(const std::string& command, int* status) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
+    *status = pclose(pipe);
+    return out;
+}
+
+bool ProcessGone(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText, name, state;
+    return !(stat >> pidText >> name >> state) || state == "Z";
+}
+
+TEST(Services, TimeConfigAndUnknownPathsAreServedAndStored) {
+    p38test::TempFolder dir;
+    std::ofstream(dir / "config.bytes", std::ios::binary) << std::string("\x01\x02\x00\xff", 4);
+    p38test::ServicesProcess services(dir / "requests.db",
+                                      {"--config-file", (dir / "config.bytes").string()});
+    engine::WebClient client;
+
+    auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+    struct Case {
+        const char* what;
+        std::string path;
+        long status;
+        std::string body;  // expected reply body, "*" for "not checked"
+        const char* endpoint;
+    } cases[] = {
+        {"time", "/time", 200, "*", "time"},
+        {"config under a prefix", "/cdn/p38/RouletteSettings/config_120.bytes", 200,
+         std::string("\x01\x02\x00\xff", 4), "config"},
+        {"config at the root", "/RouletteSettings/config_120.bytes", 200,
+         std::string("\x01\x02\x00\xff", 4), "config"},
+        {"other data version", "/RouletteSettings/config_119.bytes", 404, "*", "config"},
+        {"unknown path with a query", "/v1/Login?x=1&y=%20", 404, "*", "unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = client.Get(services.Url(c.path));
+        p38test::Await(client, r);
+        EXPECT_EQ(r->Status(), c.status);
+        if (c.body != "*") {
+            EXPECT_EQ(r->Text(), c.body);
+        }
+    }
+    auto log = p38test::AdminRequests(client, services.Url("/admin/requests"));
+    ASSERT_EQ(log.size(), std::size(cases)) << log.dump();
+    for (size_t i = 0; i < log.size(); ++i) {
+        EXPECT_EQ(log[i]["endpoint"], cases[i].endpoint) << i;
+        EXPECT_EQ(log[i]["method"], "GET");
+    }
+    EXPECT_EQ(log[4]["path"], "/v1/Login");
+    EXPECT_EQ(log[4]["query"], "x=1&y=%20");
+
+    auto time = client.Get(services.Url("/time"));
+    p38test::Await(client, time);
+    EXPECT_NEAR(std::stoll(time->Text()), now, 5);
+
+    // Filters, the fixed clock and clearing.
+    EXPECT_EQ(
+        p38test::AdminRequests(client, services.Url("/admin/requests?endpoint=config")).size(), 3u);
+    int64_t lastId = log.back()["id"];
+    EXPECT_EQ(p38test::AdminRequests(
+                  client, services.Url("/admin/requests?after=" + std::to_string(lastId)))
+                  .size(),
+              1u);
+    EXPECT_EQ(p38test::AdminPost(client, services.Url("/admin/time"), "unix=1700000000"), "ok");
+    time = client.Get(services.Url("/time"));
+    p38test::Await(client, time);
+    EXPECT_EQ(time->Text(), "1700000000");
+    EXPECT_EQ(p38test::AdminPost(client, services.Url("/admin/requests/clear")), "ok");
+    EXPECT_TRUE(p38test::AdminRequests(client, services.Url("/admin/requests")).empty());
+    EXPECT_EQ(p38test::AdminPost(client, services.Url("/admin/fault"), "endpoint=time&kind=melt"),
+              "");
+    auto posted = client.PostForm(services.Url("/v1/Pay"), std::string("Amount=1"));
+    p38test::Await(client, posted);
+
+    // The same log from the command line, once the server is gone.
+    services.Stop();
+    int status = 0;
+    std::string dump = RunAndCapture((p38test::BuildDir() / "p38-services").string() +
+                                         " --dump-requests --db " + (dir / "requests.db").string(),
+                                     &status);
+    EXPECT_EQ(status, 0);
+    auto dumped = nlohmann::json::parse(dump, nullptr, false);
+    ASSERT_TRUE(dumped.is_array()) << dump;
+    ASSERT_EQ(dumped.size(), 1u);  // what came after the clear
+    EXPECT_EQ(dumped[0]["path"], "/v1/Pay");
+    EXPECT_EQ(dumped[0]["body"], "Amount=1");
+}
+
+TEST(Services, StopsWhenItsParentDies) {
+    p38test::TempFolder dir;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t middle = fork();
+    if (middle == 0) {
+        // The parent of the server: report its pid, then wait to be killed.
+        close(fds[0]);
+        auto* services = new p38test::ServicesProcess(dir / "requests.db");
+        pid_t pid = services->Pid();
+        (void)!write(fds[1], &pid, sizeof pid);
+        pause();
+        _exit(0);
+    }
+    close(fds[1]);
+    pid_t server = 0;
+    ASSERT_EQ(read(fds[0], &server, sizeof server), static_cast<ssize_t>(sizeof server));
+    close(fds[0]);
+    EXPECT_FALSE(ProcessGone(server));
+    kill(middle, SIGKILL);
+    waitpid(middle, nullptr, 0);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ProcessGone(server) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ProcessGone(server));
+}
+
+TEST(Services, BadCommandLinesAreRefused) {
+    const std::string exe = (p38test::BuildDir() / "p38-services").string();
+    for (const std::string args :
+         {"", "--port 1", "--db /tmp/x.db", "--port x --db /tmp/x.db",
+          "--port 70000 --db /tmp/x.db", "--port 1 --db /tmp/x.db --bogus"}) {
+        int status = 0;
+        RunAndCapture(exe + " " + args + " 2>/dev/null", &status);
+        EXPECT_EQ(WEXITSTATUS(status), 2) << args;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The web client against p38-services on loopback: replies and every kind of failure, each
+// finishing while the frame loop keeps polling without ever blocking in a poll.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <fstream>
+
+#include "ServicesProcess.h"
+#include "TempFolder.h"
+#include "WebTestHelpers.h"
+#include "engine/net/WebClient.h"
+
+namespace {
+
+using engine::WebError;
+
+// A loopback port with nothing listening on it.
+int FreePort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class WebClientTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        config_ = dir_ / "config.bytes";
+        std::ofstream(config_, std::ios::binary) << "enciphered";
+        services_ = std::make_unique<p38test::ServicesProcess>(
+            dir_ / "requests.db", std::vector<std::string>{"--config-file", config_.string()});
+    }
+    void SetConfig(const std::string& bytes) { std::ofstream(config_, std::ios::binary) << bytes; }
+    std::string Url(const std::string& path) const { return services_->Url(path); }
+    void Fault(const std::string& form) {
+        ASSERT_EQ(p38test::AdminPost(client_, Url("/admin/fault"), form), "ok") << form;
+    }
+
+    p38test::TempFolder dir_;
+    std::filesystem::path config_;
+    std::unique_ptr<p38test::ServicesProcess> services_;
+    engine::WebClient client_;
+};
+
+TEST_F(WebClientTest, EachOutcomeGivesItsTextWithoutBlockingAPoll) {
+    const std::string config = "/cfg/RouletteSettings/config_120.bytes";
+    struct Case {
+        const char* what;
+        std::string fault;  // form for /admin/fault on the "time" endpoint, "" for none
+        std::string configBytes;
+        std::string url;
+        engine::WebRequestOptions options;
+        WebError error;
+        std::string textStart;  // of Error(), or of Text() for a reply
+        long status;
+    } cases[] = {
+        {"reply", "", "", "/time", {}, WebError::None, "1", 200},
+        {"empty body is a reply", "", "", config, {}, WebError::None, "", 200},
+        {"status 500",
+         "endpoint=time&kind=status500",
+         "",
+         "/time",
+         {},
+         WebError::Http,
+         "HTTP 500",
+         500},
+        {"not found", "", "", "/nothing/here", {}, WebError::Http, "HTTP 404", 404},
+        {"time-out",
+         "endpoint=time&kind=none&delay_ms=5000",
+         "",
+         "/time",
+         {.timeoutSeconds = 0.3},
+         WebError::Timeout,
+         "Request timeout",
+         0},
+        {"oversized body, 8 MiB default cap",
+         "",
+         std::string((8 << 20) + 1, 'x'),
+         config,
+         {},
+         WebError::TooLarge,
+         "Reply too large: over 8388608 bytes",
+         200},
+        {"oversized body, own cap",
+         "endpoint=time&kind=garbage&bytes=5000",
+         "",
+         "/time",
+         {.maxReplyBytes = 4096},
+         WebError::TooLarge,
+         "Reply too large: over 4096 bytes",
+         200},
+        {"body exactly at the cap",
+         "",
+         std::string(4096, 'y'),
+         config,
+         {.maxReplyBytes = 4096},
+         WebError::None,
+         "yyyy",
+         200},
+        {"connection closed",
+         "endpoint=time&kind=close",
+         "",
+         "/time",
+         {},
+         WebError::Network,
+         "Network error",
+         200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.fault.empty()) Fault(c.fault);
+        SetConfig(c.configBytes);
+        auto request = client_.Get(Url(c.url), {}, c.options);
+        EXPECT_FALSE(request->Done());
+        auto waited = p38test::Await(client_, request);
+        ASSERT_TRUE(request->Done());
+        EXPECT_EQ(request->ErrorKind(), c.error) << request->Error();
+        const std::string& text = c.error == WebError::None ? request->Text() : request->Error();
+        EXPECT_EQ(text.substr(0, c.textStart.size()), c.textStart);
+        EXPECT_EQ(request->Ok(), c.error == WebError::None);
+        if (c.error == WebError::TooLarge) {
+            EXPECT_TRUE(request->Text().empty());
+        }
+        if (c.status) {
+            EXPECT_EQ(request->Status(), c.status);
+        }
+        EXPECT_LT(waited.longestPollMs, 100) << "a poll waited for the network";
+        if (!c.fault.empty()) Fault("endpoint=time&kind=none");
+    }
+}
+
+TEST_F(WebClientTest, ConnectionFailuresWithoutAServer) {
+    struct Case {
+        const char* what;
+        std::string url;
+        WebError error;
+        const char* textStart;
+    } cases[] = {
+        {"refused port", "http://127.0.0.1:" + std::to_string(FreePort()) + "/time",
+         WebError::Connect, "Cannot connect"},
+        {"TLS to a plain HTTP server",
+         "https://127.0.0.1:" + std::to_string(services_->Port()) + "/time", WebError::Tls,
+         "TLS failure"},
+        {"not http", "file:///etc/passwd", WebError::BadRequest, "Bad request"},
+        {"malformed URL", "http://[::1", WebError::BadRequest, "Bad request"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto request = client_.Get(c.url, {}, {.timeoutSeconds = 5});
+        auto waited = p38test::Await(client_, request);
+        ASSERT_TRUE(request->Done());
+        EXPECT_EQ(request->ErrorKind(), c.error) << request->Error();
+        EXPECT_EQ(request->Error().rfind(c.textStart, 0), 0u) << request->Error();
+        EXPECT_TRUE(request->Text().empty());
+        EXPECT_LT(waited.longestPollMs, 100);
+    }
+}
+
+TEST_F(WebClientTest, FormPostSendsBodyAndHeadersOnce) {
+    auto request =
+        client_.PostForm(Url("/v1/UserAction"), {{"UserId", "a b&c"}, {"Level", "3"}},
+                         {{"x-key", "k1"}, {"Content-Length", "22"}, {"x-version", "release"}});
+    p38test::Await(client_, request);
+    EXPECT_EQ(request->Status(), 404);  // not a service yet; stored all the same
+    auto log = p38test::AdminRequests(client_, Url("/admin/requests?endpoint=unknown"));
+    ASSERT_EQ(log.size(), 1u) << log.dump();
+    const auto& r = log[0];
+    EXPECT_EQ(r["method"], "POST");
+    EXPECT_EQ(r["path"], "/v1/UserAction");
+    EXPECT_EQ(r["body"], "UserId=a+b%26c&Level=3");
+    EXPECT_EQ(r["headers"]["Content-Length"], "22");  // once: a repeat would read "22, 22"
+    EXPECT_EQ(r["headers"]["Content-Type"], "application/x-www-form-urlencoded");
+    EXPECT_EQ(r["headers"]["x-key"], "k1");
+    EXPECT_EQ(r["headers"]["x-version"], "release");
+}
+
+TEST_F(WebClientTest, WrongCallerContentLengthIsReplacedByTheRealOne) {
+    auto request =
+        client_.PostForm(Url("/v1/Login"), std::string("a=1"), {{"Content-Length", "999"}});
+    p38test::Await(client_, request, 5);
+    ASSERT_TRUE(request->Done());
+    auto log = p38test::AdminRequests(client_, Url("/admin/requests?endpoint=unknown"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["headers"]["Content-Length"], "3");
+    EXPECT_EQ(log[0]["body"], "a=1");
+}
+
+TEST_F(WebClientTest, CallbacksRunInPollAndCancelEndsARequest) {
+    Fault("endpoint=time&kind=none&delay_ms=3000");
+    int calls = 0;
+    auto slow = client_.Get(Url("/time"));
+    slow->OnDone([&](const engine::WebRequest& r) {
+        ++calls;
+        EXPECT_EQ(r.ErrorKind(), WebError::Cancelled);
+    });
+    auto fast = client_.Get(Url(std::string("/cfg/RouletteSettings/config_120.bytes")));
+    std::string seen;
+    fast->OnDone([&](const engine::WebRequest& r) { seen = r.Text(); });
+    EXPECT_EQ(client_.InFlight(), 2u);
+    p38test::Await(client_, fast);
+    EXPECT_EQ(seen, "enciphered");
+    EXPECT_FALSE(slow->Done());
+    client_.Cancel(slow);
+    EXPECT_TRUE(slow->Done());
+    EXPECT_EQ(slow->Error(), "Cancelled");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(client_.InFlight(), 0u);
+    int late = 0;
+    fast->OnDone([&](const engine::WebRequest&) { ++late; });  // already done: runs at once
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(WebClientTest, MalformedHeaderIsRefusedBeforeSending) {
+    auto request = client_.Get(Url("/time"), {{"x-key", "a\r\nInjected: 1"}});
+    EXPECT_TRUE(request->Done());
+    EXPECT_EQ(request->ErrorKind(), WebError::BadRequest);
+    EXPECT_EQ(client_.InFlight(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// The local web services for development and tests: one HTTP server on 127.0.0.1 with named
+// endpoints. Each endpoint's requests are stored in the request log before they are answered,
+// and each endpoint can be given a fault by a test. To add a service, write a
+// Register<Name>Service(ServiceHost&, ...) beside TimeService and call it from main.
+//
+// Admin endpoints (loopback only, never stored):
+//   GET  /admin/health                                   -> "ok"
+//   GET  /admin/requests[?endpoint=NAME][&after=ID]      -> JSON array of stored requests
+//   POST /admin/requests/clear
+//   POST /admin/fault?endpoint=NAME&kind=none|status500|close|garbage[&delay_ms=N][&bytes=N]
+//   POST /admin/time?unix=N   (fixes the time service's clock; unix=0 returns to real time)
+// Any other request is stored under the endpoint "unknown" and answered 404.
+#include <httplib.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "Fault.h"
+#include "RequestLog.h"
+
+namespace services {
+
+class ServiceHost {
+  public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    enum class Method { Get, Post };
+
+    explicit ServiceHost(RequestLog& log);
+
+    // Registers `handler` for requests whose path matches the regular expression `pattern`.
+    // Endpoints are matched in the order they were added.
+    void AddEndpoint(const std::string& name, Method method, const std::string& pattern,
+                     Handler handler);
+
+    // Binds 127.0.0.1:`port` (0: any free port); the bound port, or -1.
+    int Bind(int port);
+    // Serves until Stop(); call after Bind.
+    void Run();
+    // Thread-safe; makes Run return.
+    void Stop();
+
+    // Fixed Unix time for the time service, 0 when it follows the real clock.
+    int64_t FixedUnixTime() const { return fixedUnixTime_.load(); }
+
+  private:
+    void AddAdminEndpoints();
+    void AddUnknownEndpoint();
+    Fault FaultFor(const std::string& endpoint) const;
+    // Sleeps `ms` in small steps so that Stop is not held up by a long delay.
+    void Delay(int ms) const;
+
+    httplib::Server server_;
+    RequestLog& log_;
+    mutable std::mutex faultMutex_;
+    std::map<std::string, Fault> faults_;
+    std::atomic<int64_t> fixedUnixTime_{0};
+    std::atomic<bool> stopping_{false};
+};
+
+}  // namespace services

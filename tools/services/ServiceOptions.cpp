@@ -1,0 +1,57 @@
+#include "ServiceOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace services {
+
+std::optional<ServiceOptions> ParseOptions(int argc, char** argv, std::string& error) {
+    ServiceOptions options;
+    bool havePort = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--port") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            std::string_view text(v);
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.port);
+            if (ec != std::errc() || end != text.data() + text.size() || options.port < 0 ||
+                options.port > 65535) {
+                error = "--port wants a number from 0 to 65535";
+                return std::nullopt;
+            }
+            havePort = true;
+        } else if (arg == "--db") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            options.dbFile = v;
+        } else if (arg == "--config-file") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            options.configFile = v;
+        } else if (arg == "--dump-requests") {
+            options.dumpRequests = true;
+        } else {
+            error = "unknown option " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    if (options.dbFile.empty()) {
+        error = "--db FILE is required";
+        return std::nullopt;
+    }
+    if (!havePort && !options.dumpRequests) {
+        error = "--port N is required";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace services
