@@ -6,14 +6,14 @@
 
 #include "engine/audio/MixerAudioPlayer.h"
 #include "engine/audio/RecordingAudioPlayer.h"
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 
 std::unique_ptr<AudioPlayer> CreateAudioPlayer(const AudioOptions& options) {
     if (!options.silent) {
         if (auto mixer = MixerAudioPlayer::Create(options.assetsRoot)) return mixer;
-        MediaLog::Warn(std::string("No sound device, sounds are recorded and not played: ") +
+        Debugger::Warn(std::string("No sound device, sounds are recorded and not played: ") +
                        SDL_GetError());
     }
     return std::make_unique<RecordingAudioPlayer>(options.assetsRoot);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Debugger.h"
 #include "engine/render/AssetPath.h"
-#include "engine/render/MediaLog.h"
 
 namespace engine {
 
@@ -23,7 +23,8 @@ std::optional<std::string> ClipLibrary::File(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return it->second;
     auto file = ResolveAsset(root_, path, {".ogg", ".wav"});
     if (!file) {
-        MediaLog::Error("Sound \"" + path + "\" not found under " + (root_.empty() ? "." : root_));
+        Debugger::LogError("Sound \"" + path + "\" not found under " +
+                           (root_.empty() ? "." : root_));
     }
     return files_.emplace(path, std::move(file)).first->second;
 }
@@ -33,7 +34,7 @@ Mix_Chunk* ClipLibrary::Chunk(const std::string& path) {
     Mix_Chunk* chunk = nullptr;
     if (const auto file = File(path); file && decode_) {
         chunk = Mix_LoadWAV(file->c_str());
-        if (chunk == nullptr) MediaLog::Error("Sound " + *file + ": " + Mix_GetError());
+        if (chunk == nullptr) Debugger::LogError("Sound " + *file + ": " + Mix_GetError());
     }
     chunks_.emplace(path, chunk);
     return chunk;
@@ -44,7 +45,7 @@ Mix_Music* ClipLibrary::Music(const std::string& path) {
     Mix_Music* music = nullptr;
     if (const auto file = File(path); file && decode_) {
         music = Mix_LoadMUS(file->c_str());
-        if (music == nullptr) MediaLog::Error("Music " + *file + ": " + Mix_GetError());
+        if (music == nullptr) Debugger::LogError("Music " + *file + ": " + Mix_GetError());
     }
     music_.emplace(path, music);
     return music;

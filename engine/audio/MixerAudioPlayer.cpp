@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
@@ -39,7 +39,7 @@ void MixerAudioPlayer::PlayMusic(const std::string& path, bool loop) {
         return;
     }
     if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-        MediaLog::Error("Music " + path + " cannot play: " + Mix_GetError());
+        Debugger::LogError("Music " + path + " cannot play: " + Mix_GetError());
     }
     if (appPaused_) Mix_PauseMusic();
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Debugger.h"
 #include "engine/render/AssetPath.h"
-#include "engine/render/MediaLog.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,7 @@ int WrapAlign(TextAlign align) {
 
 FontLibrary::FontLibrary(std::string assetsRoot) : root_(std::move(assetsRoot)) {
     ready_ = TTF_Init() == 0;
-    if (!ready_) MediaLog::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
+    if (!ready_) Debugger::LogError(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
@@ -55,8 +55,8 @@ TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline) {
     if (file == files_.end()) {
         const auto found = ResolveAsset(root_, path, {".ttc", ".ttf", ".otf"});
         if (!found) {
-            MediaLog::Error("Font \"" + path + "\" not found under " +
-                            (root_.empty() ? "." : root_));
+            Debugger::LogError("Font \"" + path + "\" not found under " +
+                               (root_.empty() ? "." : root_));
             missing_[path] = true;
             return nullptr;
         }
@@ -66,7 +66,7 @@ TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline) {
                          ? TTF_OpenFontIndex(file->second.c_str(), size, 0)
                          : TTF_OpenFont(file->second.c_str(), size);
     if (font == nullptr) {
-        MediaLog::Error("Font \"" + path + "\" cannot be read: " + TTF_GetError());
+        Debugger::LogError("Font \"" + path + "\" cannot be read: " + TTF_GetError());
         missing_[path] = true;
         return nullptr;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 
@@ -19,8 +19,8 @@ SizeF NullRenderer::MeasureText(const std::string& text, const TextStyle& style,
 }
 
 bool NullRenderer::SaveScreenshot(const std::string& pngPath) {
-    MediaLog::Error("Screenshot " + pngPath +
-                    " not written: this session draws nothing (run it with offscreen drawing)");
+    Debugger::LogError("Screenshot " + pngPath +
+                       " not written: this session draws nothing (run it with offscreen drawing)");
     return false;
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string& a
     if (surface_) software_ = SDL_CreateSoftwareRenderer(surface_);
     if (software_ == nullptr) {
         // Only when memory runs out; the renderer then answers sizes and draws nothing.
-        MediaLog::Error(std::string("Offscreen renderer cannot be made: ") + SDL_GetError());
+        Debugger::LogError(std::string("Offscreen renderer cannot be made: ") + SDL_GetError());
     }
     Attach(software_);
 }
@@ -38,15 +38,15 @@ void OffscreenRenderer::Present() {
 
 bool OffscreenRenderer::SaveScreenshot(const std::string& pngPath) {
     if (surface_ == nullptr || software_ == nullptr) {
-        MediaLog::Error("Screenshot " + pngPath + " not written: no offscreen surface");
+        Debugger::LogError("Screenshot " + pngPath + " not written: no offscreen surface");
         return false;
     }
     if (inFrame_) {
-        MediaLog::Warn("Screenshot " + pngPath + " taken in the middle of a frame");
+        Debugger::Warn("Screenshot " + pngPath + " taken in the middle of a frame");
         SDL_RenderFlush(software_);
     }
     if (IMG_SavePNG(surface_, pngPath.c_str()) != 0) {
-        MediaLog::Error("Screenshot " + pngPath + " not written: " + IMG_GetError());
+        Debugger::LogError("Screenshot " + pngPath + " not written: " + IMG_GetError());
         return false;
     }
     return true;

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/Debugger.h"
 #include "engine/render/AssetPath.h"
-#include "engine/render/MediaLog.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ const PictureSource::Picture* PictureSource::Find(const std::string& path) {
     if (auto it = pictures_.find(path); it != pictures_.end()) return &it->second;
     if (missing_.count(path)) return nullptr;
     auto fail = [&](const std::string& why) -> const Picture* {
-        MediaLog::Error("Picture \"" + path + "\" " + why);
+        Debugger::LogError("Picture \"" + path + "\" " + why);
         missing_[path] = true;
         return nullptr;
     };
@@ -66,7 +66,7 @@ SDL_Surface* PictureSource::Load(const Picture& picture, int width) const {
     } else {
         surface = IMG_Load(picture.file.c_str());
     }
-    if (surface == nullptr) MediaLog::Error("Picture " + picture.file + ": " + IMG_GetError());
+    if (surface == nullptr) Debugger::LogError("Picture " + picture.file + ": " + IMG_GetError());
     return surface;
 }
 

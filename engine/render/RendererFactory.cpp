@@ -1,6 +1,6 @@
 #include "engine/render/RendererFactory.h"
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
@@ -11,7 +11,7 @@ std::unique_ptr<Renderer> CreateRenderer(const RendererOptions& options) {
     switch (options.mode) {
         case RenderMode::Window:
             if (auto window = WindowRenderer::Create(options)) return window;
-            MediaLog::Warn("Drawing offscreen instead of in a window");
+            Debugger::Warn("Drawing offscreen instead of in a window");
             [[fallthrough]];
         case RenderMode::Offscreen:
             return std::make_unique<OffscreenRenderer>(options.width, options.height,

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
@@ -95,7 +95,7 @@ SDL_Texture* SdlRenderer::ToTexture(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
-        MediaLog::Error(std::string("Texture cannot be made: ") + SDL_GetError());
+        Debugger::LogError(std::string("Texture cannot be made: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

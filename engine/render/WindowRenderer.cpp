@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const RendererOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        MediaLog::Error(std::string("No window: video cannot start: ") + SDL_GetError());
+        Debugger::LogError(std::string("No window: video cannot start: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<WindowRenderer> r(new WindowRenderer(options.assetsRoot));
@@ -21,24 +21,24 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const RendererOptions& op
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          std::max(options.width, 1), std::max(options.height, 1), flags);
     if (r->window_ == nullptr) {
-        MediaLog::Error(std::string("No window: ") + SDL_GetError());
+        Debugger::LogError(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }
     r->sdl_ =
         SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (r->sdl_ == nullptr) {
-        MediaLog::Warn(std::string("No accelerated renderer, drawing in software: ") +
+        Debugger::Warn(std::string("No accelerated renderer, drawing in software: ") +
                        SDL_GetError());
         r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (r->sdl_ == nullptr) {
-        MediaLog::Error(std::string("No renderer for the window: ") + SDL_GetError());
+        Debugger::LogError(std::string("No renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r->sdl_, &info) == 0) {
-        MediaLog::Info(std::string("Drawing with ") + info.name + " at " +
-                       std::to_string(r->Width()) + "x" + std::to_string(r->Height()));
+        Debugger::Log(std::string("Drawing with ") + info.name + " at " +
+                      std::to_string(r->Width()) + "x" + std::to_string(r->Height()));
     }
     r->Attach(r->sdl_);
     return r;
@@ -96,7 +96,7 @@ bool WindowRenderer::SaveScreenshot(const std::string& pngPath) {
                                                       shot->pixels, shot->pitch) == 0;
     if (frame_) SDL_SetRenderTarget(sdl_, previous);
     if (ok && IMG_SavePNG(shot, pngPath.c_str()) != 0) ok = false;
-    if (!ok) MediaLog::Error("Screenshot " + pngPath + " not written: " + SDL_GetError());
+    if (!ok) Debugger::LogError("Screenshot " + pngPath + " not written: " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);
     return ok;
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ namespace {
 bool CanTake(const Tween& tween) {
     if (!tween.core()) return false;
     if (tween.core()->inSequence || tween.core()->finished() || tween.core()->started()) {
-        MediaLog::Error(
+        Debugger::LogError(
             "A tween already running, finished or in a sequence cannot be added to one");
         return false;
     }

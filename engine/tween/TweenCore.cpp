@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
@@ -26,9 +26,9 @@ void TweenCore::Invoke(const std::function<void()>& callback, const char* what) 
     try {
         callback();
     } catch (const std::exception& e) {
-        MediaLog::Error(std::string("Tween ") + what + " callback failed: " + e.what());
+        Debugger::LogError(std::string("Tween ") + what + " callback failed: " + e.what());
     } catch (...) {
-        MediaLog::Error(std::string("Tween ") + what + " callback failed");
+        Debugger::LogError(std::string("Tween ") + what + " callback failed");
     }
 }
 

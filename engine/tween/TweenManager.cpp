@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/render/MediaLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 namespace {
 
 void LogSetterFailure(const char* what) {
-    MediaLog::Error(std::string("Tween stopped, its value could not be set: ") + what);
+    Debugger::LogError(std::string("Tween stopped, its value could not be set: ") + what);
 }
 
 // Kills `tween`; a setter that throws while completing it still leaves it killed.

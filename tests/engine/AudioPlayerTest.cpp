@@ -10,6 +10,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Debugger.h"
 
 namespace {
 
@@ -71,12 +72,13 @@ TEST_F(Audio, RecorderListsClipsInOrderWithTheirTimes) {
     const int bet = player->PlayOnce("Audios/bet", 0.5f);
     const int win = player->PlayOnce("Audios/win.wav");
     clock_->Advance(0.25);
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(player->PlayOnce("Audios/nope"), 0);
-    EXPECT_EQ(player->PlayOnce("Audios/nope"), 0);
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log.find("Audios/nope"), log.rfind("Audios/nope")) << "logged once: " << log;
-    EXPECT_NE(log.find("Audios/nope"), std::string::npos);
+    {
+        engine::LogCapture capture;
+        EXPECT_EQ(player->PlayOnce("Audios/nope"), 0);
+        EXPECT_EQ(player->PlayOnce("Audios/nope"), 0);
+        EXPECT_EQ(capture.ErrorCount(), 1);  // once per path
+        EXPECT_TRUE(capture.ContainsError("Audios/nope"));
+    }
 
     struct Expected {
         const char* path;

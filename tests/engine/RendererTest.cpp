@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Debugger.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RendererFactory.h"
 
@@ -323,24 +324,27 @@ TEST_F(Rendering, MeasuringIsTheSameWithoutPixels) {
 TEST_F(Rendering, MissingPicturesAndFontsAreLoggedOnceAndDrawNothing) {
     for (auto mode : {engine::RenderMode::None, engine::RenderMode::Offscreen}) {
         auto r = Make(mode);
-        ::testing::internal::CaptureStderr();
-        std::unique_ptr<Png> png;
-        for (int frame = 0; frame < 3; ++frame) {
-            r->BeginFrame(kBlack);
-            ImageDraw d;
-            d.path = "Textures/nothing_here";
-            d.dst = {0, 0, 100, 100};
-            r->DrawImage(d);
-            TextDraw t;
-            t.text = "hello";
-            t.style.font = "Fonts/Missing";
-            t.box = {0, 0, 200, 100};
-            r->DrawText(t);
-            EXPECT_EQ(r->ImageSize("Textures/nothing_here").w, 0);
-            EXPECT_EQ(r->MeasureText("hello", t.style).w, 0);
-            r->EndFrame();
+        std::string log;
+        {
+            engine::LogCapture capture;
+            for (int frame = 0; frame < 3; ++frame) {
+                r->BeginFrame(kBlack);
+                ImageDraw d;
+                d.path = "Textures/nothing_here";
+                d.dst = {0, 0, 100, 100};
+                r->DrawImage(d);
+                TextDraw t;
+                t.text = "hello";
+                t.style.font = "Fonts/Missing";
+                t.box = {0, 0, 200, 100};
+                r->DrawText(t);
+                EXPECT_EQ(r->ImageSize("Textures/nothing_here").w, 0);
+                EXPECT_EQ(r->MeasureText("hello", t.style).w, 0);
+                r->EndFrame();
+            }
+            for (const auto& line : capture.lines())
+                log += line.text + "\n";
         }
-        const std::string log = ::testing::internal::GetCapturedStderr();
         auto count = [&](const std::string& what) {
             std::size_t n = 0;
             for (auto pos = log.find(what); pos != std::string::npos; pos = log.find(what, pos + 1))
@@ -355,9 +359,9 @@ TEST_F(Rendering, MissingPicturesAndFontsAreLoggedOnceAndDrawNothing) {
             Png shot(file);
             EXPECT_TRUE(shot.Bright(0, 0, 400, 200, 8).empty());
         } else {
-            ::testing::internal::CaptureStderr();
+            engine::LogCapture capture;
             EXPECT_FALSE(r->SaveScreenshot((dir_ / "none.png").string()));
-            EXPECT_NE(::testing::internal::GetCapturedStderr().find("none.png"), std::string::npos);
+            EXPECT_TRUE(capture.ContainsError("none.png"));
         }
     }
 }
