@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,6 +205,60 @@ TEST(LanguageFiles, EveryLookupOfTheGameFindsItsText) {
         for (int i = 0; i < lookup.arguments; ++i)
             expected.insert(i);
         EXPECT_EQ(Placeholders(text->second), expected) << lookup.key << " = " << text->second;
+    }
+}
+
+// Keys written out in the game's code: GetFromFile("Group", "Key", ...) with two literals.
+// Keys built at run time are in GameLookups.
+TEST(LanguageFiles, EveryKeyWrittenInTheCodeExists) {
+    const std::map<std::string, Texts> english = ReadLanguage("English");
+    const std::regex call(R"re(GetFromFile\(\s*"([^"]+)"\s*,\s*"([^"]+)"\s*[,)])re");
+    const fs::path game = Env("P38_SOURCE_DIR", ".") / "game";
+    if (!fs::is_directory(game)) GTEST_SKIP() << "no sources at " << game;
+    for (const auto& entry : fs::recursive_directory_iterator(game)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m) {
+            const std::string group = (*m)[1], key = (*m)[2];
+            const auto found = english.find(group);
+            EXPECT_TRUE(found != english.end() && found->second.count(key))
+                << entry.path().filename() << ": " << group << "/" << key;
+        }
+    }
+}
+
+// Labels in layouts and scenes name their text by the fields File (group) and Key.
+void CheckLabels(const nlohmann::json& node, const std::map<std::string, Texts>& english,
+                 const std::string& file) {
+    if (node.is_object()) {
+        const auto group = node.find("File");
+        const auto key = node.find("Key");
+        if (group != node.end() && key != node.end() && group->is_string() && key->is_string() &&
+            !key->get<std::string>().empty()) {
+            const auto found = english.find(group->get<std::string>());
+            EXPECT_TRUE(found != english.end() && found->second.count(key->get<std::string>()))
+                << file << ": " << *group << "/" << *key;
+        }
+    }
+    if (node.is_structured()) {
+        for (const auto& child : node)
+            CheckLabels(child, english, file);
+    }
+}
+
+TEST(LanguageFiles, EveryLabelOfTheLayoutsExists) {
+    const std::map<std::string, Texts> english = ReadLanguage("English");
+    for (const char* folder : {"Prefabs", "Scenes"}) {
+        const fs::path dir = Assets() / folder;
+        if (!fs::is_directory(dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+            CheckLabels(doc, english, entry.path().filename().string());
+        }
     }
 }
 
