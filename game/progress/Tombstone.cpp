@@ -1,0 +1,432 @@
+#include "game/progress/Tombstone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Debugger.h"
+#include "engine/core/Random.h"
+#include "game/progress/LedgerFormulas.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/XmlConfigManager.h"
+#include "game/table/Wheel.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kMaxSteps = 3;
+constexpr int32_t kLoveRoulette = static_cast<int32_t>(AchievementStatus::LoveRoulette);
+
+GameData& Record() {
+    if (!GameDataManager::GameData) throw std::logic_error("Tombstone: no player record yet");
+    return *GameDataManager::GameData;
+}
+
+const XmlConfig& Config() {
+    const auto& config = XmlConfigManager::Instance()->XmlConfig;
+    if (!config) throw std::logic_error("Tombstone: no configuration yet");
+    return *config;
+}
+
+int32_t SaturateInt32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+int64_t* FindPot(Tombstone::Pots& pots, std::string_view key) {
+    for (auto& [name, value] : pots)
+        if (name == key) return &value;
+    return nullptr;
+}
+
+Tombstone::Pots* PotsOf(Tombstone& ledger, int32_t kind) {
+    if (kind == Tombstone::kChips) return &ledger.AddCoin;
+    if (kind == Tombstone::kExp) return &ledger.AddExp;
+    return nullptr;
+}
+
+void ReadHistories(const std::vector<std::string>& texts,
+                   std::map<int32_t, std::vector<int32_t>>& into) {
+    std::vector<std::string> warnings;
+    for (const std::string& text : texts) {
+        std::optional<RoomHistory> history = ParseHistoryText(text, warnings);
+        if (history) into[history->Room] = std::move(history->Numbers);
+    }
+    for (const std::string& warning : warnings)
+        engine::Debugger::Warn("### " + warning);
+}
+
+void WriteHistories(const std::map<int32_t, std::vector<int32_t>>& from,
+                    std::vector<std::string>& texts) {
+    texts.clear();
+    for (const auto& [room, numbers] : from)
+        if (!numbers.empty()) texts.push_back(HistoryText({room, numbers}));
+}
+
+}  // namespace
+
+Tombstone& Tombstone::Instance() {
+    static Tombstone ledger;
+    return ledger;
+}
+
+void Tombstone::Reset() {
+    CoinReporter* reporter = coinReporter_;
+    std::function<DateTime()> now = std::move(now_);
+    *this = Tombstone();
+    coinReporter_ = reporter;
+    now_ = std::move(now);
+}
+
+DateTime Tombstone::Now() const {
+    if (now_) return now_();
+    // The device's local time until the game clock is wired in.
+    const engine::Clock& clock = engine::GetClock();
+    return DateTime::FromUnixMillis(
+        clock.UtcUnixMillis() + int64_t{clock.UtcOffsetMinutes()} * 60'000, DateTimeKind::Local);
+}
+
+std::string Tombstone::DataId() const {
+    const GameData& record = Record();
+    if (record.QuorLogin) return record.QuorId.value_or(std::string());
+    return record.DataId;
+}
+
+void Tombstone::Init() {
+    GameData& record = Record();
+    const XmlConfig& config = Config();
+
+    HistoryList.clear();
+    HistorySpinList.clear();
+    ReadHistories(record.HistroyList, HistoryList);
+    ReadHistories(record.HistorySpinList, HistorySpinList);
+    engine::Random& random = engine::GetRandom();
+    for (const PlayMode& room : config.PlayModeList) {
+        HistoryList.try_emplace(room.Id);
+        if (HistorySpinList.count(room.Id) == 0) {
+            // A new room starts with a plausible hot-number history.
+            std::vector<int32_t>& spins = HistorySpinList[room.Id];
+            for (size_t i = 0; i < kSpinHistoryLength; ++i)
+                spins.push_back(DrawPocket(random));
+        }
+    }
+
+    FavoItemList.clear();
+    if (record.FavoItemList && !record.FavoItemList->empty()) {
+        std::vector<std::string> warnings;
+        FavoItemList = ParseCounts(*record.FavoItemList, warnings);
+        for (const std::string& warning : warnings)
+            engine::Debugger::Warn("### " + warning);
+    }
+    if (FavoItemList.size() < config.FavoItemList.size())
+        FavoItemList.resize(config.FavoItemList.size(), 0);
+
+    FavoGroupList.clear();
+    for (int32_t group = 0; group < kFavoGroupCount; ++group)
+        CheckGroupFinish(group);
+
+    // Progress read from an older or damaged record is brought inside what the achievement
+    // screens can show: 0 <= RewardStep <= FinishStep <= 3 and a finite, non-negative count.
+    counters_.clear();
+    for (size_t i = 0; i < record.AchieveCompleteInfoList.size(); ++i) {
+        AchieveCompleteInfo& info = record.AchieveCompleteInfoList[i];
+        const AchieveCompleteInfo before = info;
+        info.FinishStep = std::clamp(info.FinishStep, 0, kMaxSteps);
+        info.RewardStep = std::clamp(info.RewardStep, 0, info.FinishStep);
+        if (!std::isfinite(info.FinishCount) || info.FinishCount < 0) info.FinishCount = 0;
+        if (!(before == info))
+            engine::Debugger::Warn("### achievement {0} progress out of range; corrected", i);
+        counters_.push_back(info.FinishCount);
+    }
+
+    // New-day rule: a launch on a later calendar date than the last launch.
+    const DateTime now = Now();
+    if (now.Date().Ticks - record.EnterTime.Date().Ticks >= DateTime::kTicksPerDay) {
+        record.DayVideoCount = 0;
+        AchieveAddFactor(AchievementStatus::AMonthStreak, 1.0f);
+        record.LoginDayCount = SaturateInt32(int64_t{record.LoginDayCount} + 1);
+    }
+    record.EnterTime = now;
+    initialised_ = true;
+}
+
+void Tombstone::ApplyChips(int64_t amount, std::string_view reason) {
+    if (amount == 0) return;
+    GameData& record = Record();
+    record.PlayerChip = SaturatingAdd(record.PlayerChip, amount);
+    if (!coinReporter_) return;
+    CoinChange change;
+    change.Reason = std::string(reason);
+    (amount > 0 ? change.Gain : change.Loss) = amount > 0 ? amount : -amount;
+    change.Balance = record.PlayerChip;
+    // Reporting never undoes or blocks a change of the balance.
+    try {
+        coinReporter_->CoinItem(change);
+    } catch (const std::exception& e) {
+        engine::Debugger::Warn("coin report failed: {0}", e.what());
+    }
+}
+
+void Tombstone::ApplyExp(int64_t amount) {
+    GameData& record = Record();
+    record.PlayerExp = SaturateInt32(SaturatingAdd(record.PlayerExp, amount));
+}
+
+void Tombstone::AddResource(int32_t amount, int32_t kind, std::string_view reason, int32_t) {
+    if (amount == 0) return;
+    if (kind == kChips) ApplyChips(amount, reason);
+    if (kind == kExp) ApplyExp(amount);
+}
+
+void Tombstone::AddTempResource(std::string_view key, int64_t value, int32_t kind) {
+    Pots* pots = PotsOf(*this, kind);
+    if (!pots) return;
+    if (int64_t* pot = FindPot(*pots, key))
+        *pot = SaturatingAdd(*pot, value);
+    else
+        pots->emplace_back(std::string(key), value);
+}
+
+void Tombstone::ClearAndSave(std::string_view key, int32_t kind) {
+    Pots* pots = PotsOf(*this, kind);
+    if (!pots) return;
+    int64_t* pot = FindPot(*pots, key);
+    if (!pot) return;
+    const int64_t value = std::exchange(*pot, 0);
+    if (kind == kChips) ApplyChips(value, key);
+    if (kind == kExp) ApplyExp(value);
+}
+
+int64_t Tombstone::PendingCoin(std::string_view key) const {
+    for (const auto& [name, value] : AddCoin)
+        if (name == key) return value;
+    return 0;
+}
+
+void Tombstone::ClearAllAndSave() {
+    Pots coins = std::exchange(AddCoin, {});
+    for (const auto& [key, value] : coins)
+        ApplyChips(value, key);
+    Pots exps = std::exchange(AddExp, {});
+    for (const auto& [key, value] : exps)
+        ApplyExp(value);
+
+    // Before Init there is nothing in memory that is newer than the record.
+    if (!initialised_) return;
+    GameData& record = Record();
+    WriteHistories(HistoryList, record.HistroyList);
+    WriteHistories(HistorySpinList, record.HistorySpinList);
+    record.FavoItemList = JoinCounts(FavoItemList);
+}
+
+int32_t Tombstone::GetLevelExp(int32_t level) const {
+    const auto& table = Config().LevelExp;
+    if (!table || table->LevelItemList.empty()) return 0;
+    const auto& items = table->LevelItemList;
+    if (level < table->Formula) {
+        const auto position =
+            static_cast<size_t>(std::clamp<int64_t>(level, 0, int64_t(items.size()) - 1));
+        return items[position].Exp;
+    }
+    return SaturateInt32(int64_t{items.back().Exp} +
+                         int64_t{table->Interval} * (int64_t{level} - table->Formula));
+}
+
+int32_t Tombstone::CalcExp(int32_t betCount) {
+    return game::CalcExp(betCount);
+}
+
+int32_t Tombstone::CalcEnergy(int64_t betCount) {
+    return game::CalcEnergy(betCount);
+}
+
+int32_t Tombstone::GetLevelReward(int32_t level) const {
+    const auto& table = Config().LevelReward;
+    if (!table) return 0;
+    if (level > table->Formula) {
+        if (table->Interval <= 0) return 0;
+        return (int64_t{level} - table->Formula) % table->Interval == 0 ? table->RewardChip : 0;
+    }
+    for (const LevelRewardItem& item : table->LevelRewardItemList)
+        if (item.Level == level) return item.RewardChip;
+    return 0;
+}
+
+int32_t Tombstone::GetNextLevelReward(int32_t level, int32_t& rewardChip) const {
+    rewardChip = 0;
+    const auto& table = Config().LevelReward;
+    if (!table) return level + 1;
+    const int64_t interval = std::max(table->Interval, 1);
+    rewardChip = table->RewardChip;
+    if (level > table->Formula)
+        return SaturateInt32(int64_t{level} + interval -
+                             (int64_t{level} - table->Formula) % interval);
+    for (const LevelRewardItem& item : table->LevelRewardItemList)
+        if (item.Level > level) {
+            rewardChip = item.RewardChip;
+            return item.Level;
+        }
+    return SaturateInt32(int64_t{table->Formula} + interval);
+}
+
+void Tombstone::RefreshPlayModelHistory(int32_t spinNum) {
+    std::vector<int32_t>& recent = HistoryList[PlayModeId];
+    if (!recent.empty()) recent.erase(recent.begin());
+    recent.push_back(spinNum);
+    std::vector<int32_t>& spins = HistorySpinList[PlayModeId];
+    if (spins.size() >= kSpinHistoryLength)
+        spins.erase(spins.begin(), spins.end() - (kSpinHistoryLength - 1));
+    spins.push_back(spinNum);
+}
+
+int32_t Tombstone::FavoItemRandom() const {
+    const auto& items = Config().FavoItemList;
+    int64_t total = 0;
+    for (const FavoInfo& item : items)
+        total += item.Prop;
+    int64_t r = total > 0 ? engine::GetRandom().RangeInclusive(0, total - 1) : 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        r -= items[i].Prop;
+        if (r < 0) return static_cast<int32_t>(i);
+    }
+    return 0;
+}
+
+bool Tombstone::GotFavoItem(int32_t index, int32_t amount) {
+    // A configuration that arrived during the run may list more items than the ledger holds.
+    if (index < 0 || static_cast<size_t>(index) >= FavoItemList.size()) return false;
+    const auto& items = Config().FavoItemList;
+    if (static_cast<size_t>(index) >= items.size()) return false;
+    GameData& record = Record();
+    const auto position = static_cast<size_t>(index);
+    if (FavoItemList[position] <= 0 && position < record.FavoFinishList.size())
+        record.FavoFinishList[position] = Now();
+    FavoItemList[position] = SaturateInt32(int64_t{FavoItemList[position]} + amount);
+    const int32_t group = items[position].Group;
+    const bool finished = CheckGroupFinish(group);
+    const bool rewarded = group >= 0 &&
+                          static_cast<size_t>(group) < record.GroupFinishList.size() &&
+                          record.GroupFinishList[static_cast<size_t>(group)];
+    if (rewarded || !finished) return false;
+    FavoGroupFinishIndex = group;
+    return true;
+}
+
+bool Tombstone::CheckGroupFinish(int32_t group) {
+    if (group < 0 || group >= kFavoGroupCount) return false;
+    const auto& items = Config().FavoItemList;
+    int32_t n = 0, c = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].Group != group) continue;
+        ++n;
+        if (i < FavoItemList.size() && FavoItemList[i] > 0) ++c;
+    }
+    FavoGroupList[group] = c;
+    return c >= n;
+}
+
+void Tombstone::SpinResultModifyAchieve(std::string_view userAction) {
+    using A = AchievementStatus;
+    if (userAction == "1_0") AchieveAddFactor(A::ZeroHero, 1.0f);
+    if (userAction == "1_37") AchieveAddFactor(A::ZeroIn, 1.0f);
+    const auto starts = [&](std::string_view prefix) { return userAction.starts_with(prefix); };
+    std::optional<A> kind;
+    if (starts("1_")) {
+        kind = A::GetitStraight;
+    } else if (starts("2_")) {
+        kind = A::BananaSplit;
+    } else if (starts("3_")) {
+        const auto parts = std::count(userAction.begin(), userAction.end(), '_') + 1;
+        kind = parts < 3 ? A::Streetalicious : A::TheTrioh;
+    } else if (starts("4_")) {
+        kind = A::TheCornerist;
+    } else if (starts("5_")) {
+        kind = A::TopoftheLine;
+    } else if (starts("6_")) {
+        kind = A::SixSigma;
+    } else if (starts("row_")) {
+        kind = A::DodgetheColumns;
+    } else if (starts("column_")) {
+        kind = A::BytheDozen;
+    } else if (userAction == "18_1") {
+        kind = A::FirstEighteenMatch;
+    } else if (userAction == "18_19") {
+        kind = A::SecondEighteenMatch;
+    } else if (userAction == "even") {
+        kind = A::BreakEven;
+    } else if (userAction == "odd") {
+        kind = A::OddManOut;
+    } else if (userAction == "red") {
+        kind = A::RedasARose;
+    } else if (userAction == "black") {
+        kind = A::BlackasACrow;
+    }
+    if (kind) AchieveAddFactor(*kind, 1.0f);
+}
+
+double& Tombstone::Counter(int32_t index) {
+    GameData& record = Record();
+    const auto position = static_cast<size_t>(index);
+    if (counters_.size() < record.AchieveCompleteInfoList.size())
+        counters_.resize(record.AchieveCompleteInfoList.size(), 0.0);
+    double& counter = counters_[position];
+    const float stored = record.AchieveCompleteInfoList[position].FinishCount;
+    if (static_cast<float>(counter) != stored) counter = stored;
+    return counter;
+}
+
+void Tombstone::AchieveAddFactor(AchievementStatus index, float value) {
+    AchieveAddFactor(static_cast<int32_t>(index), value);
+}
+
+void Tombstone::AchieveAddFactor(int32_t index, float value) {
+    GameData& record = Record();
+    if (index < 0 || static_cast<size_t>(index) >= record.AchieveCompleteInfoList.size()) return;
+    if (!std::isfinite(value)) return;
+    double& counter = Counter(index);
+    counter += value;
+    record.AchieveCompleteInfoList[static_cast<size_t>(index)].FinishCount =
+        static_cast<float>(counter);
+    CheckAchieve(index);
+}
+
+void Tombstone::AchieveModify(AchievementStatus index, float value) {
+    AchieveModify(static_cast<int32_t>(index), value);
+}
+
+void Tombstone::AchieveModify(int32_t index, float value) {
+    GameData& record = Record();
+    if (index < 0 || static_cast<size_t>(index) >= record.AchieveCompleteInfoList.size()) return;
+    if (!std::isfinite(value)) return;
+    Counter(index) = value;
+    record.AchieveCompleteInfoList[static_cast<size_t>(index)].FinishCount = value;
+    CheckAchieve(index);
+}
+
+void Tombstone::CheckAchieve(int32_t index) {
+    const auto& infos = Config().AchievementInfoList;
+    if (static_cast<size_t>(index) >= infos.size()) return;
+    const std::vector<float>& goals = infos[static_cast<size_t>(index)].GoalList();
+    AchieveCompleteInfo& info = Record().AchieveCompleteInfoList[static_cast<size_t>(index)];
+    const double counter = Counter(index);
+    while (info.FinishStep < kMaxSteps) {
+        if (static_cast<size_t>(info.FinishStep) >= goals.size()) {
+            engine::Debugger::Warn("achievement {0} has {1} goals, not 3", index, goals.size());
+            return;
+        }
+        double goal = goals[static_cast<size_t>(info.FinishStep)];
+        if (index == kLoveRoulette) goal *= 3600.0;  // goals in hours, the counter in seconds
+        if (counter < goal) return;
+        ++info.FinishStep;
+        AchieveFinishIndex = index;
+    }
+}
+
+}  // namespace game
