@@ -15,7 +15,7 @@
 namespace p38test {
 
 class RecordingReporter : public game::CoinReporter {
-public:
+  public:
     void CoinItem(const game::CoinChange& change) override {
         changes.push_back(change);
         if (failing) throw std::runtime_error("report service down");
@@ -25,7 +25,7 @@ public:
 };
 
 class LedgerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::GetRandom().Seed(1234);
         auto config = std::make_shared<game::XmlConfig>();
@@ -38,7 +38,8 @@ protected:
         game::LevelExp levels;
         levels.Interval = 500;
         levels.Formula = 5;
-        for (int32_t exp : {20, 40, 70, 110, 160}) levels.LevelItemList.push_back({0, exp});
+        for (int32_t exp : {20, 40, 70, 110, 160})
+            levels.LevelItemList.push_back({0, exp});
         config->LevelExp = levels;
         game::LevelReward rewards;
         rewards.Interval = 5;

@@ -6,8 +6,8 @@
 
 namespace {
 
-using p38test::LedgerTest;
 using game::Tombstone;
+using p38test::LedgerTest;
 
 TEST_F(LedgerTest, AddResourceMovesOneSideAndReportsOnlyChips) {
     struct Case {
@@ -118,7 +118,8 @@ TEST_F(LedgerTest, TheSaveCreditsEveryPotAndALaterClearDoesNothing) {
 
 TEST_F(LedgerTest, PotsSumIn64BitsAndCreditInOneChange) {
     const int32_t most = std::numeric_limits<int32_t>::max();
-    for (int i = 0; i < 3; ++i) ledger().AddTempResource("Collect", most, Tombstone::kChips);
+    for (int i = 0; i < 3; ++i)
+        ledger().AddTempResource("Collect", most, Tombstone::kChips);
     ledger().ClearAndSave("Collect", Tombstone::kChips);
     EXPECT_EQ(record().PlayerChip, 1000 + 3 * int64_t{most});
     ASSERT_EQ(reporter.changes.size(), 1u);

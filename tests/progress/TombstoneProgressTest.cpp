@@ -15,21 +15,27 @@ using p38test::LedgerTest;
 TEST_F(LedgerTest, LevelFormulasAtTheirBoundaries) {
     struct Case {
         int32_t level;
-        int32_t exp;        // GetLevelExp
-        int32_t reward;     // GetLevelReward
-        int32_t next;       // GetNextLevelReward
+        int32_t exp;     // GetLevelExp
+        int32_t reward;  // GetLevelReward
+        int32_t next;    // GetNextLevelReward
         int32_t nextChips;
     };
     // Experience: table below Formula 5, then 160 + 500 per level. Rewards: listed up to
     // Formula 50, then 100000 every 5th level.
     const Case cases[] = {
-        {0, 20, 0, 2, 2000},          {1, 40, 0, 2, 2000},
-        {2, 70, 2000, 5, 15000},      {4, 160, 0, 5, 15000},
-        {5, 160, 15000, 10, 30000},   {6, 660, 0, 10, 30000},
-        {7, 1160, 0, 10, 30000},      {10, 2660, 30000, 55, 100000},
-        {50, 22660, 0, 55, 100000},   {51, 23160, 0, 55, 100000},
-        {55, 25660, 100000, 60, 100000}, {56, 26160, 0, 60, 100000},
-        {60, 28660, 100000, 65, 100000},
+        {0, 20, 0, 2, 2000},
+        {1, 40, 0, 2, 2000},
+        {2, 70, 2000, 5, 15000},
+        {4, 160, 0, 5, 15000},
+        {5, 160, 15000, 10, 30000},
+        {6, 660, 0, 10, 30000},
+        {7, 1160, 0, 10, 30000},
+        {10, 2660, 30000, 55, 100000},
+        {50, 22660, 0, 55, 100000},
+        {51, 23160, 0, 55, 100000},
+        {55, 25160, 100000, 60, 100000},
+        {56, 25660, 0, 60, 100000},
+        {60, 27660, 100000, 65, 100000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -48,7 +54,8 @@ TEST_F(LedgerTest, HistoriesKeepTheirLengthAndRoundTripThroughTheRecord) {
     // Room 1 was new: an empty recent list and 200 plausible spins.
     EXPECT_TRUE(ledger().HistoryList.at(1).empty());
     ASSERT_EQ(ledger().HistorySpinList.at(1).size(), Tombstone::kSpinHistoryLength);
-    for (int32_t n : ledger().HistorySpinList.at(1)) ASSERT_TRUE(n >= 0 && n <= 37);
+    for (int32_t n : ledger().HistorySpinList.at(1))
+        ASSERT_TRUE(n >= 0 && n <= 37);
 
     ledger().PlayModeId = 1;
     const std::vector<int32_t> before = ledger().HistorySpinList.at(1);
@@ -153,7 +160,8 @@ TEST_F(LedgerTest, FavoDrawFollowsTheWeights) {
     engine::GetRandom().ForceNext(20);  // outside 0..total-1: the draw never asks for it
     EXPECT_THROW(ledger().FavoItemRandom(), std::out_of_range);
     engine::GetRandom().Seed(5);
-    for (int i = 0; i < 1000; ++i) ASSERT_NE(ledger().FavoItemRandom(), 3);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_NE(ledger().FavoItemRandom(), 3);
 }
 
 TEST_F(LedgerTest, CompletingAGroupIsReportedOnce) {
@@ -174,7 +182,7 @@ TEST_F(LedgerTest, CompletingAGroupIsReportedOnce) {
     EXPECT_FALSE(ledger().GotFavoItem(2, 1));
     EXPECT_EQ(ledger().FavoItemList[2], 3);
 
-    EXPECT_FALSE(ledger().GotFavoItem(5, 1));   // past the ledger's list
+    EXPECT_FALSE(ledger().GotFavoItem(5, 1));  // past the ledger's list
     EXPECT_FALSE(ledger().GotFavoItem(-1, 1));
     EXPECT_FALSE(ledger().CheckGroupFinish(20));
     EXPECT_TRUE(ledger().CheckGroupFinish(7));  // a group with no items counts as finished
@@ -215,11 +223,12 @@ TEST_F(LedgerTest, WinningBetsCountTowardTheirKinds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         std::vector<float> before;
-        for (const auto& info : record().AchieveCompleteInfoList) before.push_back(info.FinishCount);
+        for (const auto& info : record().AchieveCompleteInfoList)
+            before.push_back(info.FinishCount);
         ledger().SpinResultModifyAchieve(c.action);
         for (int32_t i = 0; i < game::kAchievementCount; ++i) {
-            const bool expected = std::find(c.counted.begin(), c.counted.end(),
-                                            static_cast<A>(i)) != c.counted.end();
+            const bool expected =
+                std::find(c.counted.begin(), c.counted.end(), static_cast<A>(i)) != c.counted.end();
             EXPECT_EQ(record().AchieveCompleteInfoList[size_t(i)].FinishCount - before[size_t(i)],
                       expected ? 1.0f : 0.0f)
                 << "achievement " << i;
