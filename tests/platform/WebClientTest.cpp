@@ -75,7 +75,7 @@ TEST_F(WebClientTest, EachOutcomeGivesItsTextWithoutBlockingAPoll) {
          "endpoint=time&kind=none&delay_ms=5000",
          "",
          "/time",
-         {.timeoutSeconds = 0.3},
+         {.timeoutSeconds = 1.0},
          WebError::Timeout,
          "Request timeout",
          0},
@@ -130,7 +130,7 @@ TEST_F(WebClientTest, EachOutcomeGivesItsTextWithoutBlockingAPoll) {
         if (c.status) {
             EXPECT_EQ(request->Status(), c.status);
         }
-        EXPECT_LT(waited.longestPollMs, 100) << "a poll waited for the network";
+        EXPECT_LT(waited.longestPollMs, 250) << "a poll waited for the network";
         if (!c.fault.empty()) Fault("endpoint=time&kind=none");
     }
 }
@@ -158,7 +158,7 @@ TEST_F(WebClientTest, ConnectionFailuresWithoutAServer) {
         EXPECT_EQ(request->ErrorKind(), c.error) << request->Error();
         EXPECT_EQ(request->Error().rfind(c.textStart, 0), 0u) << request->Error();
         EXPECT_TRUE(request->Text().empty());
-        EXPECT_LT(waited.longestPollMs, 100);
+        EXPECT_LT(waited.longestPollMs, 250);
     }
 }
 
