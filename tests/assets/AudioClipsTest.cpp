@@ -1,6 +1,10 @@
 // Every clip the game plays exists under Audios/ in the build's assets, is a real Ogg Vorbis
-// stream, and the announcer clips end within the 1 s the table gives each of them.
+// stream that SDL_mixer decodes, and the announcer clips end within the 1 s the table gives
+// each of them.
 #include <gtest/gtest.h>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/MixerDevice.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -97,6 +101,19 @@ TEST(AudioClips, EveryClipExistsWithAPlausibleLength) {
         ASSERT_TRUE(seconds) << path << " is not an Ogg Vorbis stream";
         EXPECT_GE(*seconds, clip.minSeconds) << clip.name;
         EXPECT_LT(*seconds, clip.maxSeconds) << clip.name;
+    }
+}
+
+TEST(AudioClips, SdlMixerDecodesEveryClipToItsLength) {
+    engine::MixerDevice device(engine::MixerDevice::Kind::Dummy);
+    if (!device.open()) GTEST_SKIP() << "SDL audio (dummy driver) is not available";
+    engine::ClipLibrary clips(AudiosDir().parent_path().string(), device.bytesPerSecond(), true);
+    for (const Clip& clip : RequiredClips()) {
+        const std::string path = "Audios/" + clip.name;
+        ASSERT_NE(clips.Chunk(path), nullptr) << path;
+        const auto header = OggVorbisSeconds(ReadAll(AudiosDir() / (clip.name + ".ogg")));
+        ASSERT_TRUE(header) << path;
+        EXPECT_NEAR(clips.Seconds(path), *header, 0.01) << path;
     }
 }
 
