@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -16,6 +18,14 @@ inline float Lerp(float a, float b, float t) {
 
 inline PointF Lerp(const PointF& a, const PointF& b, float t) {
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
+}
+
+inline Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
+    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
+}
+
+inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }
 
 inline Color Lerp(const Color& a, const Color& b, float t) {
