@@ -1,0 +1,21 @@
+#pragma once
+// The build settings: everything that names a server, an account or a key (the time and
+// configuration URLs, the configuration cipher key, the support mailbox, ...). They come from
+// settings/<P38_SETTINGS>.json, built into the program, and each can be overridden at run
+// time by the environment variable "P38_" + its name (P38_TimeUrl=http://127.0.0.1:8080/time).
+// An empty URL means offline: the step that uses it falls back at once.
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class BuildSettings {
+  public:
+    // The setting `name`: the environment's value when set (also when empty), else the built-in
+    // one, else "" (an unknown name).
+    static std::string Get(std::string_view name);
+    // The built-in value only.
+    static std::string BuiltIn(std::string_view name);
+};
+
+}  // namespace game
