@@ -418,7 +418,9 @@ void Tombstone::CheckAchieve(int32_t index) {
     const double counter = Counter(index);
     while (info.FinishStep < kMaxSteps) {
         if (static_cast<size_t>(info.FinishStep) >= goals.size()) {
-            engine::Debugger::Warn("achievement {0} has {1} goals, not 3", index, goals.size());
+            // Counted every frame for play time: say it once per run, not per frame.
+            if (goalWarned_.insert(index).second)
+                engine::Debugger::Warn("achievement {0} has {1} goals, not 3", index, goals.size());
             return;
         }
         double goal = goals[static_cast<size_t>(info.FinishStep)];

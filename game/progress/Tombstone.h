@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,6 +113,7 @@ class Tombstone {
     CoinReporter* coinReporter_ = nullptr;
     std::function<DateTime()> now_;
     std::vector<double> counters_;
+    std::set<int32_t> goalWarned_;
     bool initialised_ = false;
 };
 

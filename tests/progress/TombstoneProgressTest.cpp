@@ -311,4 +311,20 @@ TEST_F(LedgerTest, DamagedProgressIsBroughtBackInsideTheScreensRange) {
     }
 }
 
+// Outside the data model, but it must not break the run: the steps stop at the last goal.
+TEST_F(LedgerTest, TooFewGoalsStopAtTheLastOne) {
+    auto config = std::make_shared<game::XmlConfig>(*game::XmlConfigManager::Instance()->XmlConfig);
+    config->AchievementInfoList[23].Goal = "2";
+    game::XmlConfigManager::Instance()->XmlConfig = config;
+    ledger().Init();
+    engine::LogCapture log;
+    for (int i = 0; i < 5; ++i)
+        ledger().AchieveAddFactor(AchievementStatus::VideoLover, 1.0f);
+    EXPECT_EQ(achieve(AchievementStatus::VideoLover).FinishStep, 1);
+    int warnings = 0;
+    for (const auto& line : log.lines())
+        warnings += line.text.find("achievement 23") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
 }  // namespace
