@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Debugger.h"
 #include "engine/core/Random.h"
 #include "game/progress/LedgerFormulas.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/TimeSync.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/Wheel.h"
 
@@ -87,10 +87,7 @@ void Tombstone::Reset() {
 
 DateTime Tombstone::Now() const {
     if (now_) return now_();
-    // The device's local time until the game clock is wired in.
-    const engine::Clock& clock = engine::GetClock();
-    return DateTime::FromUnixMillis(
-        clock.UtcUnixMillis() + int64_t{clock.UtcOffsetMinutes()} * 60'000, DateTimeKind::Local);
+    return TimeSync::DeviceLocalNow();
 }
 
 std::string Tombstone::DataId() const {

@@ -95,7 +95,8 @@ class Tombstone {
 
     // The reporting service's hook for chip changes; null (the default) reports nothing.
     void SetCoinReporter(CoinReporter* reporter) { coinReporter_ = reporter; }
-    // Where "now" comes from (the game clock); tests set their own.
+    // Where "now" comes from: the game clock (TimeManager) installs its Now here at start-up;
+    // until then, and in tools, the device's local time. Tests set their own.
     void SetNowSource(std::function<DateTime()> now) { now_ = std::move(now); }
     DateTime Now() const;
 
