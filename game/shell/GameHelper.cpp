@@ -6,6 +6,7 @@
 #include "engine/codec/UrlEncode.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/shell/ExtensionHelper.h"
 
 namespace game {
@@ -77,6 +78,12 @@ std::optional<std::vector<int32_t>> GameHelper::RandomArrayExcept(int32_t min, i
         pool.erase(pool.begin() + pos);
     }
     return out;
+}
+
+engine::Routine GameHelper::WaitForRealSeconds(double seconds) {
+    const double until = engine::Time::realtimeSinceStartup + seconds;
+    if (engine::Time::realtimeSinceStartup >= until) co_return;
+    co_await engine::WaitUntil([until] { return engine::Time::realtimeSinceStartup >= until; });
 }
 
 std::string GameHelper::GetPlatform() {

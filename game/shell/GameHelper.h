@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/codec/Bytes.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 
@@ -49,6 +50,12 @@ class GameHelper {
     // max < min, length <= 0, or the pool without `except` holds fewer than `length` values.
     static std::optional<std::vector<int32_t>> RandomArrayExcept(int32_t min, int32_t max,
                                                                  int32_t length, int32_t except);
+
+    // A wait for routines that runs on real time, also while the game-time scale is 0: over in
+    // the first frame in which the real time since start has reached its start plus `seconds`
+    // (at once for `seconds` <= 0).
+    //   co_await GameHelper::WaitForRealSeconds(1.5);
+    static engine::Routine WaitForRealSeconds(double seconds);
 
     // The running platform's name: "Android", "Linux", "Windows" or "macOS".
     static std::string GetPlatform();
