@@ -32,6 +32,6 @@ enum class AchievementStatus : int32_t {
     VideoLover = 23,
 };
 
-inline constexpr int32_t kAchievementCount = 24;
+inline constexpr int32_t kAchievementStatusCount = 24;
 
 }  // namespace game

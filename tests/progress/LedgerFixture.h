@@ -57,7 +57,7 @@ class LedgerTest : public ::testing::Test {
             item.Prop = props[i];
             config->FavoItemList.push_back(item);
         }
-        for (int32_t i = 0; i < game::kAchievementCount; ++i) {
+        for (int32_t i = 0; i < game::kAchievementStatusCount; ++i) {
             game::AchievementInfo info;
             info.Id = i;
             info.Goal = i == 21 ? "1000_5000_10000" : "1_5_10";
@@ -71,7 +71,7 @@ class LedgerTest : public ::testing::Test {
         record->PlayerChip = 1000;
         record->GroupFinishList.assign(20, false);
         record->FavoFinishList.assign(5, game::DateTime::Default1980());
-        for (int32_t i = 0; i < game::kAchievementCount; ++i)
+        for (int32_t i = 0; i < game::kAchievementStatusCount; ++i)
             record->AchieveCompleteInfoList.push_back({i, 0.0f, 0, 0});
         game::GameDataManager::GameData = std::move(record);
 

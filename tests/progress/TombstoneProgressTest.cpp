@@ -226,7 +226,7 @@ TEST_F(LedgerTest, WinningBetsCountTowardTheirKinds) {
         for (const auto& info : record().AchieveCompleteInfoList)
             before.push_back(info.FinishCount);
         ledger().SpinResultModifyAchieve(c.action);
-        for (int32_t i = 0; i < game::kAchievementCount; ++i) {
+        for (int32_t i = 0; i < game::kAchievementStatusCount; ++i) {
             const bool expected =
                 std::find(c.counted.begin(), c.counted.end(), static_cast<A>(i)) != c.counted.end();
             EXPECT_EQ(record().AchieveCompleteInfoList[size_t(i)].FinishCount - before[size_t(i)],
