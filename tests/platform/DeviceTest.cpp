@@ -155,7 +155,8 @@ TEST(UrlOpener, DesktopStartsXdgOpenWithTheLinkAsOneArgument) {
         EXPECT_TRUE(opener.Open(url));
         auto written = [&] {
             std::error_code ec;
-            return fs::file_size(dir / "args", ec) > url.size();  // the link and its newline
+            auto size = fs::file_size(dir / "args", ec);
+            return !ec && size > url.size();  // the link and its newline
         };
         for (int i = 0; i < 500 && !written(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
