@@ -1,0 +1,63 @@
+#pragma once
+// A scripted session for tests and bug reports, one command per line ('#' starts a comment):
+//   wait 1.5                   run frames for 1.5 s of the virtual clock (while paused: let
+//                              the time pass with no frames, as in the background)
+//   frames 10                  run 10 frames
+//   tap <path>                 pointer down at the node's screen centre, a frame, up, a frame
+//   drag <path> <path>         press on the first node, move in 10 frames to the second, release
+//   back                       the back key, then a frame
+//   pause / resume             the app goes to the background / comes back
+//   quit                       ends the session (exit 0 when every step passed)
+//   expect <path> visible      the node exists and is active in the hierarchy
+//   expect <path> hidden       the node exists and is not
+//   expect <path> text "..."   the node's Text shows exactly this
+//   shot file.png              saves the screen as it is now (offscreen drawing)
+//   log <text>                 writes the text to the log
+// Paths are from the scene root: "Canvas/TableParent/spinBtn". A step that names a node that
+// does not exist, or whose check fails, ends the session with an error naming the script line
+// and exit code 1. The end of the script quits.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ScriptDriver {
+  public:
+    // Reads and checks the script; nullopt (with `error`) when it cannot be read or a line is
+    // not a command.
+    static std::optional<ScriptDriver> Load(const std::string& file, std::string& error);
+
+    // Called before each frame: runs commands up to one that needs frames. False when the
+    // session is over (see exitCode()).
+    bool BeforeFrame();
+    int exitCode() const { return exitCode_; }
+
+    struct Command {
+        int line = 0;
+        std::string verb;
+        std::vector<std::string> args;
+    };
+
+  private:
+    bool Fail(const Command& c, const std::string& what);
+    // Runs one command; returns frames it needs before the next one (0: none), or -1 on failure.
+    int Execute(const Command& c);
+
+    std::string file_;
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    int framesLeft_ = 0;
+    // Pointer moves still to play for a tap or drag (one per frame).
+    struct PointerStep {
+        int kind;  // 0 down, 1 move, 2 up
+        float x, y;
+    };
+    std::vector<PointerStep> pointer_;
+    size_t pointerNext_ = 0;
+    int exitCode_ = 0;
+    bool over_ = false;
+};
+
+}  // namespace engine

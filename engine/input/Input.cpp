@@ -1,0 +1,90 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Screen.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct InputState {
+    std::deque<Input::PointerEvent> queue;
+    std::vector<KeyCode> keyQueue;
+    bool held = false, down = false, up = false, escape = false;
+    Vector2 position;
+};
+
+InputState& S() {
+    static InputState s;
+    return s;
+}
+
+bool OnScreen(Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width) &&
+           p.y < static_cast<float>(Screen::height);
+}
+
+}  // namespace
+
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().held;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().down;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().up;
+}
+Vector3 Input::mousePosition() {
+    return S().position;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return key == KeyCode::Escape && S().escape;
+}
+
+void Input::QueuePointerDown(Vector2 p) {
+    if (OnScreen(p)) S().queue.push_back({PointerEvent::Kind::Down, p});
+}
+void Input::QueuePointerMove(Vector2 p) {
+    if (OnScreen(p)) S().queue.push_back({PointerEvent::Kind::Move, p});
+}
+void Input::QueuePointerUp(Vector2 p) {
+    S().queue.push_back({PointerEvent::Kind::Up, p});
+}
+void Input::QueueKeyDown(KeyCode key) {
+    S().keyQueue.push_back(key);
+}
+
+void Input::BeginFrame(std::deque<PointerEvent>& applied) {
+    auto& s = S();
+    s.down = s.up = false;
+    s.escape = !s.keyQueue.empty();
+    s.keyQueue.clear();
+    applied.clear();
+    bool edge = false;
+    while (!s.queue.empty()) {
+        PointerEvent e = s.queue.front();
+        const bool isEdge = e.kind != PointerEvent::Kind::Move;
+        if (isEdge && edge) break;  // one press or release per frame; the rest waits
+        s.queue.pop_front();
+        if (e.kind == PointerEvent::Kind::Down) {
+            if (s.held) continue;  // a second finger: ignored
+            s.held = s.down = true;
+            edge = true;
+        } else if (e.kind == PointerEvent::Kind::Up) {
+            if (!s.held) continue;
+            if (!OnScreen(e.position)) e.position = s.position;
+            s.held = false;
+            s.up = true;
+            edge = true;
+        }
+        s.position = e.position;
+        applied.push_back(e);
+    }
+}
+
+void Input::Reset() {
+    S() = InputState{};
+}
+
+}  // namespace engine

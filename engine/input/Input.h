@@ -1,0 +1,44 @@
+#pragma once
+// The pointer and keys as the game polls them each frame, like a mouse: button 0 is the
+// primary pointer (mouse button or the first touch). Positions are screen pixels with the
+// origin at the lower left and y up. The platform (window events) or the script driver queues
+// events; the main loop applies them at the start of the frame, at most one press or release
+// per frame so that a quick tap is seen as held for one frame.
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+#include <deque>
+
+namespace engine {
+
+enum class KeyCode { Escape };
+
+class Input {
+  public:
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+    static bool GetKeyDown(KeyCode key);
+    // True while the pointer is held or touching.
+    static int touchCount() { return GetMouseButton(0) ? 1 : 0; }
+
+    // Queued by the platform / driver. Positions off the screen are ignored (a press or move
+    // there changes nothing; a release there releases at the last position on screen).
+    static void QueuePointerDown(Vector2 screen);
+    static void QueuePointerMove(Vector2 screen);
+    static void QueuePointerUp(Vector2 screen);
+    static void QueueKeyDown(KeyCode key);
+
+    // Main loop, frame start: clears last frame's edges and applies queued events. The event
+    // system is then told about each applied pointer event.
+    struct PointerEvent {
+        enum class Kind { Down, Move, Up } kind;
+        Vector2 position;
+    };
+    static void BeginFrame(std::deque<PointerEvent>& applied);
+    // Forgets everything (tests).
+    static void Reset();
+};
+
+}  // namespace engine

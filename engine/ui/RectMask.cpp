@@ -1,0 +1,5 @@
+#include "engine/ui/RectMask.h"
+
+namespace engine {
+P38_REGISTER_COMPONENT(RectMask);
+}  // namespace engine

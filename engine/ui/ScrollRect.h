@@ -1,0 +1,53 @@
+#pragma once
+// A scroll view: dragging inside it moves `content` (a child node, usually with a grid)
+// horizontally and/or vertically, kept inside the view; it glides on after a flick and
+// slows down. The view clips what is drawn and hit to its own rectangle (`clip`).
+// normalizedPosition: (0, 1) is the top-left of the content in view, (1, 0) the bottom-right.
+#include "engine/core/Component.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/ui/LayoutController.h"
+
+namespace engine {
+
+class ScrollRect : public Component,
+                   public LayoutController,
+                   public Clipper,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+  public:
+    Node* content = nullptr;
+    bool horizontal = false;
+    bool vertical = true;
+    bool clip = true;
+    bool inertia = true;
+    float decelerationRate = 0.135f;  // velocity left after one second
+
+    Vector2 normalizedPosition() const;
+    void SetNormalizedPosition(Vector2 p);
+    Vector2 velocity() const { return velocity_; }
+    void StopMovement() { velocity_ = {0, 0}; }
+
+    bool clips() const override { return clip; }
+    void OnBeginDrag(PointerEventData& e) override;
+    void OnDrag(PointerEventData& e) override;
+    void OnEndDrag(PointerEventData& e) override;
+    void LateUpdate() override;
+    void DoLayout(int phase) override {
+        if (phase == 1) Clamp();
+    }
+
+    static void Fields(FieldTable& f);
+
+  private:
+    // Content offset range (anchored position) that keeps the content covering the view.
+    void Range(Vector2& lo, Vector2& hi) const;
+    void Clamp();
+    Vector2 ToLocal(Vector2 screenDelta) const;
+
+    bool dragging_ = false;
+    Vector2 velocity_;
+    Vector2 lastDragDelta_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/UiPass.h"
+
+#include <cmath>
+
+namespace engine {
+
+TextStyle Text::Style(float scale) const {
+    TextStyle s;
+    s.font = font;
+    s.size = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    s.wrap = wrap;
+    const int a = static_cast<int>(alignment);
+    s.align = a % 3 == 0 ? TextAlign::Left : a % 3 == 1 ? TextAlign::Center : TextAlign::Right;
+    s.valign = a / 3 == 0 ? TextVAlign::Top : a / 3 == 1 ? TextVAlign::Middle : TextVAlign::Bottom;
+    if (outline) {
+        s.outline = outlineColor;
+        s.outlineWidth = std::max(1, static_cast<int>(std::lround(outlineWidth * scale)));
+    }
+    return s;
+}
+
+Vector2 Text::PreferredSize() const {
+    Renderer* r = UiPass::renderer;
+    if (!r || text.empty()) return {0, 0};
+    const SizeF s = r->MeasureText(text, Style(1), wrap ? rect().rect().width : 0);
+    return {s.w, s.h};
+}
+
+void Text::Draw(UiDrawContext& ctx) {
+    if (text.empty()) return;
+    auto p = UiDrawContext::Place(rect());
+    if (p.box.w <= 0 || p.box.h <= 0) return;
+    TextDraw d;
+    d.text = text;
+    d.style = Style(p.scaleY);
+    d.style.color = DrawColor(ctx.alpha);
+    if (d.style.color.a == 0) return;
+    if (d.style.outline)
+        d.style.outline->a = static_cast<uint8_t>(d.style.outline->a * d.style.color.a / 255);
+    d.box = p.box;
+    d.rotationDeg = p.rotationDeg;
+    d.pivot = p.pivot;
+    ctx.renderer.DrawText(d);
+}
+
+void Text::Fields(FieldTable& f) {
+    Graphic::Fields(f);
+    f.Add("text", &Text::text);
+    f.Add("font", &Text::font);
+    f.Add("fontSize", &Text::fontSize);
+    f.Add("alignment", &Text::alignment);
+    f.Add("wrap", &Text::wrap);
+    f.Add("outline", &Text::outline);
+    f.Add("outlineColor", &Text::outlineColor);
+    f.Add("outlineWidth", &Text::outlineWidth);
+}
+
+P38_REGISTER_COMPONENT(Text);
+
+}  // namespace engine
