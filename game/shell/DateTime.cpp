@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/codec/XmlDateTime.h"
+#include "engine/core/Clock.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 
 DateTime DateTime::FromUnixMillis(int64_t millis, DateTimeKind kind) {
     return {kUnixEpochTicks + millis * 10'000, kind};
+}
+
+DateTime DateTime::DeviceLocalNow() {
+    const engine::Clock& clock = engine::GetClock();
+    return FromUnixMillis(clock.UtcUnixMillis() + int64_t{clock.UtcOffsetMinutes()} * 60'000,
+                          DateTimeKind::Local);
 }
 
 int DateTime::Year() const {

@@ -25,6 +25,8 @@ struct DateTime {
     static DateTime FromUnixMillis(int64_t millis, DateTimeKind kind);
     // 1980-01-01T00:00:00, unspecified: the record's "never" date.
     static DateTime Default1980() { return FromParts(1980, 1, 1); }
+    // The device's local time now (engine clock), local kind.
+    static DateTime DeviceLocalNow();
 
     int Year() const;
     int Month() const;

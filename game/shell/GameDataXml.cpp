@@ -1,0 +1,110 @@
+#include "game/shell/GameDataXml.h"
+
+#include <type_traits>
+
+#include "game/shell/XmlFields.h"
+
+namespace game {
+
+void WriteField(engine::XmlOut& parent, std::string_view name,
+                const std::vector<AchieveCompleteInfo>& value);
+void ReadField(const engine::XmlNode& element, std::vector<AchieveCompleteInfo>& value);
+
+namespace {
+
+// Every stored field of the record, in stored order.
+template <class Record, class Visit>
+    requires std::is_same_v<std::remove_const_t<Record>, GameData>
+void VisitFields(Record& d, Visit&& v) {
+    v("DataId", d.DataId);
+    v("PlayerChip", d.PlayerChip);
+    v("PlayerLevel", d.PlayerLevel);
+    v("PlayerExp", d.PlayerExp);
+    v("DayVideoCount", d.DayVideoCount);
+    v("LastFreeBonus", d.LastFreeBonus);
+    v("LaunchCount", d.LaunchCount);
+    v("Language", d.Language);
+    v("IsSoundOpen", d.IsSoundOpen);
+    v("IsMusicOpen", d.IsMusicOpen);
+    v("PlayerGift", d.PlayerGift);
+    v("PlayerRunGift", d.PlayerRunGift);
+    v("Country", d.Country);
+    v("GroupId", d.GroupId);
+    v("TimeZoneFixed", d.TimeZoneFixed);
+    v("BaseUtcOffset", d.BaseUtcOffset);
+    v("Referrer", d.Referrer);
+    v("QuorLogin", d.QuorLogin);
+    v("QuorId", d.QuorId);
+    v("IsRateUs", d.IsRateUs);
+    v("HistroyList", d.HistroyList);
+    v("HistorySpinList", d.HistorySpinList);
+    v("TutorialIndex", d.TutorialIndex);
+    v("ExitTime", d.ExitTime);
+    v("EnterTime", d.EnterTime);
+    v("FavoBoxCount", d.FavoBoxCount);
+    v("FavoItemList", d.FavoItemList);
+    v("FavoFinishList", d.FavoFinishList);
+    v("GroupFinishList", d.GroupFinishList);
+    v("GroupAllReward", d.GroupAllReward);
+    v("Version", d.Version);
+    v("LoginDayCount", d.LoginDayCount);
+    v("AchieveCompleteInfoList", d.AchieveCompleteInfoList);
+}
+
+template <class Record, class Visit>
+    requires std::is_same_v<std::remove_const_t<Record>, AchieveCompleteInfo>
+void VisitFields(Record& a, Visit&& v) {
+    v("Id", a.Id);
+    v("FinishCount", a.FinishCount);
+    v("RewardStep", a.RewardStep);
+    v("FinishStep", a.FinishStep);
+}
+
+template <class Record>
+void WriteAll(engine::XmlOut& element, const Record& value) {
+    VisitFields(value, [&](std::string_view name, const auto& field) {
+        WriteField(element, name, field);
+    });
+}
+
+// Matches child elements by name in any order; unknown elements are skipped.
+template <class Record>
+void ReadAll(const engine::XmlNode& element, Record& value) {
+    for (const engine::XmlNode& child : element.Children()) {
+        VisitFields(value, [&](std::string_view name, auto& field) {
+            if (child.Name() == name) ReadField(child, field);
+        });
+    }
+}
+
+}  // namespace
+
+// Achievement progress list, element of GameData.
+void WriteField(engine::XmlOut& parent, std::string_view name,
+                const std::vector<AchieveCompleteInfo>& value) {
+    engine::XmlOut list = parent.Child(name);
+    XmlMapping<std::vector<AchieveCompleteInfo>>::Write(list, value);
+}
+
+void ReadField(const engine::XmlNode& element, std::vector<AchieveCompleteInfo>& value) {
+    XmlMapping<std::vector<AchieveCompleteInfo>>::Read(element, value);
+}
+
+void XmlMapping<AchieveCompleteInfo>::Write(engine::XmlOut& element,
+                                            const AchieveCompleteInfo& value) {
+    WriteAll(element, value);
+}
+void XmlMapping<AchieveCompleteInfo>::Read(const engine::XmlNode& element,
+                                           AchieveCompleteInfo& value) {
+    ReadAll(element, value);
+}
+
+GameData XmlMapping<GameData>::New() { return GameData::NewRecord(DateTime::DeviceLocalNow()); }
+void XmlMapping<GameData>::Write(engine::XmlOut& element, const GameData& value) {
+    WriteAll(element, value);
+}
+void XmlMapping<GameData>::Read(const engine::XmlNode& element, GameData& value) {
+    ReadAll(element, value);
+}
+
+}  // namespace game
