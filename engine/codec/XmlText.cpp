@@ -19,8 +19,11 @@ std::string_view TrimXmlSpace(std::string_view s) {
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
     text = TrimXmlSpace(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
     T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -100,7 +103,10 @@ std::optional<float> ParseXmlFloat(std::string_view text) {
     if (text == "INF" || text == "Infinity") return HUGE_VALF;
     if (text == "-INF" || text == "-Infinity") return -HUGE_VALF;
     if (text == "NaN") return std::nanf("");
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
+    }
     if (text.empty()) return std::nullopt;
     // Only the characters of a decimal number: from_chars alone would accept "inf" or "nan".
     for (char c : text)

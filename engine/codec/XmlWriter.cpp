@@ -1,31 +1,88 @@
 #include "engine/codec/XmlWriter.h"
 
-#include <pugixml.hpp>
-#include <sstream>
-
 #include "engine/codec/XmlError.h"
 #include "engine/codec/XmlText.h"
 
 namespace engine {
 namespace {
 
-pugi::xml_node N(pugi::xml_node_struct* p) {
-    return pugi::xml_node(p);
-}
-std::string S(std::string_view s) {
-    return std::string(s);
+void CheckText(std::string_view text, const xmlwriter::Element& where) {
+    if (!IsXmlText(text))
+        throw XmlError("element " + where.name +
+                       ": the text holds a control character an XML document cannot carry");
 }
 
-void CheckText(std::string_view text, pugi::xml_node where) {
-    if (!IsXmlText(text))
-        throw XmlError(std::string("element ") + where.name() +
-                       ": the text holds a control character an XML document cannot carry");
+void Escape(std::string& out, std::string_view text, bool attribute) {
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '\r':
+                out += "&#xD;";
+                break;
+            case '"':
+                if (attribute) {
+                    out += "&quot;";
+                } else {
+                    out += c;
+                }
+                break;
+            case '\n':
+                if (attribute) {
+                    out += "&#xA;";
+                } else {
+                    out += c;
+                }
+                break;
+            case '\t':
+                if (attribute) {
+                    out += "&#x9;";
+                } else {
+                    out += c;
+                }
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+void Write(std::string& out, const xmlwriter::Element& e) {
+    out += '<';
+    out += e.name;
+    for (const auto& [name, value] : e.attributes) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        Escape(out, value, true);
+        out += '"';
+    }
+    if (e.text.empty() && e.children.empty()) {
+        out += " />";
+        return;
+    }
+    out += '>';
+    Escape(out, e.text, false);
+    for (const xmlwriter::Element* child : e.children)
+        Write(out, *child);
+    out += "</";
+    out += e.name;
+    out += '>';
 }
 
 }  // namespace
 
 XmlOut XmlOut::Child(std::string_view name) {
-    return XmlOut(N(node_).append_child(S(name).c_str()).internal_object());
+    pool_->push_back(xmlwriter::Element{std::string(name), {}, {}, {}});
+    element_->children.push_back(&pool_->back());
+    return XmlOut(&pool_->back(), pool_);
 }
 
 void XmlOut::Child(std::string_view name, std::string_view text) {
@@ -33,38 +90,25 @@ void XmlOut::Child(std::string_view name, std::string_view text) {
 }
 
 void XmlOut::SetText(std::string_view text) {
-    pugi::xml_node n = N(node_);
-    CheckText(text, n);
-    if (text.empty()) return;  // an empty element
-    n.append_child(pugi::node_pcdata).set_value(S(text).c_str());
+    CheckText(text, *element_);
+    element_->text = std::string(text);
 }
 
 void XmlOut::SetAttribute(std::string_view name, std::string_view value) {
-    pugi::xml_node n = N(node_);
-    CheckText(value, n);
-    n.append_attribute(S(name).c_str()).set_value(S(value).c_str());
+    CheckText(value, *element_);
+    element_->attributes.emplace_back(std::string(name), std::string(value));
 }
 
-XmlWriter::XmlWriter(std::string_view rootName) : doc_(std::make_unique<pugi::xml_document>()) {
-    pugi::xml_node decl = doc_->append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
-    pugi::xml_node root = doc_->append_child(S(rootName).c_str());
-    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-    root_ = root.internal_object();
-}
-
-XmlWriter::~XmlWriter() = default;
-
-XmlOut XmlWriter::Root() {
-    return XmlOut(root_);
+XmlWriter::XmlWriter(std::string_view rootName) {
+    pool_.push_back(xmlwriter::Element{std::string(rootName), {}, {}, {}});
+    pool_.front().attributes = {{"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
+                                {"xmlns:xsd", "http://www.w3.org/2001/XMLSchema"}};
 }
 
 std::string XmlWriter::ToString() const {
-    std::ostringstream out;
-    doc_->save(out, "", pugi::format_raw | pugi::format_write_bom, pugi::encoding_utf8);
-    return out.str();
+    std::string out = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    Write(out, pool_.front());
+    return out;
 }
 
 }  // namespace engine

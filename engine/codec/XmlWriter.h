@@ -2,22 +2,30 @@
 // Writes a record document in the shape a reflective XML serialiser gives and stored records
 // keep: UTF-8 byte-order mark, `<?xml version="1.0" encoding="utf-8"?>`, then the root
 // element carrying the xsi and xsd namespace declarations, with no indentation and no line
-// breaks; empty elements as `<Name />`.
-#include <memory>
+// breaks; an empty element as `<Name />`. Text escapes "&", "<", ">" and carriage returns
+// (so they read back as written); attribute values also escape quotes, tabs and line breaks.
+#include <deque>
 #include <string>
 #include <string_view>
-
-namespace pugi {
-class xml_document;
-struct xml_node_struct;
-}  // namespace pugi
+#include <utility>
+#include <vector>
 
 namespace engine {
 
-// One element being written.
+namespace xmlwriter {
+struct Element {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string text;
+    std::vector<Element*> children;
+};
+}  // namespace xmlwriter
+
+// One element being written (valid while its XmlWriter lives).
 class XmlOut {
   public:
-    explicit XmlOut(pugi::xml_node_struct* node) : node_(node) {}
+    XmlOut(xmlwriter::Element* element, std::deque<xmlwriter::Element>* pool)
+        : element_(element), pool_(pool) {}
     // Appends a child element.
     XmlOut Child(std::string_view name);
     // Appends a child element holding `text`.
@@ -29,23 +37,22 @@ class XmlOut {
     void SetAttribute(std::string_view name, std::string_view value);
 
   private:
-    pugi::xml_node_struct* node_;
+    xmlwriter::Element* element_;
+    std::deque<xmlwriter::Element>* pool_;
 };
 
 class XmlWriter {
   public:
     explicit XmlWriter(std::string_view rootName);
-    ~XmlWriter();
     XmlWriter(const XmlWriter&) = delete;
     XmlWriter& operator=(const XmlWriter&) = delete;
 
-    XmlOut Root();
+    XmlOut Root() { return XmlOut(&pool_.front(), &pool_); }
     // The whole document's bytes, starting with EF BB BF.
     std::string ToString() const;
 
   private:
-    std::unique_ptr<pugi::xml_document> doc_;
-    pugi::xml_node_struct* root_;
+    std::deque<xmlwriter::Element> pool_;  // stable addresses; the root first
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace {
 
 // Every stored field of the record, in stored order.
 template <class Record, class Visit>
-    requires std::is_same_v<std::remove_const_t<Record>, GameData>
+requires std::is_same_v<std::remove_const_t<Record>, GameData>
 void VisitFields(Record& d, Visit&& v) {
     v("DataId", d.DataId);
     v("PlayerChip", d.PlayerChip);
@@ -52,7 +52,7 @@ void VisitFields(Record& d, Visit&& v) {
 }
 
 template <class Record, class Visit>
-    requires std::is_same_v<std::remove_const_t<Record>, AchieveCompleteInfo>
+requires std::is_same_v<std::remove_const_t<Record>, AchieveCompleteInfo>
 void VisitFields(Record& a, Visit&& v) {
     v("Id", a.Id);
     v("FinishCount", a.FinishCount);
@@ -62,9 +62,8 @@ void VisitFields(Record& a, Visit&& v) {
 
 template <class Record>
 void WriteAll(engine::XmlOut& element, const Record& value) {
-    VisitFields(value, [&](std::string_view name, const auto& field) {
-        WriteField(element, name, field);
-    });
+    VisitFields(
+        value, [&](std::string_view name, const auto& field) { WriteField(element, name, field); });
 }
 
 // Matches child elements by name in any order; unknown elements are skipped.
@@ -99,7 +98,9 @@ void XmlMapping<AchieveCompleteInfo>::Read(const engine::XmlNode& element,
     ReadAll(element, value);
 }
 
-GameData XmlMapping<GameData>::New() { return GameData::NewRecord(DateTime::DeviceLocalNow()); }
+GameData XmlMapping<GameData>::New() {
+    return GameData::NewRecord(DateTime::DeviceLocalNow());
+}
 void XmlMapping<GameData>::Write(engine::XmlOut& element, const GameData& value) {
     WriteAll(element, value);
 }

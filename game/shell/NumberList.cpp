@@ -1,6 +1,7 @@
 #include "game/shell/NumberList.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 
 namespace game {
@@ -17,8 +18,16 @@ std::string_view Trim(std::string_view s) {
 template <class T>
 std::optional<T> ParsePart(std::string_view part) {
     part = Trim(part);
-    if (!part.empty() && part.front() == '+') part.remove_prefix(1);
+    if (!part.empty() && part.front() == '+') {
+        part.remove_prefix(1);
+        if (!part.empty() && (part.front() == '+' || part.front() == '-')) return std::nullopt;
+    }
     if (part.empty()) return std::nullopt;
+    // from_chars alone would read "inf" and "nan" as floats.
+    for (char c : part)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == 'e' ||
+              c == 'E'))
+            return std::nullopt;
     T value{};
     auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
     if (ec != std::errc() || end != part.data() + part.size()) return std::nullopt;

@@ -41,10 +41,14 @@ void Attr(const XmlNode& e, std::string_view name, std::string& out) {
 PlayMode ReadPlayMode(const XmlNode& e) {
     PlayMode m;
     for (const XmlNode& c : e.Children()) {
-        if (c.Name() == "Id") ReadField(c, m.Id);
-        else if (c.Name() == "Bets") ReadField(c, m.Bets);
-        else if (c.Name() == "MinBet") ReadField(c, m.MinBet);
-        else if (c.Name() == "MaxBet") ReadField(c, m.MaxBet);
+        if (c.Name() == "Id")
+            ReadField(c, m.Id);
+        else if (c.Name() == "Bets")
+            ReadField(c, m.Bets);
+        else if (c.Name() == "MinBet")
+            ReadField(c, m.MinBet);
+        else if (c.Name() == "MaxBet")
+            ReadField(c, m.MaxBet);
     }
     return m;
 }

@@ -75,16 +75,18 @@ void WriteField(engine::XmlOut& parent, std::string_view name, const DateTime& v
 void WriteField(engine::XmlOut& parent, std::string_view name,
                 const std::vector<std::string>& value) {
     engine::XmlOut list = parent.Child(name);
-    for (const std::string& item : value) list.Child("string", item);
+    for (const std::string& item : value)
+        list.Child("string", item);
 }
-void WriteField(engine::XmlOut& parent, std::string_view name,
-                const std::vector<DateTime>& value) {
+void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector<DateTime>& value) {
     engine::XmlOut list = parent.Child(name);
-    for (const DateTime& item : value) list.Child("dateTime", DateTimeToXml(item));
+    for (const DateTime& item : value)
+        list.Child("dateTime", DateTimeToXml(item));
 }
 void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector<bool>& value) {
     engine::XmlOut list = parent.Child(name);
-    for (bool item : value) list.Child("boolean", engine::FormatXmlBool(item));
+    for (bool item : value)
+        list.Child("boolean", engine::FormatXmlBool(item));
 }
 
 void ReadField(const engine::XmlNode& element, int32_t& value) {
@@ -99,7 +101,9 @@ void ReadField(const engine::XmlNode& element, bool& value) {
 void ReadField(const engine::XmlNode& element, float& value) {
     ReadWith(element, value, engine::ParseXmlFloat, "a number");
 }
-void ReadField(const engine::XmlNode& element, std::string& value) { value = element.Text(); }
+void ReadField(const engine::XmlNode& element, std::string& value) {
+    value = element.Text();
+}
 void ReadField(const engine::XmlNode& element, std::optional<std::string>& value) {
     value = element.Text();
 }

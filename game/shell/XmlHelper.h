@@ -29,12 +29,8 @@ template <>
 struct XmlMapping<std::string> {
     static constexpr std::string_view Name = "string";
     static std::string New() { return {}; }
-    static void Write(engine::XmlOut& element, const std::string& value) {
-        element.SetText(value);
-    }
-    static void Read(const engine::XmlNode& element, std::string& value) {
-        value = element.Text();
-    }
+    static void Write(engine::XmlOut& element, const std::string& value) { element.SetText(value); }
+    static void Read(const engine::XmlNode& element, std::string& value) { value = element.Text(); }
 };
 
 template <class R>
@@ -83,8 +79,8 @@ struct XmlHelper {
         engine::XmlDocument doc = engine::XmlDocument::Parse(text);
         engine::XmlNode root = doc.Root();
         if (root.Name() != RootName<T>())
-            throw engine::XmlError("the root element is <" + std::string(root.Name()) +
-                                   ">, not <" + RootName<T>() + ">");
+            throw engine::XmlError("the root element is <" + std::string(root.Name()) + ">, not <" +
+                                   RootName<T>() + ">");
         T value = XmlMapping<T>::New();
         XmlMapping<T>::Read(root, value);
         return value;

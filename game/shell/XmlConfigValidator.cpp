@@ -1,0 +1,291 @@
+#include "game/shell/XmlConfigValidator.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "game/shell/NumberList.h"
+#include "game/table/BetLayout.h"
+#include "game/table/Payout.h"
+
+namespace game {
+namespace {
+
+constexpr int64_t kMaxCredit = std::numeric_limits<int32_t>::max();
+
+class Checker {
+  public:
+    explicit Checker(const XmlConfig& c) : c_(c) {}
+
+    std::vector<ConfigProblem> Run() {
+        Rooms();
+        Payouts();
+        Levels();
+        Tutorial();
+        Boxes();
+        Favo();
+        Achievements();
+        return std::move(problems_);
+    }
+
+  private:
+    void Fail(std::string element, std::string message) {
+        problems_.push_back({std::move(element), std::move(message)});
+    }
+    static std::string At(std::string_view name, size_t i) {
+        return std::string(name) + "[" + std::to_string(i) + "]";
+    }
+    static std::string Q(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+    void Rooms() {
+        if (c_.PlayModeList.size() < static_cast<size_t>(kRoomCount))
+            Fail("PlayMode", "there are " + std::to_string(c_.PlayModeList.size()) +
+                                 " rooms; the menu shows " + std::to_string(kRoomCount));
+        int32_t multiple = LargestMultiple();
+        for (size_t i = 0; i < c_.PlayModeList.size(); ++i) {
+            const PlayMode& m = c_.PlayModeList[i];
+            std::string at = At("PlayMode", i);
+            if (m.Id != static_cast<int32_t>(i))
+                Fail(at + "/Id", "is " + std::to_string(m.Id) + "; it must equal the position " +
+                                     std::to_string(i) + " (room histories are keyed by it)");
+            auto chips = ParseIntListStrict(m.Bets);
+            if (m.Bets.empty()) {
+                Fail(at + "/Bets", "is empty; a room needs its chip values");
+            } else if (!chips) {
+                Fail(at + "/Bets", Q(m.Bets) + " is not decimal integers joined with \"_\"");
+            } else {
+                if (chips->size() < static_cast<size_t>(kMinRoomChips))
+                    Fail(at + "/Bets", "has " + std::to_string(chips->size()) +
+                                           " chip values; the tray needs at least " +
+                                           std::to_string(kMinRoomChips));
+                if (std::any_of(chips->begin(), chips->end(), [](int32_t v) { return v <= 0; }))
+                    Fail(at + "/Bets", Q(m.Bets) + " holds a chip value that is not positive");
+            }
+            if (m.MinBet > m.MaxBet)
+                Fail(at, "MinBet " + std::to_string(m.MinBet) + " is above MaxBet " +
+                             std::to_string(m.MaxBet));
+            if (int64_t{m.MaxBet} * multiple > kMaxCredit)
+                Fail(at + "/MaxBet", std::to_string(m.MaxBet) + " x the largest payout multiple " +
+                                         std::to_string(multiple) +
+                                         " does not fit one 32-bit credit (2147483647)");
+        }
+    }
+
+    int32_t LargestMultiple() const {
+        int32_t largest = 1;
+        for (const std::string& key : LayoutKeys())
+            largest = std::max(largest, CalcPayout(key, c_.BetRewardList));
+        return largest;
+    }
+
+    // The entry that first matches `key` on a token boundary: what the author meant to price it.
+    const BetReward* AlignedEntry(std::string_view key) const {
+        for (const BetReward& e : c_.BetRewardList) {
+            std::string_view a = e.Action;
+            if (!a.empty() && key.starts_with(a) &&
+                (a.size() == key.size() || a.back() == '_' || key[a.size()] == '_'))
+                return &e;
+        }
+        return nullptr;
+    }
+
+    void Payouts() {
+        const auto& list = c_.BetRewardList;
+        if (list.empty())
+            Fail("BetReward", "the payout table is empty; every win returns its stake");
+        for (size_t j = 0; j < list.size(); ++j) {
+            std::string at = At("BetReward", j);
+            if (list[j].Action.empty()) Fail(at, "Action is empty; it matches every bet key");
+            if (list[j].Payout < 1)
+                Fail(at,
+                     "Payout " + std::to_string(list[j].Payout) + " is not a positive multiple");
+            // An earlier entry whose prefix also begins this one takes all its keys.
+            for (size_t i = 0; i < j; ++i) {
+                if (!list[j].Action.starts_with(list[i].Action)) continue;
+                if (list[i].Payout != list[j].Payout)
+                    Fail(at, "Action " + Q(list[j].Action) +
+                                 " never applies: " + At("BetReward", i) + " " + Q(list[i].Action) +
+                                 " comes first and matches the same keys");
+                break;
+            }
+        }
+        // Every spot of the layout: priced by the entry meant for it, and priced at all.
+        std::set<std::pair<size_t, std::string>> reported;
+        for (const std::string& key : LayoutKeys()) {
+            const bool row = key.starts_with("row_");
+            const BetReward* first = nullptr;
+            size_t firstIndex = 0;
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (key.starts_with(list[i].Action)) {
+                    first = &list[i];
+                    firstIndex = i;
+                    break;
+                }
+            }
+            if (!first) {
+                if (!row && reported.insert({list.size(), key.substr(0, key.find('_'))}).second)
+                    Fail("BetReward",
+                         "no entry prices " + Q(key) + "; a win there would return only the stake");
+                continue;
+            }
+            const BetReward* meant = AlignedEntry(key);
+            if (row || first == meant) continue;
+            if (meant && meant->Payout == first->Payout) continue;  // same price: harmless
+            std::string kind = key.substr(0, key.find('_'));
+            if (reported.insert({firstIndex, kind}).second)
+                Fail(At("BetReward", firstIndex),
+                     "Action " + Q(first->Action) + " also prices " + Q(key) + " (pays " +
+                         std::to_string(first->Payout) +
+                         (meant ? ", not " + std::to_string(meant->Payout) : "") +
+                         "); list the entry for " + Q(kind + "_") + " before it");
+        }
+    }
+
+    void Levels() {
+        if (!c_.LevelExp) {
+            Fail("LevelExp", "is missing");
+        } else {
+            const LevelExp& l = *c_.LevelExp;
+            if (l.Formula < 1)
+                Fail("LevelExp", "Formula " + std::to_string(l.Formula) + " is below 1");
+            if (static_cast<int64_t>(l.LevelItemList.size()) < l.Formula)
+                Fail("LevelExp", "has " + std::to_string(l.LevelItemList.size()) +
+                                     " LevelItem elements; Formula " + std::to_string(l.Formula) +
+                                     " needs at least that many");
+            if (l.Interval < 0)
+                Fail("LevelExp", "Interval " + std::to_string(l.Interval) + " is negative");
+            size_t used =
+                std::min(l.LevelItemList.size(), static_cast<size_t>(std::max(l.Formula, 0)));
+            for (size_t i = 0; i < used; ++i)
+                if (l.LevelItemList[i].Exp <= 0)
+                    Fail(At("LevelExp/LevelItem", i),
+                         "Exp " + std::to_string(l.LevelItemList[i].Exp) + " is not positive");
+        }
+        if (!c_.LevelReward) {
+            Fail("LevelReward", "is missing");
+        } else {
+            const LevelReward& r = *c_.LevelReward;
+            if (r.Interval <= 0)
+                Fail("LevelReward", "Interval " + std::to_string(r.Interval) + " is not positive");
+            for (size_t i = 1; i < r.LevelRewardItemList.size(); ++i)
+                if (r.LevelRewardItemList[i].Level <= r.LevelRewardItemList[i - 1].Level)
+                    Fail(At("LevelReward/LevelRewardItem", i),
+                         "Level " + std::to_string(r.LevelRewardItemList[i].Level) +
+                             " is not above the one before it");
+        }
+    }
+
+    void Tutorial() {
+        const auto& steps = c_.TutorialItemList;
+        if (steps.size() != static_cast<size_t>(kTutorialSteps))
+            Fail("TutorialItem", "there are " + std::to_string(steps.size()) +
+                                     " steps; the tutorial has " + std::to_string(kTutorialSteps));
+        const auto& keys = LayoutKeys();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            std::string at = At("TutorialItem", i);
+            if (steps[i].Id != static_cast<int32_t>(i))
+                Fail(at, "Id " + std::to_string(steps[i].Id) + " must equal the position " +
+                             std::to_string(i));
+            bool demo = i >= static_cast<size_t>(kTutorialFirstDemo) &&
+                        i <= static_cast<size_t>(kTutorialLastDemo);
+            if (demo && std::find(keys.begin(), keys.end(), steps[i].Target) == keys.end())
+                Fail(at, "Target " + Q(steps[i].Target) + " is not a spot of the betting layout");
+        }
+    }
+
+    void BoxTable(std::string_view name, const std::vector<BoxRewardItem>* items) {
+        if (!items) {
+            Fail(std::string(name), "is missing");
+            return;
+        }
+        if (items->empty()) Fail(std::string(name), "has no BoxRewardItem");
+        int64_t total = 0;
+        for (size_t i = 0; i < items->size(); ++i) {
+            const BoxRewardItem& b = (*items)[i];
+            std::string at = At(std::string(name) + "/BoxRewardItem", i);
+            if (b.Prop <= 0)
+                Fail(at, "Prop " + std::to_string(b.Prop) + " is not a positive weight");
+            if (b.Type != 0 && b.Amount <= 0)
+                Fail(at, "a chip prize of " + std::to_string(b.Amount) + " chips");
+            total += std::max(b.Prop, 0);
+        }
+        if (total > kMaxCredit) Fail(std::string(name), "the weights add up past 2147483647");
+    }
+
+    void Boxes() {
+        BoxTable("BoxReward", c_.BoxReward ? &c_.BoxReward->BoxRewardItemList : nullptr);
+        BoxTable("BoxNotReward", c_.BoxNotReward ? &c_.BoxNotReward->BoxRewardItemList : nullptr);
+    }
+
+    void Favo() {
+        const auto& items = c_.FavoItemList;
+        if (items.size() != static_cast<size_t>(kFavoItemCount))
+            Fail("FavoInfo", "there are " + std::to_string(items.size()) +
+                                 " favo items; the album has " + std::to_string(kFavoItemCount));
+        if (c_.StarRewardList.empty()) Fail("StarReward", "the list is empty");
+        if (c_.FavoGroupRewardList.size() < static_cast<size_t>(kFavoGroupCount))
+            Fail("FavoGroupReward", "there are " + std::to_string(c_.FavoGroupRewardList.size()) +
+                                        " group rewards; the album has " +
+                                        std::to_string(kFavoGroupCount) + " groups");
+        std::vector<int> perGroup(kFavoGroupCount, 0);
+        int64_t total = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const FavoInfo& f = items[i];
+            std::string at = At("FavoInfo", i);
+            if (f.Group < 0 || f.Group >= kFavoGroupCount)
+                Fail(at, "Group " + std::to_string(f.Group) + " is outside 0 to " +
+                             std::to_string(kFavoGroupCount - 1));
+            else
+                ++perGroup[static_cast<size_t>(f.Group)];
+            if (f.Star < 0 || static_cast<size_t>(f.Star) >= c_.StarRewardList.size())
+                Fail(at, "Star " + std::to_string(f.Star) + " is not a position in StarReward (" +
+                             std::to_string(c_.StarRewardList.size()) + " entries)");
+            if (f.Prop <= 0)
+                Fail(at, "Prop " + std::to_string(f.Prop) + " is not a positive weight");
+            total += std::max(f.Prop, 0);
+        }
+        if (total > kMaxCredit) Fail("FavoInfo", "the weights add up past 2147483647");
+        if (items.size() == static_cast<size_t>(kFavoItemCount))
+            for (int g = 0; g < kFavoGroupCount; ++g)
+                if (perGroup[static_cast<size_t>(g)] != kFavoItemsPerGroup)
+                    Fail("FavoInfo", "group " + std::to_string(g) + " has " +
+                                         std::to_string(perGroup[static_cast<size_t>(g)]) +
+                                         " items, not " + std::to_string(kFavoItemsPerGroup));
+    }
+
+    void Achievements() {
+        const auto& list = c_.AchievementInfoList;
+        if (list.size() != static_cast<size_t>(kAchievementCount))
+            Fail("AchievementInfo", "there are " + std::to_string(list.size()) +
+                                        " achievements; the game has " +
+                                        std::to_string(kAchievementCount));
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string at = At("AchievementInfo", i);
+            auto goals = ParseFloatListStrict(list[i].Goal);
+            if (!goals || goals->size() != static_cast<size_t>(kAchievementSteps))
+                Fail(at, "Goal " + Q(list[i].Goal) + " is not " +
+                             std::to_string(kAchievementSteps) + " numbers joined with \"_\"");
+            else if (std::any_of(goals->begin(), goals->end(), [](float g) { return g <= 0; }))
+                Fail(at, "Goal " + Q(list[i].Goal) + " holds a goal that is not positive");
+            auto rewards = ParseIntListStrict(list[i].GoalReward);
+            if (!rewards || rewards->size() != static_cast<size_t>(kAchievementSteps))
+                Fail(at, "GoalReward " + Q(list[i].GoalReward) + " is not " +
+                             std::to_string(kAchievementSteps) + " integers joined with \"_\"");
+            else if (std::any_of(rewards->begin(), rewards->end(), [](int32_t r) { return r < 0; }))
+                Fail(at, "GoalReward " + Q(list[i].GoalReward) + " holds a negative reward");
+        }
+    }
+
+    const XmlConfig& c_;
+    std::vector<ConfigProblem> problems_;
+};
+
+}  // namespace
+
+std::vector<ConfigProblem> ValidateXmlConfig(const XmlConfig& config) {
+    return Checker(config).Run();
+}
+
+}  // namespace game

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ShellDataFixture.h"
+#include "engine/codec/Base64.h"
+#include "engine/codec/Bzip2.h"
+#include "game/shell/GameDataXml.h"
+#include "game/shell/SaveDataHelper.h"
+
+namespace game {
+namespace {
+
+class RecordStorageTest : public ShellDataTest {
+  protected:
+    static GameData Base() {
+        GameData d =
+            GameData::NewRecord(DateTime::FromParts(2025, 3, 4, 5, 6, 7, 0, DateTimeKind::Local));
+        d.DataId = "0f8e2b6c-1d2a-4c3b-9e8f-7a6b5c4d3e2f";
+        return d;
+    }
+
+    // Runs `command` with `input` on its standard input; its standard output.
+    std::string Pipe(const std::string& command, const std::string& input) {
+        auto in = folder_ / "pipe-in";
+        std::ofstream(in, std::ios::binary) << input;
+        std::string full = "(" + command + ") < '" + in.string() + "'";
+        FILE* p = popen(full.c_str(), "r");
+        EXPECT_TRUE(p) << command;
+        std::string out;
+        char buf[4096];
+        size_t n;
+        while (p && (n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        if (p) {
+            EXPECT_EQ(pclose(p), 0) << command;
+        }
+        return out;
+    }
+};
+
+TEST_F(RecordStorageTest, RecordsReadBackFieldForField) {
+    struct Case {
+        const char* name;
+        void (*change)(GameData&);
+    } cases[] = {
+        {"a new record", [](GameData&) {}},
+        {"64-bit balances and offsets at their limits",
+         [](GameData& d) {
+             d.PlayerChip = std::numeric_limits<int64_t>::max();
+             d.BaseUtcOffset = std::numeric_limits<int64_t>::min();
+             d.PlayerLevel = std::numeric_limits<int32_t>::max();
+             d.PlayerExp = std::numeric_limits<int32_t>::min();
+         }},
+        {"a negative balance", [](GameData& d) { d.PlayerChip = -5'000'000'000LL; }},
+        {"texts that need escaping and that are empty",
+         [](GameData& d) {
+             d.Language = "中文 <&> \"quoted\" 'single'";
+             d.Referrer = "";
+             d.QuorId = "]]> & <x/>";
+             d.GroupId = "";
+             d.FavoItemList = "";
+             d.Country = "  spaced  ";
+         }},
+        {"lists with items",
+         [](GameData& d) {
+             d.HistroyList = {"0|1_2_37", "1|", ""};
+             d.HistorySpinList = {"3|0_0_0"};
+             d.FavoItemList = "0_1_2_300";
+             d.FavoFinishList = {
+                 DateTime::Default1980(),
+                 DateTime::FromParts(2025, 1, 2, 3, 4, 5, 1234567, DateTimeKind::Utc),
+                 DateTime::FromParts(2025, 1, 2, 3, 4, 5, 10, DateTimeKind::Local)};
+             d.GroupFinishList = std::vector<bool>(20, false);
+             d.GroupFinishList[19] = true;
+             d.AchieveCompleteInfoList = {{0, 0.0f, 0, 0},
+                                          {1, 12.5f, 1, 2},
+                                          {23, 86400.75f, 3, 3},
+                                          {7, std::numeric_limits<float>::infinity(), 0, 0}};
+         }},
+        {"every flag flipped and dates of each kind",
+         [](GameData& d) {
+             d.IsSoundOpen = d.IsMusicOpen = false;
+             d.TimeZoneFixed = d.QuorLogin = d.IsRateUs = d.GroupAllReward = true;
+             d.LastFreeBonus = DateTime::FromParts(2030, 12, 31, 23, 59, 59, 9999999);
+             d.EnterTime = DateTime::FromParts(2001, 2, 3, 4, 5, 6, 0, DateTimeKind::Utc);
+             d.ExitTime = DateTime::FromParts(2001, 2, 3, 4, 5, 6, 5, DateTimeKind::Local);
+             d.TutorialIndex = 23;
+             d.Version = 120;
+             d.LoginDayCount = 400;
+         }},
+    };
+    for (const Case& c : cases) {
+        GameData written = Base();
+        c.change(written);
+        ASSERT_TRUE(SaveDataHelper::SaveData("GameData", written)) << c.name;
+        OpenStore();  // a new launch: only what reached the disk is there
+        auto read = SaveDataHelper::Get<GameData>("GameData");
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_TRUE(*read == written) << c.name << "\n"
+                                      << XmlHelper::SerializeObjectToString(*read) << "\n"
+                                      << XmlHelper::SerializeObjectToString(written);
+        EXPECT_EQ(read->Referrer.has_value(), written.Referrer.has_value()) << c.name;
+    }
+    EXPECT_EQ(log_->ErrorCount(), 0);
+}
+
+TEST_F(RecordStorageTest, TheStoredDocumentHasTheSerialiserShape) {
+    GameData d = Base();
+    d.HistroyList = {"0|5"};
+    d.GroupFinishList = {true, false};
+    d.AchieveCompleteInfoList = {{3, 1.5f, 0, 1}};
+    std::string xml = XmlHelper::SerializeObjectToString(d);
+    const std::string head =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><GameData "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><DataId>0f8e2b6c-1d2a-4c3b-9e8f-"
+        "7a6b5c4d3e2f</DataId><PlayerChip>0</PlayerChip><PlayerLevel>1</PlayerLevel>";
+    EXPECT_EQ(xml.substr(0, head.size()), head);
+    for (const char* part :
+         {"<LastFreeBonus>1980-01-01T00:00:00</LastFreeBonus>", "<Language>English</Language>",
+          "<IsSoundOpen>true</IsSoundOpen>", "<GroupId>1</GroupId>",
+          "<IsRateUs>false</IsRateUs><HistroyList><string>0|5</string></HistroyList>"
+          "<HistorySpinList /><TutorialIndex>0</TutorialIndex>"
+          "<ExitTime>2025-03-04T05:06:07+02:00</ExitTime>",
+          "<FavoBoxCount>0</FavoBoxCount><FavoFinishList /><GroupFinishList><boolean>true</"
+          "boolean><boolean>false</boolean></GroupFinishList>",
+          "<AchieveCompleteInfoList><AchieveCompleteInfo><Id>3</Id><FinishCount>1.5</"
+          "FinishCount><RewardStep>0</RewardStep><FinishStep>1</FinishStep></"
+          "AchieveCompleteInfo></AchieveCompleteInfoList></GameData>"})
+        EXPECT_NE(xml.find(part), std::string::npos) << part << "\nin " << xml;
+    // Absent texts are left out entirely; nothing is indented.
+    for (const char* absent : {"Referrer", "QuorId", "<FavoItemList", "\n", "  "})
+        EXPECT_EQ(xml.find(absent), std::string::npos) << absent;
+    EXPECT_EQ(xml.substr(xml.size() - 11), "</GameData>");
+}
+
+TEST_F(RecordStorageTest, ValuesMadeWithTheBzip2AndBase64CommandsReadBack) {
+    // An older record, written by hand: fields in another order, one unknown, most missing.
+    const std::string xml =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<GameData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+        "  <PlayerLevel>7</PlayerLevel>\n  <DataId>11111111-2222-4333-8444-555555555555</DataId>\n"
+        "  <PlayerChip>12345678901</PlayerChip>\n  <SomethingRetired>x</SomethingRetired>\n"
+        "  <HistroyList><string>2|36_37</string><other>skipped</other></HistroyList>\n"
+        "  <EnterTime>2024-05-06T07:08:09.25Z</EnterTime>\n"
+        "  <AchieveCompleteInfoList><AchieveCompleteInfo><FinishCount>3</FinishCount>"
+        "<Id>4</Id></AchieveCompleteInfo></AchieveCompleteInfoList>\n"
+        "</GameData>\n";
+    Store().SetString("GameData", Pipe("bzip2 -c | base64 -w0", xml));
+    auto d = SaveDataHelper::Get<GameData>("GameData");
+    ASSERT_TRUE(d) << (log_->lines().empty() ? "" : log_->lines().back().text);
+    EXPECT_EQ(d->DataId, "11111111-2222-4333-8444-555555555555");
+    EXPECT_EQ(d->PlayerChip, 12345678901LL);
+    EXPECT_EQ(d->PlayerLevel, 7);
+    EXPECT_EQ(d->HistroyList, std::vector<std::string>{"2|36_37"});
+    EXPECT_EQ(d->EnterTime, DateTime::FromParts(2024, 5, 6, 7, 8, 9, 2'500'000, DateTimeKind::Utc));
+    ASSERT_EQ(d->AchieveCompleteInfoList.size(), 1u);
+    EXPECT_EQ(d->AchieveCompleteInfoList[0], (AchieveCompleteInfo{4, 3.0f, 0, 0}));
+    // Missing fields keep a new record's defaults.
+    EXPECT_EQ(d->Language, "English");
+    EXPECT_TRUE(d->IsMusicOpen);
+    EXPECT_EQ(d->LastFreeBonus, DateTime::Default1980());
+    EXPECT_EQ(d->Version, 0);
+    EXPECT_FALSE(d->QuorId);
+
+    // And the other way: what we store, the commands unpack to our document.
+    GameData mine = Base();
+    ASSERT_TRUE(SaveDataHelper::SaveData("GameData", mine));
+    EXPECT_EQ(Pipe("base64 -d | bzip2 -dc", *Store().GetString("GameData")),
+              XmlHelper::SerializeObjectToString(mine));
+}
+
+TEST_F(RecordStorageTest, UnreadableValuesGiveNothingAndOneError) {
+    auto stored = [](const std::string& xml) {
+        return engine::Base64Encode(engine::Bzip2Compress(engine::ToBytes(xml)));
+    };
+    const std::string ok = "<GameData><PlayerChip>1</PlayerChip></GameData>";
+    struct Case {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"not base64 at all!", "not Base64"},
+        {stored(ok).substr(0, stored(ok).size() - 8), "not"},  // truncated
+        {engine::Base64Encode(std::string_view("plain bytes, no bzip2")), "not a bzip2 stream"},
+        {stored("just text, no XML"), "line 1"},
+        {stored("<GameData><PlayerChip>1</PlayerChip>"), "line 1"},
+        {stored("<XmlConfig />"), "not <GameData>"},
+        {stored("<GameData><PlayerChip>lots</PlayerChip></GameData>"), "GameData/PlayerChip"},
+        {stored("<GameData><PlayerLevel>2147483648</PlayerLevel></GameData>"), "32-bit integer"},
+        {stored("<GameData><IsSoundOpen>yes</IsSoundOpen></GameData>"), "a boolean"},
+        {stored("<GameData><EnterTime>soon</EnterTime></GameData>"), "a date-time"},
+        {stored("<GameData><AchieveCompleteInfoList><AchieveCompleteInfo><FinishCount>x"
+                "</FinishCount></AchieveCompleteInfo></AchieveCompleteInfoList></GameData>"),
+         "FinishCount"},
+    };
+    ASSERT_TRUE(SaveDataHelper::Decode<GameData>(stored(ok)).PlayerChip == 1);
+    for (const Case& c : cases) {
+        engine::LogCapture capture;
+        Store().SetString("GameData", c.text);
+        EXPECT_FALSE(SaveDataHelper::Get<GameData>("GameData")) << c.why;
+        EXPECT_EQ(capture.ErrorCount(), 1) << c.why;
+        EXPECT_TRUE(capture.ContainsError(c.why)) << c.why;
+    }
+    EXPECT_FALSE(SaveDataHelper::Get<GameData>("NoSuchKey"));
+}
+
+TEST_F(RecordStorageTest, TextAndListsHaveTheirOwnRoots) {
+    const std::string config = FixtureConfigXml();
+    std::string xml = XmlHelper::SerializeObjectToString(config);
+    EXPECT_EQ(xml.find("<string xmlns:xsi="), 41u);
+    EXPECT_NE(xml.find("&lt;XmlConfig&gt;"), std::string::npos);
+    ASSERT_TRUE(SaveDataHelper::SaveData("GameConfig", config));
+    EXPECT_EQ(SaveDataHelper::Get<std::string>("GameConfig"), config);
+    ASSERT_TRUE(SaveDataHelper::SaveData("GameVersion", std::string("120")));
+    EXPECT_EQ(SaveDataHelper::Get<std::string>("GameVersion"), "120");
+    EXPECT_EQ(SaveDataHelper::Get<std::string>("GameConfig").has_value(), true);
+    EXPECT_FALSE(SaveDataHelper::Get<GameData>("GameVersion")) << "a text is not a record";
+
+    std::vector<AchieveCompleteInfo> list = {{1, 2, 0, 1}, {2, 0.25f, 1, 1}};
+    xml = XmlHelper::SerializeObjectToString(list);
+    EXPECT_NE(xml.find("<ArrayOfAchieveCompleteInfo xmlns:xsi="), std::string::npos);
+    EXPECT_EQ(XmlHelper::DeserializeStringToObject<std::vector<AchieveCompleteInfo>>(xml), list);
+    EXPECT_TRUE(XmlHelper::DeserializeStringToObject<std::vector<AchieveCompleteInfo>>(
+                    XmlHelper::SerializeObjectToString(std::vector<AchieveCompleteInfo>{}))
+                    .empty());
+}
+
+TEST_F(RecordStorageTest, ATextAnXmlDocumentCannotHoldIsRefusedBeforeAnythingIsStored) {
+    GameData d = Base();
+    ASSERT_TRUE(SaveDataHelper::SaveData("GameData", d));
+    const std::string before = *Store().GetString("GameData");
+    d.Language = std::string("bad\x01", 4);
+    EXPECT_THROW(SaveDataHelper::SaveData("GameData", d), engine::XmlError);
+    EXPECT_EQ(*Store().GetString("GameData"), before);
+}
+
+}  // namespace
+}  // namespace game
