@@ -33,13 +33,12 @@ std::vector<fs::path> AllPictures() {
     return out;
 }
 
-const std::set<std::string> kElements = {"svg",     "defs",     "g",       "path",
-                                         "rect",    "circle",   "ellipse", "line",
-                                         "polygon", "polyline", "stop",    "linearGradient",
-                                         "radialGradient"};
+const std::set<std::string> kElements = {
+    "svg",  "defs",    "g",        "path", "rect",           "circle",        "ellipse",
+    "line", "polygon", "polyline", "stop", "linearGradient", "radialGradient"};
 // Things nanosvg ignores or gets wrong; a picture using them would look different in game.
-const std::set<std::string> kForbiddenAttributes = {"class", "style", "filter", "mask",
-                                                    "clip-path", "href", "xlink:href"};
+const std::set<std::string> kForbiddenAttributes = {"class",     "style", "filter",    "mask",
+                                                    "clip-path", "href",  "xlink:href"};
 
 void CheckNode(const pugi::xml_node& node, const std::set<std::string>& ids,
                std::vector<std::string>& problems) {
@@ -72,8 +71,7 @@ TEST(SvgPictures, UseOnlyWhatTheRasteriserDraws) {
         const auto root = doc.child("svg");
         ASSERT_TRUE(root);
         float x = 0, y = 0, w = 0, h = 0;
-        ASSERT_EQ(std::sscanf(root.attribute("viewBox").value(), "%f %f %f %f", &x, &y, &w, &h),
-                  4);
+        ASSERT_EQ(std::sscanf(root.attribute("viewBox").value(), "%f %f %f %f", &x, &y, &w, &h), 4);
         EXPECT_GT(w, 0);
         EXPECT_GT(h, 0);
         EXPECT_FLOAT_EQ(root.attribute("width").as_float(), w);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Renders pictures into one PNG sheet for a look: contact_sheet.py OUT.png PATTERN... [--size N]
+"""Renders pictures into one PNG sheet for a look: contact_sheet.py OUT.png PATTERN... [--size N] [--cols N]
 
 Each picture is drawn with rsvg-convert into a cell of N pixels (default 160) on a mid-grey
 checker, so transparency shows. Needs rsvg-convert and ImageMagick (development only).
@@ -20,6 +20,11 @@ def main():
         i = args.index("--size")
         size = int(args[i + 1])
         del args[i:i + 2]
+    cols = 0
+    if "--cols" in args:
+        i = args.index("--cols")
+        cols = int(args[i + 1])
+        del args[i:i + 2]
     out, pats = args[0], args[1:]
     files = []
     for p in pats:
@@ -31,7 +36,7 @@ def main():
             subprocess.run(["rsvg-convert", "-a", "-w", str(size), "-h", str(size), fpath,
                             "-o", png], check=True)
             pngs.append(png)
-        cols = max(1, min(10, int(len(pngs) ** 0.5 + 0.999)))
+        cols = cols or max(1, min(10, int(len(pngs) ** 0.5 + 0.999)))
         subprocess.run(["montage", *pngs, "-tile", f"{cols}x", "-geometry",
                         f"{size}x{size}+4+4", "-background", "#5a6068", out], check=True)
     print(out, len(files))

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svg  # noqa: E402
 
-AREAS = ["table", "ui", "dialogs", "menu", "rewards", "shop"]
+AREAS = ["table", "ui", "dialogs", "menu", "rewards", "favo", "shop"]
 
 
 def write_manifest():
