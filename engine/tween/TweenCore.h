@@ -25,6 +25,8 @@ class TweenCore {
     Ease ease = Ease::OutQuad;
     TimeBase timeBase = TimeBase::Game;
     const void* target = nullptr;
+    // The node a component's tween belongs to: KillTarget(owner) stops it too.
+    const void* owner = nullptr;
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     // Moves the tween on by `dt` seconds of its own time base (called by the manager, or by
@@ -49,7 +51,9 @@ class TweenCore {
     // Delay plus every loop; infinite for endless loops.
     double FullDuration() const;
     // This tween or, for a sequence, anything inside it moves `key`.
-    virtual bool HasTarget(const void* key) const { return key != nullptr && key == target; }
+    virtual bool HasTarget(const void* key) const {
+        return key != nullptr && (key == target || key == owner);
+    }
 
   protected:
     // Captures start values the first time the tween leaves its delay.
