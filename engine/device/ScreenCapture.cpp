@@ -1,6 +1,6 @@
 #include "engine/device/ScreenCapture.h"
 
-#include "engine/device/PlatformLog.h"
+#include "engine/core/Debugger.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ ScreenCapture::ScreenCapture(Renderer& renderer, std::filesystem::path folder)
 
 std::filesystem::path ScreenCapture::Capture(const std::string& fileName) {
     if (fileName.empty()) {
-        PlatformLogError("ScreenCapture: no file name");
+        Debugger::LogError("ScreenCapture: no file name");
         return {};
     }
     std::filesystem::path path(fileName);
@@ -18,7 +18,7 @@ std::filesystem::path ScreenCapture::Capture(const std::string& fileName) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (!renderer_.SaveScreenshot(path.string())) {
-        PlatformLogError("ScreenCapture: could not write " + path.string());
+        Debugger::LogError("ScreenCapture: could not write " + path.string());
         return {};
     }
     return path;

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "engine/device/PlatformLog.h"
+#include "engine/core/Debugger.h"
 
 extern char** environ;
 
@@ -42,7 +42,7 @@ void DesktopUrlOpener::Reap() {
 bool DesktopUrlOpener::Open(const std::string& url) {
     Reap();
     if (!IsOpenableUrl(url)) {
-        PlatformLogError("UrlOpener: refused to open \"" + url + "\"");
+        Debugger::LogError("UrlOpener: refused to open \"" + url + "\"");
         return false;
     }
     std::string program = "xdg-open";
@@ -51,7 +51,7 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        PlatformLogError("UrlOpener: cannot start xdg-open");
+        Debugger::LogError("UrlOpener: cannot start xdg-open");
         return false;
     }
     children_.push_back(pid);
@@ -60,7 +60,7 @@ bool DesktopUrlOpener::Open(const std::string& url) {
 
 bool RecordingUrlOpener::Open(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        PlatformLogError("UrlOpener: refused to open \"" + url + "\"");
+        Debugger::LogError("UrlOpener: refused to open \"" + url + "\"");
         return false;
     }
     opened_.push_back(url);

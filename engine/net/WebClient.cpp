@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/codec/UrlEncode.h"
-#include "engine/device/PlatformLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
@@ -121,7 +121,7 @@ std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const 
             // curl sends the real length itself; a second, possibly different, one would make
             // the request ambiguous to the server.
             if (value != std::to_string(t->postBody.size()))
-                PlatformLogWarning("WebClient: Content-Length " + value + " for a body of " +
+                Debugger::Warn("WebClient: Content-Length " + value + " for a body of " +
                                    std::to_string(t->postBody.size()) +
                                    " bytes; sending the real length");
             continue;

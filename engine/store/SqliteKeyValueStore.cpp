@@ -6,7 +6,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "engine/device/PlatformLog.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
@@ -202,7 +202,7 @@ void SqliteKeyValueStore::FallBack(State state, const std::string& why, const fs
             }
         }
     }
-    PlatformLogError("KeyValueStore: " + fallbackReason_ +
+    Debugger::LogError("KeyValueStore: " + fallbackReason_ +
                      "; this session's changes stay in memory");
 }
 
@@ -236,7 +236,7 @@ void SqliteKeyValueStore::DeleteAll() {
 
 bool SqliteKeyValueStore::Flush() {
     if (!db_) {
-        PlatformLogError("KeyValueStore: flush not saved, " + fallbackReason_);
+        Debugger::LogError("KeyValueStore: flush not saved, " + fallbackReason_);
         return false;
     }
     if (!pendingClear_ && pending_.empty()) return true;
@@ -258,7 +258,7 @@ bool SqliteKeyValueStore::Flush() {
     if (rc != SQLITE_OK) {
         std::string why = sqlite3_errmsg(db_);
         if (!sqlite3_get_autocommit(db_)) ExecText(db_, "ROLLBACK");
-        PlatformLogError("KeyValueStore: flush failed, changes kept for the next flush: " + why);
+        Debugger::LogError("KeyValueStore: flush failed, changes kept for the next flush: " + why);
         return false;
     }
     pending_.clear();

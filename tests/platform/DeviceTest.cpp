@@ -13,7 +13,7 @@
 #include "engine/core/Clock.h"
 #include "engine/device/AppQuit.h"
 #include "engine/device/DeviceClock.h"
-#include "engine/device/PlatformLog.h"
+#include "engine/core/Debugger.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/device/UrlOpener.h"
@@ -127,15 +127,15 @@ TEST(UrlOpener, RecordsOpenableLinksAndRefusesOthers) {
         {"", false},
     };
     engine::RecordingUrlOpener opener;
-    engine::SetPlatformLogSink([](bool, const std::string&) {});
+    engine::LogCapture log;
     std::vector<std::string> expected;
     for (const auto& c : cases) {
         EXPECT_EQ(engine::IsOpenableUrl(c.url), c.openable) << c.url;
         EXPECT_EQ(opener.Open(c.url), c.openable) << c.url;
         if (c.openable) expected.push_back(c.url);
     }
-    engine::SetPlatformLogSink(nullptr);
     EXPECT_EQ(opener.Opened(), expected);
+    EXPECT_EQ(log.ErrorCount(), 6);
 }
 
 TEST(UrlOpener, DesktopStartsXdgOpenWithTheLinkAsOneArgument) {
@@ -202,12 +202,10 @@ TEST(ScreenCapture, WritesThroughTheRendererIntoTheFolder) {
     ASSERT_EQ(renderer.saved.size(), 2u);
 
     renderer.canSave = false;
-    int errors = 0;
-    engine::SetPlatformLogSink([&](bool isError, const std::string&) { errors += isError; });
+    engine::LogCapture log;
     EXPECT_TRUE(capture.Capture("x.png").empty());
     EXPECT_TRUE(capture.Capture("").empty());
-    engine::SetPlatformLogSink(nullptr);
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(log.ErrorCount(), 2);
 }
 
 TEST(AppQuit, RequestReachesTheInstalledHandler) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "engine/device/PlatformLog.h"
+#include "engine/core/Debugger.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/SqliteKeyValueStore.h"
 
@@ -38,17 +38,6 @@ int InChild(const std::function<void()>& body) {
     waitpid(pid, &status, 0);
     return status;
 }
-
-// Collects the platform's error lines while alive.
-struct LogCapture {
-    std::vector<std::string> errors;
-    LogCapture() {
-        engine::SetPlatformLogSink([this](bool isError, const std::string& m) {
-            if (isError) errors.push_back(m);
-        });
-    }
-    ~LogCapture() { engine::SetPlatformLogSink(nullptr); }
-};
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -225,12 +214,12 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndTheSessionRunsInMemory) {
         fs::path file = dir / SqliteKeyValueStore::kFileName;
         c.damage(file);
         std::string damagedBytes = ReadAll(file);
-        LogCapture log;
+        engine::LogCapture log;
         auto store = SqliteKeyValueStore::Open(file);
         EXPECT_EQ(store->GetState(), State::Damaged);
         EXPECT_FALSE(store->IsPersistent());
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find("damaged"), std::string::npos) << log.errors[0];
+        ASSERT_EQ(log.ErrorCount(), 1);
+        EXPECT_TRUE(log.ContainsError("damaged"));
         EXPECT_FALSE(fs::exists(file));
         ASSERT_FALSE(store->DamagedFileMovedTo().empty());
         EXPECT_EQ(ReadAll(store->DamagedFileMovedTo()), damagedBytes);
@@ -259,11 +248,11 @@ TEST(KeyValueStore, LockedFileFallsBackAndALaterLockFailsOnlyThatFlush) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        LogCapture log;
+        engine::LogCapture log;
         auto store = SqliteKeyValueStore::Open(file);
         EXPECT_EQ(store->GetState(), State::Locked);
         EXPECT_EQ(store->GetString("GameData"), "saved");  // readable, just not writable
-        EXPECT_EQ(log.errors.size(), 1u);
+        EXPECT_EQ(log.ErrorCount(), 1);
         store->SetString("GameData", "changed");
         EXPECT_FALSE(store->Flush());
     }
@@ -275,9 +264,9 @@ TEST(KeyValueStore, LockedFileFallsBackAndALaterLockFailsOnlyThatFlush) {
     store->SetString("GameData", "second");
     sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     {
-        LogCapture log;
+        engine::LogCapture log;
         EXPECT_FALSE(store->Flush());
-        EXPECT_EQ(log.errors.size(), 1u);
+        EXPECT_EQ(log.ErrorCount(), 1);
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     EXPECT_TRUE(store->Flush());  // the change was kept pending
@@ -311,7 +300,7 @@ TEST(KeyValueStore, ReadOnlyFileOrFolderFallsBack) {
         // Root may write anything, so the check runs as an ordinary user.
         int status = InChild([&] {
             if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
-            engine::SetPlatformLogSink([](bool, const std::string&) {});
+            engine::Debugger::SetStderr(false);
             auto store = SqliteKeyValueStore::Open(file);
             if (store->IsPersistent()) _exit(11);
             if (store->GetState() != State::ReadOnly) _exit(12);
@@ -330,7 +319,7 @@ TEST(KeyValueStore, ReadOnlyFileOrFolderFallsBack) {
 TEST(KeyValueStore, ProcessStoreIsMemoryOnlyUntilInstalled) {
     EXPECT_FALSE(engine::GetKeyValueStore().IsPersistent());
     {
-        LogCapture log;
+        engine::LogCapture log;
         EXPECT_FALSE(engine::GetKeyValueStore().Flush());
     }
     p38test::TempFolder dir;
