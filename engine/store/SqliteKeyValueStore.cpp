@@ -102,9 +102,10 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 }
 
 void SqliteKeyValueStore::Close() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
-    upsert_ = remove_ = nullptr;
+    for (sqlite3_stmt** stmt : {&upsert_, &remove_, &begin_, &commit_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -147,6 +148,8 @@ void SqliteKeyValueStore::OpenFile(const fs::path& file) {
                             &upsert_, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     if (!LoadAll()) return fail(sqlite3_errcode(db_));
     state_ = State::Persistent;
@@ -203,7 +206,7 @@ void SqliteKeyValueStore::FallBack(State state, const std::string& why, const fs
         }
     }
     Debugger::LogError("KeyValueStore: " + fallbackReason_ +
-                     "; this session's changes stay in memory");
+                       "; this session's changes stay in memory");
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) const {
@@ -217,15 +220,19 @@ std::optional<std::string> SqliteKeyValueStore::GetString(std::string_view key) 
 }
 
 void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
-    pending_.insert_or_assign(std::string(key), std::string(value));
+    auto it = values_.find(key);
+    if (it != values_.end())
+        it->second.assign(value);
+    else
+        values_.emplace(std::string(key), std::string(value));
+    pending_.emplace(key);
 }
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    pending_.insert_or_assign(std::string(key), std::nullopt);
+    pending_.emplace(key);
 }
 
 void SqliteKeyValueStore::DeleteAll() {
@@ -240,21 +247,25 @@ bool SqliteKeyValueStore::Flush() {
         return false;
     }
     if (!pendingClear_ && pending_.empty()) return true;
-    int rc = ExecText(db_, "BEGIN IMMEDIATE");
+    auto step = [](sqlite3_stmt* stmt) {
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+    int rc = step(begin_);
     if (rc == SQLITE_OK && pendingClear_) rc = ExecText(db_, "DELETE FROM kv");
     for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
-        const auto& [key, value] = *it;
-        sqlite3_stmt* stmt = value ? upsert_ : remove_;
+        const std::string& key = *it;
+        auto value = values_.find(key);
+        sqlite3_stmt* stmt = value != values_.end() ? upsert_ : remove_;
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (value)
-            sqlite3_bind_text(stmt, 2, value->data(), static_cast<int>(value->size()),
+        if (value != values_.end())
+            sqlite3_bind_text(stmt, 2, value->second.data(), static_cast<int>(value->second.size()),
                               SQLITE_STATIC);
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        sqlite3_reset(stmt);
+        rc = step(stmt);
         sqlite3_clear_bindings(stmt);
     }
-    if (rc == SQLITE_OK) rc = ExecText(db_, "COMMIT");
+    if (rc == SQLITE_OK) rc = step(commit_);
     if (rc != SQLITE_OK) {
         std::string why = sqlite3_errmsg(db_);
         if (!sqlite3_get_autocommit(db_)) ExecText(db_, "ROLLBACK");

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
@@ -62,12 +63,14 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     State state_ = State::MemoryOnly;
     std::string fallbackReason_ = "no store file was opened";
     std::filesystem::path damagedMovedTo_;
     std::map<std::string, std::string, std::less<>> values_;
-    // Changes since the last successful flush; nullopt marks a deleted key.
-    std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+    // Keys changed since the last successful flush; a key no longer in values_ was deleted.
+    std::set<std::string, std::less<>> pending_;
     bool pendingClear_ = false;
 };
 
