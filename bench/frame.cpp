@@ -1,7 +1,10 @@
-// Frame cost of a busy UI screen against a bare frame, offscreen at 1280x720: the bare frame
-// only clears and presents; the UI frame steps 200 tweens (the update) and draws 200
-// elements — pictures of the game's own art at several sizes and texts, some of which change
-// every frame like a counting balance. The counter "x_bare" is the ratio of the two.
+// Frame cost of a busy UI screen against a bare frame, offscreen at 1280x720. The bare frame
+// only clears and presents. BM_UiScene200 runs a frame of a 200-node UI scene the way the
+// main loop does (routines, updates, tweens, layout, drawing): 140 Images of the game's own
+// art and 60 Texts under a Canvas, each with a looping scale or fade tween, and a tenth of
+// the texts changing every frame like a counting balance. BM_Draws200 draws the same mix
+// straight through the Renderer, which shows what the node tree adds. The counter "x_bare"
+// is each frame's cost over the bare frame's, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,9 +16,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Node.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/RendererFactory.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 
 namespace {
 
@@ -128,7 +143,7 @@ void BM_BareFrame(benchmark::State& state) {
     }
 }
 
-void BM_UiFrame200(benchmark::State& state) {
+void BM_Draws200(benchmark::State& state) {
     auto r = Offscreen(AssetsRoot());
     engine::TweenManager::Instance().KillAll();
     auto scene = MakeScene(AssetsRoot());
@@ -156,8 +171,104 @@ void BM_UiFrame200(benchmark::State& state) {
     engine::TweenManager::Instance().KillAll();
 }
 
+void BM_UiScene200(benchmark::State& state) {
+    const std::string root = AssetsRoot();
+    auto r = Offscreen(root);
+    auto clock = std::make_shared<engine::VirtualClock>();
+    engine::SetClock(clock);
+    engine::World::Clear();
+    engine::TweenManager::Instance().KillAll();
+    engine::World::SetDeleteHook(
+        [](const void* p) { engine::TweenManager::Instance().KillTarget(p); });
+    engine::Screen::width = r->Width();
+    engine::Screen::height = r->Height();
+    engine::UiPass::renderer = r.get();
+    engine::Time::Reset();
+    engine::Time::Start();
+
+    engine::Node* canvas = engine::Node::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    const auto pictures = Pictures(root, 40);
+    std::vector<engine::Text*> counters;
+    for (int i = 0; i < 200; ++i) {
+        engine::Node* n = engine::Node::Create("item" + std::to_string(i), canvas);
+        auto& rt = n->rect();
+        rt.anchorMin = rt.anchorMax = {0, 1};  // laid out from the top left corner
+        rt.anchoredPosition = {32.f + static_cast<float>(i % 20) * 64,
+                               -36.f - static_cast<float>(i / 20) * 72};
+        engine::Graphic* graphic;
+        if (i % 10 >= 7 || pictures.empty()) {
+            auto* text = n->AddComponent<engine::Text>();
+            text->text = "Bet " + std::to_string(i * 25);
+            text->font = "Fonts/NotoSansCJK-Bold.ttc";
+            text->fontSize = 14 + i % 3 * 4;
+            text->outline = true;
+            rt.sizeDelta = {64, 72};
+            if (i % 10 == 7) counters.push_back(text);
+            graphic = text;
+        } else {
+            auto* image = n->AddComponent<engine::Image>();
+            image->sprite = pictures[static_cast<std::size_t>(i) % pictures.size()];
+            rt.sizeDelta = {48.f + static_cast<float>(i % 4) * 8, 48};
+            if (i % 10 == 3) rt.localRotation = static_cast<float>(i % 7) * 15;
+            graphic = image;
+        }
+        if (i % 2 == 0) {
+            engine::Scale(n, 1.2f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+        } else {
+            engine::Fade(graphic, 0.4f, 0.7f)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetEase(engine::Ease::InOutSine);
+        }
+    }
+
+    int64_t frame = 0;
+    auto uiFrame = [&] {
+        clock->Advance(1.0 / 30);
+        engine::Time::BeginFrame();
+        engine::World::inFrame = true;
+        for (engine::Text* t : counters)
+            t->text = std::to_string(1000 + frame % 500);
+        engine::Routines::Step();
+        engine::World::UpdatePass();
+        engine::World::LateUpdatePass();
+        engine::TweenManager::Instance().Step(engine::Time::deltaTime,
+                                              engine::Time::unscaledDeltaTime);
+        engine::UiPass::Layout();
+        r->BeginFrame({16, 60, 32, 255});
+        engine::UiPass::Draw(*r);
+        r->EndFrame();
+        engine::World::inFrame = false;
+        engine::World::FlushDestroyed();
+        ++frame;
+    };
+    for (int i = 0; i < 60; ++i)
+        uiFrame();  // warm the caches as a running screen has them
+    const double bare = SecondsPerFrame(200, [&] {
+        r->BeginFrame({16, 60, 32, 255});
+        r->EndFrame();
+    });
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        uiFrame();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double perFrame = total / static_cast<double>(state.iterations());
+    state.counters["x_bare"] = perFrame / bare;
+    state.counters["bare_ms"] = bare * 1e3;
+    state.SetLabel("200-node UI scene (140 Images, 60 Texts, 200 tweens), update + draw");
+    if (const char* shot = std::getenv("P38_BENCH_SHOT")) r->SaveScreenshot(shot);
+
+    engine::UiPass::renderer = nullptr;
+    engine::World::Clear();
+    engine::TweenManager::Instance().KillAll();
+    engine::World::SetDeleteHook(nullptr);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UiFrame200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiScene200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draws200)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -86,6 +86,9 @@ SDL_Surface* FontLibrary::Render(const std::string& text, const TextStyle& style
     SDL_Surface* surface;
     // Wrapped rendering also breaks at '\n', which a one-line text may hold.
     if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
+        // The outline makes every line 2 x its width wider; wrapping it at a width wider by
+        // as much keeps its line breaks where the text's own are.
+        if (wrapWidth > 0) wrapWidth += 2 * outlineWidth;
         TTF_SetFontWrappedAlign(font, WrapAlign(style.align));
         surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour,
                                                  static_cast<Uint32>(std::max(wrapWidth, 0)));

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -296,6 +297,25 @@ TEST_F(Rendering, TextIsAlignedInItsBoxWithItsOutline) {
     }
     EXPECT_GT(red, 100);
     EXPECT_GT(white, 100);
+
+    // A wrapped text that just fits on one line keeps its outline on that one line too.
+    t.text = "Bet 700";
+    t.style.size = 20;
+    t.style.wrap = true;
+    t.style.outlineWidth = 2;
+    const engine::SizeF fits = r->MeasureText(t.text, t.style);
+    t.box = {100, 50, std::ceil(fits.w), 100};
+    png = Shoot(*r, [&](engine::Renderer& x) { x.DrawText(t); });
+    int top = 200, bottom = -1;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (png->At(x, y).r > 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_LT(bottom - top, fits.h * 1.4f) << "outline wrapped onto a second line";
 }
 
 TEST_F(Rendering, MeasuringIsTheSameWithoutPixels) {
