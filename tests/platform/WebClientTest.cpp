@@ -4,11 +4,17 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+
 #include <fstream>
+#include <thread>
 
 #include "ServicesProcess.h"
 #include "TempFolder.h"
 #include "WebTestHelpers.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/net/WebClient.h"
 
 namespace {
@@ -214,6 +220,66 @@ TEST_F(WebClientTest, CallbacksRunInPollAndCancelEndsARequest) {
     int late = 0;
     fast->OnDone([&](const engine::WebRequest&) { ++late; });  // already done: runs at once
     EXPECT_EQ(late, 1);
+}
+
+TEST_F(WebClientTest, RoutinesAwaitARequest) {
+    engine::Routines::Clear();
+    std::string seen;
+    int frames = 0;
+    auto routine = [&]() -> engine::Routine {
+        auto request = client_.Get(Url("/RouletteSettings/config_120.bytes"));
+        co_await engine::WaitUntil([request] { return request->Done(); });
+        seen = request->Ok() ? request->Text() : request->Error();
+    };
+    engine::Routines::Start(routine());
+    for (; seen.empty() && frames < 5000; ++frames) {  // the frame loop: poll, then routines
+        engine::Time::BeginFrame();
+        client_.Poll();
+        engine::Routines::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(seen, "enciphered");
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(engine::Routines::Count(), 0u);
+}
+
+// A TLS server whose certificate nobody signed: the handshake works, the check must not.
+TEST_F(WebClientTest, UnverifiedCertificateIsATlsFailure) {
+    const std::string key = (dir_ / "key.pem").string(), cert = (dir_ / "cert.pem").string();
+    std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " + key +
+        " -out " + cert + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    int port = FreePort();
+    pid_t server = fork();
+    if (server == 0) {
+        int devnull = open("/dev/null", O_RDWR);
+        dup2(devnull, 0), dup2(devnull, 1), dup2(devnull, 2);
+        std::string accept = std::to_string(port);
+        execlp("openssl", "openssl", "s_server", "-accept", accept.c_str(), "-cert", cert.c_str(),
+               "-key", key.c_str(), "-www", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait until it accepts connections.
+    bool up = false;
+    for (int i = 0; i < 500 && !up; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        up = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        close(fd);
+        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(up);
+    auto request =
+        client_.Get("https://127.0.0.1:" + std::to_string(port) + "/", {}, {.timeoutSeconds = 10});
+    p38test::Await(client_, request);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    EXPECT_EQ(request->ErrorKind(), WebError::Tls) << request->Error();
+    EXPECT_NE(request->Error().find("certificate"), std::string::npos) << request->Error();
 }
 
 TEST_F(WebClientTest, MalformedHeaderIsRefusedBeforeSending) {

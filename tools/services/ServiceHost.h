@@ -4,12 +4,16 @@
 // and each endpoint can be given a fault by a test. To add a service, write a
 // Register<Name>Service(ServiceHost&, ...) beside TimeService and call it from main.
 //
+// Test helpers: GET /redirect/<n> (a chain of n redirects).
+//
 // Admin endpoints (loopback only, never stored):
 //   GET  /admin/health                                   -> "ok"
 //   GET  /admin/requests[?endpoint=NAME][&after=ID]      -> JSON array of stored requests
 //   POST /admin/requests/clear
 //   POST /admin/fault?endpoint=NAME&kind=none|status500|close|garbage[&delay_ms=N][&bytes=N]
 //   POST /admin/time?unix=N   (fixes the time service's clock; unix=0 returns to real time)
+// Parameters go in the query or a form body; httplib refuses a POST without Content-Length
+// (with curl: -d "").
 // Any other request is stored under the endpoint "unknown" and answered 404.
 #include <httplib.h>
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ConfigService.h"
+#include "RedirectService.h"
 #include "RequestLog.h"
 #include "ServiceHost.h"
 #include "ServiceOptions.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         services::ServiceHost host(log);
         services::RegisterTimeService(host);
         services::RegisterConfigService(host, options->configFile);
+        services::RegisterRedirectService(host);
         int port = host.Bind(options->port);
         if (port < 0) {
             std::cerr << "p38-services: cannot listen on 127.0.0.1:" << options->port << "\n";
