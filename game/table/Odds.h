@@ -50,7 +50,7 @@ std::vector<OddsRow> ComputeOdds(const PayoutList& betRewardList) {
 }
 
 // A text table: kind, keys, covered, multiple, probability and expected return, each
-// fraction over 38 with its decimal value and the house edge.
+// fraction over 38 with its decimal value, the house edge, and one key with its numbers.
 std::string FormatOdds(const std::vector<OddsRow>& rows);
 
 }  // namespace game
