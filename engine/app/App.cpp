@@ -306,7 +306,6 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
     ao.assetsRoot = Resources::Root();
     s.audio = CreateAudioPlayer(ao);
 
-    World::SetDeleteHook([](const void* p) { TweenManager::Instance().KillTarget(p); });
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 

@@ -169,22 +169,31 @@ void Animator::Show() {
 }
 
 void Animator::Update() {
-    for (const auto& t : transitions) {
-        if (t.from != "Any" && t.from != current_) continue;
-        if (t.from == "Any" && t.to == current_) continue;
-        if (t.exitTime && !finished()) continue;
-        bool ok = true;
-        for (const auto& c : t.conditions)
-            ok = ok && Holds(c);
-        if (!ok) continue;
-        for (const auto& c : t.conditions) {
+    // "Any" transitions first, then the current state's, each in the order written.
+    const AnimatorTransition* fire = nullptr;
+    for (int pass = 0; pass < 2 && !fire; ++pass) {
+        for (const auto& t : transitions) {
+            const bool any = t.from == "Any";
+            if (any != (pass == 0)) continue;
+            if (any ? t.to == current_ : t.from != current_) continue;
+            if (t.exitTime && !finished()) continue;
+            bool ok = true;
+            for (const auto& c : t.conditions)
+                ok = ok && Holds(c);
+            if (ok) {
+                fire = &t;
+                break;
+            }
+        }
+    }
+    if (fire) {
+        for (const auto& c : fire->conditions) {
             for (const auto& p : parameters) {
                 if (p.name == c.param && p.type == AnimatorParameterType::Trigger)
                     values_[p.name] = 0;
             }
         }
-        Play(t.to);
-        break;
+        Play(fire->to);
     }
     const AnimatorState* s = State(current_);
     if (!s || s->frames.empty() || s->fps <= 0) return;

@@ -2,7 +2,8 @@
 // A small animation controller: named parameters (bool, int, float, trigger) switch between
 // states, and each state is a frame animation (a list of pictures shown on the node's Image
 // at `fps`, looping or stopping on the last picture). A transition fires when all its
-// conditions hold; "from": "Any" fires from every state (but not into the state it is in).
+// conditions hold; "from": "Any" fires from every state (but not into the state it is in)
+// and is checked before the current state's own transitions.
 // With exitTime the transition waits until a non-looping state has shown its last frame.
 // Triggers are used up by the transition that reads them.
 //

@@ -187,3 +187,28 @@ TEST_F(EngineTest, HidingAndDestroyingRunTheHooksOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, ANodeCanBeBuiltFromAnotherLayoutAndOverrideIt) {
+    WriteAsset("Prefabs/Spot.json", R"({"name": "spot", "size": [60, 40],
+        "components": [{"type": "Probe", "label": "spot", "peer": "mark"}],
+        "children": [{"name": "mark", "components": [{"type": "Probe", "label": "mark"}]}]})");
+    WriteAsset("Prefabs/Table.json", R"({"name": "table", "children": [
+        {"layout": "Prefabs/Spot", "name": "red", "pos": [100, 0],
+         "children": [{"name": "extra"}]},
+        {"layout": "Prefabs/Spot", "name": "black", "pos": [-100, 0]}],
+      "components": [{"type": "Probe", "label": "table", "other": "black/mark"}]})");
+    Node* table = engine::Resources::LoadLayout("Prefabs/Table", nullptr);
+    ASSERT_NE(table, nullptr);
+    Node* red = table->Find("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->rect().anchoredPosition, (engine::Vector2{100, 0}));
+    EXPECT_EQ(red->rect().sizeDelta, (engine::Vector2{60, 40}));
+    EXPECT_NE(red->Find("extra"), nullptr);
+    EXPECT_NE(red->Find("mark"), nullptr);
+    EXPECT_EQ(red->GetComponent<Probe>()->peer, red->Find("mark")->GetComponent<Probe>());
+    EXPECT_EQ(table->GetComponent<Probe>()->other, table->Find("black/mark"));
+}
+
+}  // namespace

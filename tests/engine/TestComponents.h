@@ -32,6 +32,10 @@ class Probe : public engine::Component {
     void Update() override { ++updates; }
     void OnDisable() override { journal.push_back(label + ".OnDisable"); }
     void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+    void OnApplicationPause(bool paused) override {
+        journal.push_back(label + (paused ? ".Pause" : ".Resume"));
+    }
+    void OnApplicationQuit() override { journal.push_back(label + ".Quit"); }
     void Poke(int by) { poked += by; }
     void PokeOnce() { poked += 1; }
 
