@@ -422,4 +422,19 @@ TEST_F(Rendering, TextTexturesNotDrawnForAWhileAreDropped) {
     EXPECT_GE(r.CachedTextCount(), 1u);
 }
 
+TEST_F(Rendering, AGrowingSvgIsRasterisedAtAFewSizesOnly) {
+    engine::OffscreenRenderer r(400, 200, dir_.string());
+    ImageDraw d;
+    d.path = "Textures/quarters";
+    for (int frame = 0; frame <= 100; ++frame) {
+        r.BeginFrame(kBlack);
+        const float scale = 1 + 2 * static_cast<float>(frame) / 100;  // a scale-up animation
+        d.dst = {0, 0, 100 * scale, 50 * scale};
+        r.DrawImage(d);
+        r.EndFrame();
+    }
+    EXPECT_LE(r.CachedPictureCount(), 16u);
+    EXPECT_GE(r.CachedPictureCount(), 4u);
+}
+
 }  // namespace

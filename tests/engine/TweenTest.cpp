@@ -222,6 +222,26 @@ TEST_F(Tweens, SequenceLoopsRestartItsParts) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(Tweens, SequencesNestAndJoinAtTheLastPlacedStart) {
+    std::vector<std::string> events;
+    auto log = [&](std::string e) { return [&events, e] { events.push_back(e); }; };
+    float a = 0, b = 0, c = 0;
+    engine::Sequence inner = engine::Sequence::Create();
+    inner.Append(Move(a, 1, 0.25f).OnComplete(log("a")))
+        .Append(Move(b, 1, 0.25f).OnComplete(log("b")));
+    engine::Sequence outer = engine::Sequence::Create();
+    outer.AppendInterval(0.25f)
+        .Append(inner)
+        .Insert(0, Move(c, 1, 0.25f).OnComplete(log("c")))
+        .Join(engine::DelayedCall(0.125f, log("joined")));  // joins the insert, at 0
+    outer.OnComplete(log("outer"));
+    EXPECT_DOUBLE_EQ(outer.Length(), 0.75);
+    Run(6, 0.125f);
+    EXPECT_EQ(a, 1.f);
+    EXPECT_EQ(b, 1.f);
+    EXPECT_EQ(events, (std::vector<std::string>{"joined", "c", "a", "b", "outer"}));
+}
+
 TEST_F(Tweens, SequenceYoyoPlaysBackwards) {
     float a = 0;
     engine::Sequence s = engine::Sequence::Create();
