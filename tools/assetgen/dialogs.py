@@ -126,7 +126,7 @@ def bubbles():
 
 def hand_pointer():
     s = Svg(96, 110)
-    s.group(transform="translate(4 8) rotate(-18 45 50)")
+    s.group(transform="translate(2 2) scale(0.92) rotate(-18 45 50)")
     s.path("M38,92C30,80 16,66 12,58C8,50 16,44 24,50L34,60V18C34,8 48,8 48,18V46"
            "C48,38 60,38 60,46V50C60,42 72,42 72,50V54C72,46 84,46 84,54V72C84,82 78,92 72,92Z",
            fill="#000000", opacity=0.3, transform="translate(3 5)")

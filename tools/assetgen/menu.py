@@ -108,8 +108,11 @@ def chip_stack(s, cx, base_y, n, idx, r=26):
         s.ellipse(cx, y - 3, r, r * 0.38, fill=body)
     top = base_y - (n - 1) * 7 - 3
     s.ellipse(cx, top, r * 0.62, r * 0.22, fill=shade(body, -0.3))
-    s.ellipse(cx, top, r, r * 0.38, fill="none", stroke="#ffffff", stroke_width=2,
-              stroke_dasharray="6,6", opacity=0.8)
+    # edge inserts on the top chip (dashes drawn as marks: nanosvg mis-dashes ellipses)
+    for k in range(8):
+        a = math.radians(k * 45 + 22.5)
+        x, y = cx + r * 0.82 * math.cos(a), top + r * 0.38 * 0.82 * math.sin(a)
+        s.ellipse(x, y, r * 0.12, r * 0.06, fill="#ffffff", opacity=0.85)
 
 
 def room_card(i):
