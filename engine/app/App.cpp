@@ -313,7 +313,7 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
     const std::string scene = o.scene.empty() ? firstScene : o.scene;
     if (!SceneManager::Load(scene)) {
         Debugger::LogError("app: the first scene \"" + scene + "\" cannot be loaded");
-        if (driver) return 1;
+        if (driver) Quit(1);  // a scripted session cannot check anything
     }
 
     using SteadyClock = std::chrono::steady_clock;
