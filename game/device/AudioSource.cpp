@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/App.h"
 #include "engine/audio/AudioPlayer.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void AudioSource::SetOutput(engine::AudioPlayer* player) {
 }
 
 engine::AudioPlayer* AudioSource::Output() {
-    return outputOverride;
+    return outputOverride ? outputOverride : engine::App::audio();
 }
 
 bool AudioSource::OwnsMusic() const {

@@ -1,5 +1,6 @@
 #include "game/device/BackKeyManager.h"
 
+#include "engine/app/App.h"
 #include "engine/core/Debugger.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
@@ -10,9 +11,12 @@ P38_REGISTER_COMPONENT(BackKeyManager);
 
 void BackKeyManager::Awake() {
     if (!engine::ClaimSingleInstance(Instance, this)) return;
+    // Escape on the desktop and the Android back key both arrive as the app's back event.
+    listener_ = engine::App::AddBackKeyListener([this] { OnBackKey(); });
 }
 
 void BackKeyManager::OnDestroy() {
+    if (Instance == this && listener_) engine::App::RemoveBackKeyListener(listener_);
     engine::ReleaseSingleInstance(Instance, this);
 }
 

@@ -1,5 +1,10 @@
 #include "game/device/CurrentLanguage.h"
 
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/device/FontHelper.h"
+#include "game/device/LanguageService.h"
+#include "game/device/LanguageText.h"
 #include "game/shell/GameDataManager.h"
 
 namespace game {
@@ -13,6 +18,22 @@ std::string CurrentLanguage::Language() {
 
 void CurrentLanguage::SetLanguage(std::string_view value) {
     stored_ = std::string(value);
+    for (engine::Node* root : engine::World::Roots()) {
+        // Each label keeps its own arguments: a count or a name survives the switch.
+        for (LanguageText* label : root->GetComponentsInChildren<LanguageText>(true))
+            label->Rerender();
+    }
+    for (engine::Node* root : engine::World::Roots()) {
+        for (FontHelper* font : root->GetComponentsInChildren<FontHelper>(true))
+            font->Refresh();
+    }
+}
+
+void CurrentLanguage::Switch(std::string_view name) {
+    if (GameDataManager::GameData) GameDataManager::GameData->Language = std::string(name);
+    LanguageService::Instance().SetLanguage(LanguageInfo{std::string(name)});
+    SetLanguage(name);
+    engine::GetKeyValueStore().SetString(StoreKey, name);
 }
 
 }  // namespace game

@@ -7,7 +7,9 @@
 
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Debugger.h"
+#include "engine/core/Node.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/device/CurrentLanguage.h"
 
 namespace game {
@@ -184,6 +186,22 @@ std::string LanguageService::GetStringByKey(std::string_view key, std::string_vi
         return std::string(fallback);
     }
     return text->second;
+}
+
+void LanguageService::UpdateText(engine::Node* textObj, std::string_view key,
+                                 const std::vector<std::string>& value) const {
+    engine::Text* label = textObj ? textObj->GetComponent<engine::Text>() : nullptr;
+    if (!label) return;
+    std::string text = GetStringByKey(key, label->text);
+    for (const std::string& v : value) {
+        if (auto formatted = engine::TryCompositeFormat(text, {v})) {
+            text = *std::move(formatted);
+        } else {
+            Debugger::Warn("Localization text does not format with {0} : {1}", v, key);
+            break;
+        }
+    }
+    label->text = text;
 }
 
 }  // namespace game

@@ -20,6 +20,10 @@
 
 #include "game/device/LanguageInfo.h"
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 
 class LanguageService {
@@ -43,6 +47,10 @@ class LanguageService {
                             std::string_view fallback = "",
                             const std::vector<std::string>& args = {}) const;
     std::string GetStringByKey(std::string_view key, std::string_view fallback) const;
+    // Sets the Text of `textObj` from `key` (its current text as fallback), formatting the
+    // text with each element of `value` in turn as its only argument {0}.
+    void UpdateText(engine::Node* textObj, std::string_view key,
+                    const std::vector<std::string>& value) const;
     // The last step of creation: the configuration and the current language's files.
     void LoadContent();
     // Reloads the current language's files.
