@@ -17,7 +17,7 @@ namespace game {
 // Why a document was refused: it did not decipher, did not parse, or failed the checks
 // (then `Problems` lists them and what() names the first).
 class ConfigError : public std::runtime_error {
-public:
+  public:
     explicit ConfigError(const std::string& message, std::vector<ConfigProblem> problems = {})
         : std::runtime_error(message), Problems(std::move(problems)) {}
     std::vector<ConfigProblem> Problems;

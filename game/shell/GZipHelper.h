@@ -9,7 +9,7 @@
 namespace game {
 
 class GZipHelper {
-public:
+  public:
     static std::string Compress(std::string_view text);
     // Throws std::runtime_error saying which step failed (not Base64, not a bzip2 stream).
     static std::string Decompress(std::string_view text);

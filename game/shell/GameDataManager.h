@@ -1,25 +1,64 @@
 #pragma once
-// Owner of the player record. Start-up (step 4) calls InitStart, which loads or creates the
-// record and fixes it up against the configuration; SaveData writes it back (on pause, quit
-// and after an achievement reward). Every Part reads and writes GameDataManager::GameData
-// directly.
+// Owner of the player record, a long-lived service of the first scene. Start-up (step 4)
+// calls InitStart, which loads or creates the record, fixes it up against the configuration,
+// starts the ledger and sets step 6; SaveData writes it back (on pause, quit and after an
+// achievement reward). Every Part reads and writes GameDataManager::GameData directly.
+//
+// The app-wide lifecycle duties (frame rate, screen sleep, play-time counting, the pause and
+// quit saves) belong to the start-up side; its pause and quit hooks save with TrySaveData,
+// which never lets a storage failure escape.
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "engine/core/Component.h"
 #include "game/shell/GameData.h"
 
 namespace game {
 
-class GameDataManager {
+class GameDataManager : public engine::Component {
   public:
     // The key of the record in the key/value store.
     static constexpr const char* DataKey = "GameData";
+    // Where a stored record that could not be read is kept for support, instead of being
+    // overwritten by the fresh record's first save ("GameData.Unreadable", then ".2" ... ".5").
+    static constexpr const char* UnreadableDataKey = "GameData.Unreadable";
+    static constexpr int kUnreadableCopies = 5;
 
+    // The service object of the first scene; before one wakes (tools, tests) a process-wide
+    // detached instance.
     static GameDataManager* Instance();
 
     // The record; null until InitStart ran.
     static std::unique_ptr<::game::GameData> GameData;
 
     bool AmazonVisible = false;  // the Amazon Appstore flavour of the build
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Start-up step 4: LoadData, a fresh record when there is none (InitCoin chips), the
+    // device country, the lists sized to the configuration, the version migration, the clock
+    // check, the ledger, LaunchCount + 1, step 6. Needs XmlConfigManager's configuration.
+    void InitStart();
+    // GameData = the stored record, or null when it is absent or unreadable (logged; the
+    // unreadable text is copied under UnreadableDataKey).
+    static void LoadData();
+    // Writes the record (ExitTime, the ledger's pots and histories, the record, the report
+    // list). True only when everything reached the disk; false when there is no record or the
+    // store could not flush. Encoding failures are thrown.
+    static bool SaveData();
+    // SaveData for the pause and quit hooks: any failure is logged, never thrown.
+    static bool TrySaveData() noexcept;
+
+    // The ledger was initialised in this launch (the play-time counter runs from then on).
+    bool tombstoneInit() const { return tombstoneInit_; }
+
+  private:
+    static void KeepUnreadable(const std::string& text);
+
+    static inline GameDataManager* instance_ = nullptr;
+    bool tombstoneInit_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/shell/NumberList.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace game {

@@ -32,8 +32,7 @@ void SaveDataHelper::DeleteAll() {
 }
 
 void SaveDataHelper::LogUnreadable(std::string_view key, std::string_view why) {
-    engine::Debugger::Error("SaveDataHelper: the value under \"{0}\" is unreadable: {1}", key,
-                            why);
+    engine::Debugger::Error("SaveDataHelper: the value under \"{0}\" is unreadable: {1}", key, why);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 namespace game {
 
 class SaveDataHelper {
-public:
+  public:
     static bool ContainKey(std::string_view key);
 
     // nullopt when the key is absent, or (with an error logged carrying the reason) when the
@@ -54,7 +54,7 @@ public:
     static std::optional<std::string> GetStored(std::string_view key);
     static bool Store(std::string_view key, std::string_view text);
 
-private:
+  private:
     static void LogUnreadable(std::string_view key, std::string_view why);
 };
 

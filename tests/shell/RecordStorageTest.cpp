@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 class RecordStorageTest : public ShellDataTest {
-  protected:
+  public:
     static GameData Base() {
         GameData d =
             GameData::NewRecord(DateTime::FromParts(2025, 3, 4, 5, 6, 7, 0, DateTimeKind::Local));

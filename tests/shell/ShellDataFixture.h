@@ -17,7 +17,7 @@
 #include "engine/store/SqliteKeyValueStore.h"
 
 class ShellDataTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         clock_ = std::make_shared<engine::VirtualClock>();
         clock_->SetUtcOffsetMinutes(120);

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "ShellDataFixture.h"
+#include "engine/codec/Uuid.h"
+#include "game/progress/Tombstone.h"
+#include "game/shell/ConfigDocument.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/GameDataXml.h"
+#include "game/shell/SaveDataHelper.h"
+#include "game/shell/StartupHooks.h"
+#include "game/shell/XmlConfigManager.h"
+
+namespace game {
+namespace {
+
+class GameDataManagerTest : public ShellDataTest {
+  public:
+    void SetUp() override {
+        ShellDataTest::SetUp();
+        config_ = ParseConfigDocument(FixtureConfigXml()).XmlConfig;
+        XmlConfigManager::Instance()->XmlConfig = config_;
+        GameDataManager::GameData.reset();
+        StartupHooks::SetLoadingStep = [this](int32_t s) { steps_.push_back(s); };
+    }
+    void TearDown() override {
+        GameDataManager::GameData.reset();
+        XmlConfigManager::Instance()->XmlConfig.reset();
+        StartupHooks::SetLoadingStep = nullptr;
+        StartupHooks::SaveReportList = nullptr;
+        ShellDataTest::TearDown();
+    }
+
+    // A launch: InitStart on whatever is stored.
+    GameData& Launch() {
+        GameDataManager::Instance()->InitStart();
+        return *GameDataManager::GameData;
+    }
+    void StoreRecord(const GameData& d) {
+        ASSERT_TRUE(SaveDataHelper::SaveData(GameDataManager::DataKey, d));
+    }
+
+    std::shared_ptr<const XmlConfig> config_;
+    std::vector<int32_t> steps_;
+};
+
+TEST_F(GameDataManagerTest, AFirstLaunchCreatesARecordFromTheConfiguration) {
+    GameData& d = Launch();
+    EXPECT_TRUE(engine::IsUuidText(d.DataId)) << d.DataId;
+    EXPECT_EQ(d.PlayerChip, config_->InitCoin);
+    EXPECT_EQ(d.Version, 120);
+    EXPECT_EQ(d.FavoBoxCount, config_->FavoBoxLimit);
+    EXPECT_EQ(d.GroupFinishList, std::vector<bool>(20, false));
+    EXPECT_EQ(d.FavoFinishList, std::vector<DateTime>(200, DateTime::Default1980()));
+    ASSERT_EQ(d.AchieveCompleteInfoList.size(), 24u);
+    // Zeroed records with the configuration's ids (the ledger's new-day rule may already have
+    // counted the login).
+    for (size_t i = 0; i < 24; ++i) {
+        EXPECT_EQ(d.AchieveCompleteInfoList[i].Id, config_->AchievementInfoList[i].Id);
+        EXPECT_EQ(d.AchieveCompleteInfoList[i].RewardStep + d.AchieveCompleteInfoList[i].FinishStep,
+                  0);
+    }
+    EXPECT_EQ(d.LaunchCount, 1);
+    EXPECT_EQ(d.Country, "1") << "the device's country (the fallback off Android)";
+    EXPECT_TRUE(GameDataManager::Instance()->tombstoneInit());
+    EXPECT_EQ(steps_, std::vector<int32_t>{6});
+    EXPECT_TRUE(log_->Contains("### Load Data"));
+    EXPECT_TRUE(log_->Contains("### New Data"));
+
+    // The next launch reads it back.
+    const std::string id = d.DataId;
+    ASSERT_TRUE(GameDataManager::SaveData());
+    EXPECT_TRUE(log_->Contains("### Save Data done"));
+    OpenStore();
+    GameDataManager::GameData.reset();
+    GameData& again = Launch();
+    EXPECT_EQ(again.DataId, id);
+    EXPECT_EQ(again.LaunchCount, 2);
+}
+
+TEST_F(GameDataManagerTest, StoredRecordsAreMigratedAndTheirListsOnlyGrow) {
+    auto withIds = std::make_shared<XmlConfig>(*config_);
+    for (size_t i = 0; i < withIds->AchievementInfoList.size(); ++i)
+        withIds->AchievementInfoList[i].Id = 100 + static_cast<int32_t>(i);
+    struct Case {
+        const char* name;
+        void (*stored)(GameData&);
+        void (*check)(const GameData&);
+    } cases[] = {
+        {"no Version element: a full favo box meter once",
+         [](GameData& d) {
+             d.Version = 0;
+             d.FavoBoxCount = 3;
+         },
+         [](const GameData& d) {
+             EXPECT_EQ(d.Version, 120);
+             EXPECT_EQ(d.FavoBoxCount, 100);
+         }},
+        {"version 120 keeps its meter",
+         [](GameData& d) {
+             d.Version = 120;
+             d.FavoBoxCount = 3;
+         },
+         [](const GameData& d) { EXPECT_EQ(d.FavoBoxCount, 3); }},
+        {"5 group flags gain 15",
+         [](GameData& d) {
+             d.GroupFinishList = {true, true, false, false, true};
+         },
+         [](const GameData& d) {
+             ASSERT_EQ(d.GroupFinishList.size(), 20u);
+             EXPECT_TRUE(d.GroupFinishList[4]);
+             EXPECT_FALSE(d.GroupFinishList[19]);
+         }},
+        {"25 group flags stay 25",
+         [](GameData& d) { d.GroupFinishList = std::vector<bool>(25, true); },
+         [](const GameData& d) { EXPECT_EQ(d.GroupFinishList, std::vector<bool>(25, true)); }},
+        {"201 favo dates stay",
+         [](GameData& d) {
+             d.FavoFinishList = std::vector<DateTime>(201, DateTime::FromParts(2020, 1, 1));
+         },
+         [](const GameData& d) { EXPECT_EQ(d.FavoFinishList.size(), 201u); }},
+        {"20 achievement records gain the last four",
+         [](GameData& d) {
+             for (int i = 0; i < 20; ++i)
+                 d.AchieveCompleteInfoList.push_back({i, 5.0f, 1, 2});
+         },
+         [](const GameData& d) {
+             ASSERT_EQ(d.AchieveCompleteInfoList.size(), 24u);
+             EXPECT_EQ(d.AchieveCompleteInfoList[19], (AchieveCompleteInfo{19, 5.0f, 1, 2}));
+             for (size_t i = 20; i < 24; ++i) {
+                 EXPECT_EQ(d.AchieveCompleteInfoList[i].Id, 100 + static_cast<int32_t>(i));
+                 EXPECT_EQ(d.AchieveCompleteInfoList[i].FinishStep, 0);
+             }
+         }},
+        {"30 achievement records keep 30",
+         [](GameData& d) {
+             d.AchieveCompleteInfoList.assign(30, {1, 1, 1, 1});
+         },
+         [](const GameData& d) { EXPECT_EQ(d.AchieveCompleteInfoList.size(), 30u); }},
+    };
+    XmlConfigManager::Instance()->XmlConfig = withIds;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().DeleteAll();
+        GameData stored = GameData::NewRecord(DateTime::FromParts(2024, 1, 1));
+        stored.PlayerChip = 123;
+        c.stored(stored);
+        StoreRecord(stored);
+        GameDataManager::GameData.reset();
+        const GameData& d = Launch();
+        EXPECT_EQ(d.PlayerChip, 123) << "the stored record, not a fresh one";
+        c.check(d);
+    }
+}
+
+TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptForSupportAndAFreshOneStarts) {
+    const std::string damaged =
+        SaveDataHelper::Encode(GameData::NewRecord(DateTime{})).substr(0, 40);
+    Store().SetString(GameDataManager::DataKey, damaged);
+    GameData& d = Launch();
+    EXPECT_EQ(d.PlayerChip, config_->InitCoin);
+    EXPECT_EQ(log_->ErrorCount(), 2) << "the decode failure and where its text is kept";
+    EXPECT_EQ(Store().GetString(GameDataManager::UnreadableDataKey), damaged);
+
+    // The fresh record's save replaces the damaged value but not the kept copy.
+    ASSERT_TRUE(GameDataManager::SaveData());
+    OpenStore();
+    EXPECT_EQ(Store().GetString(GameDataManager::UnreadableDataKey), damaged);
+    EXPECT_TRUE(SaveDataHelper::Get<GameData>(GameDataManager::DataKey));
+
+    // Another damage later is kept beside the first; the same text is not kept twice.
+    for (const std::string& text : {std::string("second damage"), std::string("second damage")}) {
+        Store().SetString(GameDataManager::DataKey, text);
+        GameDataManager::GameData.reset();
+        Launch();
+    }
+    EXPECT_EQ(Store().GetString(GameDataManager::UnreadableDataKey), damaged);
+    EXPECT_EQ(Store().GetString(std::string(GameDataManager::UnreadableDataKey) + ".2"),
+              "second damage");
+    EXPECT_FALSE(Store().HasKey(std::string(GameDataManager::UnreadableDataKey) + ".3"));
+}
+
+TEST_F(GameDataManagerTest, ASaveThatDidNotReachTheDiskIsNeverReportedDone) {
+    Launch();
+    Tombstone::Instance().AddTempResource("Collect", 700, Tombstone::kChips);
+    const int64_t before = GameDataManager::GameData->PlayerChip;
+
+    // A store that lives in memory only: every flush fails.
+    engine::SetKeyValueStore(engine::SqliteKeyValueStore::MemoryOnly());
+    EXPECT_FALSE(GameDataManager::SaveData());
+    EXPECT_FALSE(log_->Contains("### Save Data done"));
+    EXPECT_TRUE(log_->ContainsError("did not reach the disk"));
+    EXPECT_EQ(GameDataManager::GameData->PlayerChip, before + 700) << "pending pots are credited";
+
+    // A value that cannot be encoded: SaveData throws, TrySaveData logs and reports failure.
+    OpenStore();
+    GameDataManager::GameData->Language = std::string("\x02", 1);
+    EXPECT_THROW(GameDataManager::SaveData(), std::exception);
+    EXPECT_FALSE(GameDataManager::TrySaveData());
+    EXPECT_TRUE(log_->ContainsError("### Save Data failed"));
+
+    // The report list failing to store is a failed save too.
+    GameDataManager::GameData->Language = "English";
+    StartupHooks::SaveReportList = [] { return false; };
+    EXPECT_FALSE(GameDataManager::TrySaveData());
+    StartupHooks::SaveReportList = [] { return true; };
+    EXPECT_TRUE(GameDataManager::TrySaveData());
+
+    GameDataManager::GameData.reset();
+    EXPECT_FALSE(GameDataManager::TrySaveData()) << "no record, nothing saved";
+}
+
+TEST_F(GameDataManagerTest, SavingStampsTheExitTimeFromTheGameClock) {
+    Launch();
+    const DateTime now = DateTime::FromParts(2031, 7, 8, 9, 10, 11, 1234567);
+    StartupHooks::Now = [now] { return now; };
+    ASSERT_TRUE(GameDataManager::SaveData());
+    StartupHooks::Now = nullptr;
+    OpenStore();
+    EXPECT_EQ(SaveDataHelper::Get<GameData>(GameDataManager::DataKey)->ExitTime, now);
+}
+
+}  // namespace
+}  // namespace game
