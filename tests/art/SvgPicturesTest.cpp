@@ -46,6 +46,9 @@ void CheckNode(const pugi::xml_node& node, const std::set<std::string>& ids,
         if (child.type() != pugi::node_element) continue;
         const std::string name = child.name();
         if (!kElements.count(name)) problems.push_back("element <" + name + ">");
+        // nanosvg dashes ellipses into stray streaks across the picture.
+        if (name == "ellipse" && child.attribute("stroke-dasharray"))
+            problems.push_back("dashed <ellipse>");
         for (const auto& a : child.attributes()) {
             const std::string an = a.name();
             if (kForbiddenAttributes.count(an)) problems.push_back("attribute " + an);

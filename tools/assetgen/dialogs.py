@@ -193,6 +193,21 @@ def guide():
     s.save("Textures/Dialog/guide_dealer", "tutorial guide: a friendly dealer holding a chip")
 
 
+def guide_panel():
+    """The tutorial's small page: a dark plate with room for the dealer at its left."""
+    w, h = 760, 200
+    s = Svg(w, h)
+    s.path(rrect(4, 10, w - 8, h - 10, 26), fill="#000000", opacity=0.45)
+    ix, iy, iw, ih, ir = gold_frame(s, 0, 0, w, h - 6, 26, width=6)
+    s.path(rrect(ix, iy, iw, ih, ir), fill=s.lin([(0, "#1f2430"), (1, "#07080b")], 0, iy, 0,
+                                                 iy + ih))
+    s.path(rrect(ix, iy, iw, ih * 0.35, ir), fill="#ffffff", opacity=0.05)
+    s.circle(100, h / 2 - 3, 74, fill=s.rad([(0, "#1d7a48"), (1, "#06301a")], 90, 70, 90),
+             stroke=GOLD_MID, stroke_width=3)
+    s.save("Textures/Dialog/guide_panel", "tutorial step page (NextPanel): dealer medallion at "
+           "left (centre 100, 97, r 74), title and text x 200..730")
+
+
 def page_dots():
     s = Svg(20, 20)
     s.circle(10, 10, 7, fill="#000000", opacity=0.45, stroke="#ffffff", stroke_width=1.5,
@@ -303,6 +318,7 @@ def build():
     bubbles()
     hand_pointer()
     guide()
+    guide_panel()
     page_dots()
     badges()
     settings_pictures()

@@ -232,6 +232,19 @@ def dice_rate(s, col):
     s.path(pts_path(star_pts(50, 52, 26, 11)), fill="#d69a1e")
 
 
+def warning(s, col):
+    s.path("M50,8L94,86H6Z", fill=col, stroke=col, stroke_width=8, stroke_linejoin="round")
+    s.path(rrect(44, 32, 12, 32, 5), fill="#c0182d")
+    s.circle(50, 74, 6.5, fill="#c0182d")
+
+
+def coins_empty(s, col):
+    # an empty dish with an arrow into it: "not enough chips"
+    s.path("M8,58Q50,98 92,58Z", fill=col)
+    s.path("M50,10V44M36,32L50,46L64,32", fill="none", stroke=col, stroke_width=9,
+           stroke_linecap="round", stroke_linejoin="round")
+
+
 ICONS = {
     "spin": spin, "rebet": rebet, "clear": clear, "back": back, "paytable": paytable,
     "history": history, "settings": settings, "shop": shop, "video": video, "bonus": bonus,
@@ -239,4 +252,5 @@ ICONS = {
     "close": close, "plus": plus, "left": left, "right": right, "tick": tick, "lock": lock,
     "info": info, "mail": mail, "heart": heart, "globe": globe, "book": book, "grid": grid,
     "door": door, "star": star_icon, "chips": chips_icon, "hand": hand, "rate": dice_rate,
+    "warning": warning, "coins_empty": coins_empty,
 }

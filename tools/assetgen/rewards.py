@@ -134,6 +134,22 @@ def gift_box():
     box_bottom(s, 55, 100, 70, 46, "#1d9a4c", "#c0182d")
     box_lid(s, 55, 56, 80, 16, "#1d9a4c", "#c0182d")
     s.save("Textures/Gift/giftbox", "table gift box badge (count text on its badge)")
+    s = Svg(220, 220)
+    s.circle(110, 110, 108, fill=s.rad([(0, "#fff6c2", 0.8), (1, "#ffd23d", 0)], 110, 110, 108))
+    for i in range(14):
+        a = (i - 6.5) * 14
+        p = [(110, 130), polar(110, 130, 106, a - 4), polar(110, 130, 106, a + 4)]
+        s.poly(p, fill="#fff6c2", opacity=0.45)
+    box_bottom(s, 110, 206, 140, 92, "#1d9a4c", "#c0182d")
+    chip_stack(s, 84, 126, 4, 1, r=20)
+    chip_stack(s, 128, 122, 6, 3, r=20)
+    coin(s, 106, 116, 14)
+    s.group(transform="rotate(-24 30 100)")
+    box_lid(s, 96, 92, 156, 30, "#1d9a4c", "#c0182d")
+    s.end()
+    for x, y, r in ((40, 60, 10), (180, 46, 14), (170, 100, 8)):
+        sparkle(s, x, y, r)
+    s.save("Textures/Gift/giftbox_open", "gift box opened, chips inside (gift panel, payouts)")
     s = Svg(44, 44)
     s.circle(22, 22, 20, fill=s.rad([(0, "#ff5a6a"), (1, "#a3122a")], 18, 16, 24),
              stroke="#ffffff", stroke_width=2.5)

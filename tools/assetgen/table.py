@@ -434,8 +434,22 @@ def not_enough_tip():
     s.save("Textures/Table/tip_not_enough", "\"notEnoughTips\": red bubble pointing down at a tray chip")
 
 
+def top_bar():
+    """The strip along the table's top edge behind its buttons and the balance."""
+    w, h = 1280, 84
+    s = Svg(w, h)
+    s.rect(0, 0, w, h - 6, fill=s.lin([(0, "#000000", 0.7), (1, "#000000", 0.35)], 0, 0, 0, h))
+    s.rect(0, h - 8, w, 2.5, fill=GOLD_MID)
+    s.rect(0, h - 4, w, 1, fill=GOLD_LIGHT, opacity=0.5)
+    for x in range(20, w, 40):
+        s.poly(diamond(x, h - 7, 4, 5), fill=GOLD_MID)
+    s.save("Textures/Table/top_bar", "strip along the table's top (\"InfoParent\" buttons, "
+           "balance, level)")
+
+
 def build():
     table_bg()
+    top_bar()
     for name, w, h, kind in (("cell_red", 68, 88, "red"), ("cell_black", 68, 88, "black"),
                              ("cell_green", 68, 88, "green"), ("cell_column", 68, 88, "felt")):
         cell(name, w, h, kind)
