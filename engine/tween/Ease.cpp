@@ -11,8 +11,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;
-constexpr float kBackInOut = kBack * 1.525f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;
@@ -30,7 +28,8 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float Curve(Ease ease, float t) {
+float Curve(Ease ease, float t, float back) {
+    const float backInOut = back * 1.525f;
     switch (ease) {
         case Ease::Linear:
             return t;
@@ -73,13 +72,13 @@ float Curve(Ease ease, float t) {
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                             : (std::sqrt(1 - std::pow(-2 * t + 2, 2.f)) + 1) / 2;
         case Ease::InBack:
-            return (kBack + 1) * t * t * t - kBack * t * t;
+            return (back + 1) * t * t * t - back * t * t;
         case Ease::OutBack:
-            return 1 + (kBack + 1) * std::pow(t - 1, 3.f) + kBack * std::pow(t - 1, 2.f);
+            return 1 + (back + 1) * std::pow(t - 1, 3.f) + back * std::pow(t - 1, 2.f);
         case Ease::InOutBack:
             return t < 0.5f
-                       ? (std::pow(2 * t, 2.f) * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
-                       : (std::pow(2 * t - 2, 2.f) * ((kBackInOut + 1) * (t * 2 - 2) + kBackInOut) +
+                       ? (std::pow(2 * t, 2.f) * ((backInOut + 1) * 2 * t - backInOut)) / 2
+                       : (std::pow(2 * t - 2, 2.f) * ((backInOut + 1) * (t * 2 - 2) + backInOut) +
                           2) /
                              2;
         case Ease::InElastic:
@@ -134,11 +133,11 @@ constexpr std::array<std::pair<std::string_view, Ease>, 28> kNames{{
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
+float Evaluate(Ease ease, float t, float overshoot) {
     // The ends are pinned so a finished tween lands exactly on its end value.
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
-    return Curve(ease, t);
+    return Curve(ease, t, overshoot);
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {

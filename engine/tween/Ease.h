@@ -37,8 +37,11 @@ enum class Ease {
     InOutBounce,
 };
 
-// The eased value of `t`; `t` is clamped to 0..1.
-float Evaluate(Ease ease, float t);
+// How far the Back eases overshoot unless a tween says otherwise.
+inline constexpr float kDefaultOvershoot = 1.70158f;
+
+// The eased value of `t`; `t` is clamped to 0..1. `overshoot` shapes the Back eases.
+float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
 // Looks an ease up by the name layouts use ("OutBack", "InOutSine"; case-insensitive).
 std::optional<Ease> EaseFromName(std::string_view name);

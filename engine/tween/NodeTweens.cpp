@@ -107,6 +107,58 @@ Tween AnchoredMove(Node* node, Vector2 anchored, float duration) {
         [](Node& n, const Vector2& v) { n.rect().anchoredPosition = v; });
 }
 
+Tween MoveX(Node* node, float x, float duration) {
+    return NodeTween<float>(
+        node, x, duration, [](Node& n) { return n.rect().position().x; },
+        [](Node& n, const float& v) {
+            Vector3 p = n.rect().position();
+            p.x = v;
+            n.rect().SetPosition(p);
+        });
+}
+
+Tween MoveY(Node* node, float y, float duration) {
+    return NodeTween<float>(
+        node, y, duration, [](Node& n) { return n.rect().position().y; },
+        [](Node& n, const float& v) {
+            Vector3 p = n.rect().position();
+            p.y = v;
+            n.rect().SetPosition(p);
+        });
+}
+
+Tween LocalMoveX(Node* node, float x, float duration) {
+    return NodeTween<float>(
+        node, x, duration, [](Node& n) { return n.rect().localPosition().x; },
+        [](Node& n, const float& v) {
+            Vector3 p = n.rect().localPosition();
+            p.x = v;
+            n.rect().SetLocalPosition(p);
+        });
+}
+
+Tween LocalMoveY(Node* node, float y, float duration) {
+    return NodeTween<float>(
+        node, y, duration, [](Node& n) { return n.rect().localPosition().y; },
+        [](Node& n, const float& v) {
+            Vector3 p = n.rect().localPosition();
+            p.y = v;
+            n.rect().SetLocalPosition(p);
+        });
+}
+
+Tween AnchoredMoveX(Node* node, float x, float duration) {
+    return NodeTween<float>(
+        node, x, duration, [](Node& n) { return n.rect().anchoredPosition.x; },
+        [](Node& n, const float& v) { n.rect().anchoredPosition.x = v; });
+}
+
+Tween AnchoredMoveY(Node* node, float y, float duration) {
+    return NodeTween<float>(
+        node, y, duration, [](Node& n) { return n.rect().anchoredPosition.y; },
+        [](Node& n, const float& v) { n.rect().anchoredPosition.y = v; });
+}
+
 Tween PathMove(Node* node, std::vector<Vector3> points, float duration, PathType type, bool local) {
     // The path is laid when the tween starts, from where the node is at that moment.
     auto path = std::make_shared<std::unique_ptr<Path>>();

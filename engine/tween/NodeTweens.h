@@ -22,8 +22,16 @@ Tween Move(Node* node, Vector3 world, float duration);
 Tween LocalMove(Node* node, Vector3 local, float duration);
 // anchoredPosition to `anchored`.
 Tween AnchoredMove(Node* node, Vector2 anchored, float duration);
+// One axis only, leaving the other free for other tweens or code.
+Tween MoveX(Node* node, float x, float duration);
+Tween MoveY(Node* node, float y, float duration);
+Tween LocalMoveX(Node* node, float x, float duration);
+Tween LocalMoveY(Node* node, float y, float duration);
+Tween AnchoredMoveX(Node* node, float x, float duration);
+Tween AnchoredMoveY(Node* node, float y, float duration);
 // Along `points` (world positions, or local ones with `local`), starting from where the node
-// is; at an even speed over the whole path. CatmullRom curves through every point.
+// is (a first point equal to that start is harmless); at an even speed over the whole path.
+// CatmullRom curves through every point.
 Tween PathMove(Node* node, std::vector<Vector3> points, float duration,
                PathType type = PathType::Linear, bool local = false);
 // Local rotation (degrees, counter-clockwise) to `degrees`, turning through the difference

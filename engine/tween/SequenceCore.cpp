@@ -45,7 +45,8 @@ void SequenceCore::Render(double fraction, int loop, bool fire) {
         }
         loop_ = loop;
     }
-    MoveTo(ease == Ease::Linear ? loopTime_ : Evaluate(ease, static_cast<float>(fraction)) * end,
+    MoveTo(ease == Ease::Linear ? loopTime_
+                                : Evaluate(ease, static_cast<float>(fraction), overshoot) * end,
            fire);
 }
 

@@ -20,6 +20,19 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 
+Tween& Tween::SetEase(Ease ease, float overshoot) {
+    if (core_) {
+        core_->ease = ease;
+        core_->overshoot = overshoot;
+    }
+    return *this;
+}
+
+Tween& Tween::SetRelative(bool relative) {
+    if (core_) core_->relative = relative;
+    return *this;
+}
+
 Tween& Tween::SetTimeBase(TimeBase base) {
     if (core_) core_->timeBase = base;
     return *this;

@@ -28,6 +28,10 @@ class Tween {
     // `count` runs of the tween; -1 repeats until killed.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& SetEase(Ease ease);
+    // A Back ease with its own overshoot (1.70158 by default; more swings further).
+    Tween& SetEase(Ease ease, float overshoot);
+    // The end value given is an offset from where the tween starts ("move by 30").
+    Tween& SetRelative(bool relative = true);
     Tween& SetTimeBase(TimeBase base);
     // Runs on real time, independent of the game-time scale (a paused dialog's animations).
     Tween& SetRealTime(bool real = true) {

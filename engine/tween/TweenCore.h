@@ -23,6 +23,9 @@ class TweenCore {
     int loops = 1;  // -1 runs until killed
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
+    float overshoot = kDefaultOvershoot;  // for the Back eases
+    // The end value is an offset from the start value (value tweens of numbers and vectors).
+    bool relative = false;
     TimeBase timeBase = TimeBase::Game;
     const void* target = nullptr;
     // The node a component's tween belongs to: KillTarget(owner) stops it too.

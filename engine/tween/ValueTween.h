@@ -25,11 +25,17 @@ class ValueTween final : public TweenCore {
     void Startup() override {
         if (!hasStart_ && getter_) start_ = getter_();
         hasStart_ = true;
+        if constexpr (requires(const T& a, const T& b) { T(a + b); }) {
+            if (relative) {
+                end_ = T(start_ + end_);
+                relative = false;  // once: a restarted loop keeps the same end
+            }
+        }
     }
 
     void Render(double fraction, int /*loop*/, bool /*fire*/) override {
         if (!setter_) return;
-        const float eased = Evaluate(ease, static_cast<float>(fraction));
+        const float eased = Evaluate(ease, static_cast<float>(fraction), overshoot);
         if (eased == 1) {
             setter_(end_);
         } else if (eased == 0) {

@@ -111,6 +111,40 @@ TEST_F(NodeTweens, EachMovesItsPartOfTheTransformToTheEnd) {
     }
 }
 
+TEST_F(NodeTweens, OneAxisTweensLeaveTheOtherAxisFree) {
+    struct Case {
+        const char* name;
+        std::function<engine::Tween(Node*)> y;  // moves y to 40 while x is tweened apart
+        std::function<Vector2(Node&)> read;
+    };
+    const Case cases[] = {
+        {"AnchoredMoveY", [](Node* n) { return engine::AnchoredMoveY(n, 40, 1); },
+         [](Node& n) { return n.rect().anchoredPosition; }},
+        {"LocalMoveY", [](Node* n) { return engine::LocalMoveY(n, 40, 1); },
+         [](Node& n) { return n.rect().localPosition().xy(); }},
+        {"MoveY", [](Node* n) { return engine::MoveY(n, 40, 1); },
+         [](Node& n) { return n.rect().position().xy(); }},
+    };
+    for (const auto& c : cases) {
+        TweenManager::Instance().KillAll();
+        node_->rect().anchoredPosition = {0, 0};
+        c.y(node_);
+        engine::To<float>([&] { return node_->rect().anchoredPosition.x; },
+                          [&](float x) { node_->rect().anchoredPosition.x = x; }, 25, 1);
+        Step(5, 0.25f);
+        EXPECT_NEAR(c.read(*node_).y, 40, 1e-4f) << c.name;
+        EXPECT_NEAR(node_->rect().anchoredPosition.x, 25, 1e-4f) << c.name;
+    }
+    TweenManager::Instance().KillAll();
+    node_->rect().anchoredPosition = {3, 0};
+    engine::AnchoredMoveX(node_, 10, 1).SetRelative();
+    engine::LocalMoveX(node_, 0, 1).SetDelay(2);  // later, back in local space
+    Step(5, 0.25f);
+    EXPECT_NEAR(node_->rect().anchoredPosition.x, 13, 1e-4f);
+    Step(8, 0.25f);
+    EXPECT_NEAR(node_->rect().localPosition().x, 0, 1e-4f);
+}
+
 TEST_F(NodeTweens, PathMoveWalksThroughItsPointsAtAnEvenSpeed) {
     node_->rect().anchoredPosition = {0, 0};
     // Local path: 0,0 → 30,0 → 30,10 (40 long); a quarter of the time is 10 along.

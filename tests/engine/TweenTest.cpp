@@ -47,22 +47,37 @@ TEST(Ease, CurvesHaveTheirKnownShape) {
         Ease ease;
         float t;
         float expected;
+        float overshoot = engine::kDefaultOvershoot;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutCubic, 0.5f, 0.5f},
-        {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuart, 0.5f, 0.9375f},
-        {Ease::InSine, 0.5f, 0.29289f},     {Ease::OutSine, 0.5f, 0.70711f},
-        {Ease::InOutSine, 0.5f, 0.5f},      {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutExpo, 0.5f, 0.96875f},    {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutBack, 0.5f, 1.0876975f},  {Ease::InOutBack, 0.5f, 0.5f},
-        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutBounce, 1 / 2.75f, 1.f},
-        {Ease::OutElastic, 0.1f, 1.25f},    {Ease::InOutBack, 0.25f, -0.0996818f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.5f, 0.5f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InSine, 0.5f, 0.29289f},
+        {Ease::OutSine, 0.5f, 0.70711f},
+        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::OutBounce, 1 / 2.75f, 1.f},
+        {Ease::OutElastic, 0.1f, 1.25f},
+        {Ease::InOutBack, 0.25f, -0.0996818f},
+        // A Back ease with its own overshoot; none at all makes OutBack a plain OutCubic.
+        {Ease::InOutBack, 0.25f, -0.0804688f, 1.5f},
+        {Ease::OutBack, 0.5f, 0.875f, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(engine::Evaluate(c.ease, c.t), c.expected, 1e-4f)
+        EXPECT_NEAR(engine::Evaluate(c.ease, c.t, c.overshoot), c.expected, 1e-4f)
             << "ease " << static_cast<int>(c.ease) << " at " << c.t;
     }
 }
@@ -156,6 +171,20 @@ TEST_F(Tweens, LoopsRestartAndYoyo) {
         EXPECT_EQ(steps, c.stepCompletions) << "loops " << c.loops;
         EXPECT_EQ(completed, c.completes) << "loops " << c.loops;
     }
+}
+
+TEST_F(Tweens, RelativeEndsAreOffsetsFromTheStart) {
+    float a = 5;
+    engine::PointF p{1, 2};
+    Move(a, 10, 1).SetRelative().SetLoops(2).SetDelay(0.5f);
+    engine::To<engine::PointF>([&] { return p; }, [&](const engine::PointF& v) { p = v; }, {0, 0},
+                               1)
+        .SetRelative();  // no sum for PointF: the end stays as given
+    Run(1, 0.25f);
+    a = 7;  // the offset counts from where the tween starts, after its delay
+    Run(12, 0.25f);
+    EXPECT_EQ(a, 17.f);  // both loops end on the same end
+    EXPECT_EQ(p.x, 0.f);
 }
 
 TEST_F(Tweens, RealTimeRunsWhileTheGameStandsStill) {
