@@ -54,6 +54,7 @@ def table():
     T = "Textures/Table/"
     kids = [full(T + "bg_table")]
     wx, wy = -410, -10
+    kids.append(img("plate", T + "wheel_plate", wx, wy - 4, 480, 480))
     kids.append(img("base", T + "wheel_base", wx, wy, 420, 420))
     nums = []
     for i, n in enumerate(WHEEL):

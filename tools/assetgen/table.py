@@ -260,6 +260,29 @@ def wheel_base():
     s.save("Textures/Table/wheel_base", "static wheel bowl: wooden rim, ball track (ball centre radius 186), deflectors")
 
 
+def wheel_plate():
+    """The wooden plate the wheel sits in ("roulettebg"), a little larger than the wheel."""
+    w = 480
+    s = Svg(w, w)
+    c = w / 2
+    s.path(rrect(8, 14, w - 16, w - 16, 60), fill="#000000", opacity=0.45)
+    s.path(rrect(4, 4, w - 8, w - 12, 60), fill=gold_fill(s, 0, 0, 0, w))
+    s.path(rrect(10, 10, w - 20, w - 24, 54), fill=s.lin([(0, "#5a2e12"), (0.5, "#3a1a08"),
+                                                          (1, "#220e03")], 0, 0, w, w))
+    for k in range(6):
+        y = 40 + k * 72
+        s.path(f"M20,{y}C160,{y - 14} 320,{y + 16} 460,{y}", fill="none", stroke="#000000",
+               stroke_width=1.2, opacity=0.18)
+    s.path(rrect(24, 24, w - 48, w - 52, 42), fill="none", stroke=GOLD_MID, stroke_width=1.5,
+           opacity=0.6)
+    for x, y in ((44, 44), (w - 44, 44), (44, w - 50), (w - 44, w - 50)):
+        s.poly(diamond(x, y, 8, 8), fill=gold_fill(s, x, y - 8, x, y + 8))
+    s.circle(c, c - 4, 218, fill=s.rad([(0, "#000000", 0.6), (0.9, "#000000", 0.5),
+                                        (1, "#000000", 0)], c, c, 218))
+    s.save("Textures/Table/wheel_plate", "\"roulettebg\": wooden plate under the wheel; the "
+           "420 wheel sits centred at (240, 236)")
+
+
 def wheel_front():
     """The turning rotor: number ring, 38 pockets with frets, cone and turret.
 
@@ -470,6 +493,7 @@ def build():
     chip_shadow()
     chips()
     stack_label()
+    wheel_plate()
     wheel_base()
     wheel_front()
     wheel_turret()
