@@ -122,8 +122,8 @@ std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const 
             // the request ambiguous to the server.
             if (value != std::to_string(t->postBody.size()))
                 Debugger::Warn("WebClient: Content-Length " + value + " for a body of " +
-                                   std::to_string(t->postBody.size()) +
-                                   " bytes; sending the real length");
+                               std::to_string(t->postBody.size()) +
+                               " bytes; sending the real length");
             continue;
         }
         // "Name;" is curl's form for a header with an empty value.
@@ -148,13 +148,15 @@ std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const 
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     if (t->post) {
+        // No "Expect: 100-continue" round trip for large bodies; our servers answer at once.
+        t->headers = curl_slist_append(t->headers, "Expect:");
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.data());
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(t->postBody.size()));
     }
+    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK)
         return fail("cannot start the transfer");
     transfers_.emplace(e, std::move(t));

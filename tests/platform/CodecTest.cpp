@@ -216,7 +216,8 @@ TEST(Base64, RejectsBadCharactersAndBadPadding) {
 
 TEST(Bzip2, RoundTripsAndReadsTheReferenceStream) {
     Bytes reference = ReadFile(TestData("ref.txt"));
-    Bytes stream = ReadFile(TestData("ref.txt.bz2"));  // written by BZh9rE8Pê
+    Bytes stream =
+        ReadFile(TestData("ref.txt.bz2"));  // made by the bzip2 command: bzip2 -k -9 ref.txt
     ASSERT_FALSE(reference.empty());
     EXPECT_EQ(engine::Bzip2Decompress(stream), reference);
 
@@ -294,6 +295,22 @@ TEST(UrlEncode, ReservedAndUtf8Characters) {
     }
     EXPECT_EQ(engine::FormEncode({{"User Id", "a&b=c"}, {"Lang", "zh-CN"}, {"e", ""}}),
               "User+Id=a%26b%3Dc&Lang=zh-CN&e=");
+}
+
+TEST(UrlEncode, DecodingReversesBothEncodersAndRejectsBrokenEscapes) {
+    for (const std::string text : {"a b+c", "caf\xc3\xa9 \xe4\xb8\xad", "%&=+/?#~*", ""}) {
+        EXPECT_EQ(engine::PercentDecode(engine::UrlEncodeRfc3986(text), false), text);
+        EXPECT_EQ(engine::PercentDecode(engine::UrlEncodeForm(text), true), text);
+    }
+    EXPECT_EQ(engine::PercentDecode("a+b%2b%2B", false), "a+b++");
+    for (const char* bad : {"%", "%4", "%G1", "abc%", "%%41"})
+        EXPECT_FALSE(engine::PercentDecode(bad, true)) << bad;
+
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    Fields fields = {{"User Id", "a&b=c"}, {"Lang", "zh-CN"}, {"e", ""}};
+    EXPECT_EQ(engine::FormDecode(engine::FormEncode(fields)), fields);
+    EXPECT_EQ(engine::FormDecode("a&&b=1&=x"), (Fields{{"a", ""}, {"b", "1"}, {"", "x"}}));
+    EXPECT_FALSE(engine::FormDecode("a=%zz"));
 }
 
 TEST(Uuid, VersionFourLowerCaseText) {

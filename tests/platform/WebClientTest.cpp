@@ -153,6 +153,8 @@ TEST_F(WebClientTest, ConnectionFailuresWithoutAServer) {
         {"TLS to a plain HTTP server",
          "https://127.0.0.1:" + std::to_string(services_->Port()) + "/time", WebError::Tls,
          "TLS failure"},
+        {"unknown host (.invalid never resolves)", "http://p38-nowhere.invalid/time", WebError::Dns,
+         "Cannot resolve host"},
         {"not http", "file:///etc/passwd", WebError::BadRequest, "Bad request"},
         {"malformed URL", "http://[::1", WebError::BadRequest, "Bad request"},
     };
@@ -195,6 +197,18 @@ TEST_F(WebClientTest, WrongCallerContentLengthIsReplacedByTheRealOne) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0]["headers"]["Content-Length"], "3");
     EXPECT_EQ(log[0]["body"], "a=1");
+}
+
+TEST_F(WebClientTest, LargeBodyIsSentWholeWithoutAnExpectRoundTrip) {
+    std::string body = "Data=" + std::string(3 << 20, 'q');
+    auto request = client_.PostForm(Url("/v1/UserAction"), body);
+    p38test::Await(client_, request, 10);
+    ASSERT_TRUE(request->Done());
+    EXPECT_EQ(request->Status(), 404) << request->Error();
+    auto log = p38test::AdminRequests(client_, Url("/admin/requests?endpoint=unknown"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["body"].get<std::string>().size(), body.size());
+    EXPECT_FALSE(log[0]["headers"].contains("Expect"));
 }
 
 TEST_F(WebClientTest, CallbacksRunInPollAndCancelEndsARequest) {

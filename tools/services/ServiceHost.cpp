@@ -4,6 +4,8 @@
 #include <random>
 #include <thread>
 
+#include "engine/codec/UrlEncode.h"
+
 namespace services {
 namespace {
 
@@ -41,6 +43,28 @@ LoggedRequest ToLogged(const std::string& endpoint, const httplib::Request& req)
 
 std::string JsonText(const nlohmann::json& json) {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// httplib refuses form bodies over 8 KiB when it reads them itself; reading the body through
+// a content reader takes any size up to the payload limit. The fields of a form body are added
+// to the params, as httplib would have done.
+httplib::Server::HandlerWithContentReader WithWholeBody(ServiceHost::Handler handler) {
+    return [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                          const httplib::ContentReader& reader) {
+        httplib::Request whole = req;
+        whole.body.clear();
+        reader([&whole](const char* data, size_t size) {
+            whole.body.append(data, size);
+            return true;
+        });
+        if (whole.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) ==
+            0) {
+            if (auto fields = engine::FormDecode(whole.body))
+                for (auto& [name, value] : *fields)
+                    whole.params.emplace(std::move(name), std::move(value));
+        }
+        handler(whole, res);
+    };
 }
 
 }  // namespace
@@ -100,10 +124,15 @@ void ServiceHost::AddEndpoint(const std::string& name, Method method, const std:
     if (method == Method::Get)
         server_.Get(pattern, wrapped);
     else
-        server_.Post(pattern, wrapped);
+        server_.Post(pattern, WithWholeBody(wrapped));
 }
 
 void ServiceHost::AddAdminEndpoints() {
+    // Content-reader handlers are matched before plain ones in httplib, so the admin POSTs
+    // must be of that kind too or the catch-all would take them.
+    auto post = [this](const std::string& path, Handler handler) {
+        server_.Post(path, WithWholeBody(std::move(handler)));
+    };
     auto guard = [](const httplib::Request& req, httplib::Response& res) {
         if (IsLoopback(req)) return true;
         res.status = 403;
@@ -120,14 +149,13 @@ void ServiceHost::AddAdminEndpoints() {
             std::string endpoint = req.has_param("endpoint") ? req.get_param_value("endpoint") : "";
             res.set_content(JsonText(log_.List(after, endpoint)), "application/json");
         });
-    server_.Post("/admin/requests/clear",
-                 [this, guard](const httplib::Request& req, httplib::Response& res) {
-                     if (!guard(req, res)) return;
-                     log_.Clear();
-                     res.set_content("ok", "text/plain");
-                 });
-    server_.Post("/admin/fault", [this, guard](const httplib::Request& req,
-                                               httplib::Response& res) {
+    post("/admin/requests/clear",
+         [this, guard](const httplib::Request& req, httplib::Response& res) {
+             if (!guard(req, res)) return;
+             log_.Clear();
+             res.set_content("ok", "text/plain");
+         });
+    post("/admin/fault", [this, guard](const httplib::Request& req, httplib::Response& res) {
         if (!guard(req, res)) return;
         Fault fault;
         std::string endpoint = req.get_param_value("endpoint");
@@ -150,7 +178,7 @@ void ServiceHost::AddAdminEndpoints() {
             faults_.erase(endpoint);
         res.set_content("ok", "text/plain");
     });
-    server_.Post("/admin/time", [this, guard](const httplib::Request& req, httplib::Response& res) {
+    post("/admin/time", [this, guard](const httplib::Request& req, httplib::Response& res) {
         if (!guard(req, res)) return;
         fixedUnixTime_ = std::atoll(req.get_param_value("unix").c_str());
         res.set_content("ok", "text/plain");
@@ -164,8 +192,8 @@ void ServiceHost::AddUnknownEndpoint() {
         res.set_content("not found", "text/plain");
     };
     server_.Get(".*", unknown);
-    server_.Post(".*", unknown);
-    server_.Put(".*", unknown);
+    server_.Post(".*", WithWholeBody(unknown));
+    server_.Put(".*", WithWholeBody(unknown));
     server_.Delete(".*", unknown);
 }
 

@@ -15,6 +15,8 @@
 // Parameters go in the query or a form body; httplib refuses a POST without Content-Length
 // (with curl: -d "").
 // Any other request is stored under the endpoint "unknown" and answered 404.
+// POST handlers get the whole body (any size up to 16 MiB) in req.body and only the query in
+// req.params; a form body is read with engine::FormDecode (engine/codec/UrlEncode.h).
 #include <httplib.h>
 
 #include <atomic>
