@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,6 +100,11 @@ struct FailCase {
     const char* script;
     const char* mustSay;
 };
+
+// Names the case in test listings.
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class FailingScript : public DriverTest, public ::testing::WithParamInterface<FailCase> {};
 

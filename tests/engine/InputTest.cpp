@@ -13,6 +13,9 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using engine::Node;
@@ -70,6 +73,11 @@ struct DragCase {
     bool dragStarts;
     bool clicks;  // released over the same object
 };
+
+// Names the case in test listings.
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class DragThreshold : public InputTest, public ::testing::WithParamInterface<DragCase> {};
 
@@ -225,6 +233,11 @@ struct CanvasCase {
     float scale;
     Vector2 topRightCorner;  // screen position of a 100x50 button anchored at the top right
 };
+
+// Names the case in test listings.
+void PrintTo(const CanvasCase& c, std::ostream* os) {
+    *os << std::to_string(c.w) + "x" + std::to_string(c.h);
+}
 
 class CanvasScaling : public InputTest, public ::testing::WithParamInterface<CanvasCase> {};
 

@@ -5,6 +5,9 @@
 #include "engine/core/LayoutLoader.h"
 #include "engine/core/SceneManager.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using engine::Node;
@@ -72,6 +75,11 @@ struct BadLayout {
     const char* file;         // written to Prefabs/UI/Bad.json; null: not written
     const char* mustMention;  // in the logged error, besides the file name
 };
+
+// Names the case in test listings.
+void PrintTo(const BadLayout& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class MalformedLayout : public EngineTest, public ::testing::WithParamInterface<BadLayout> {};
 

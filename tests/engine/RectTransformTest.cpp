@@ -2,6 +2,9 @@
 
 #include "engine/core/Node.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using engine::Node;
@@ -13,6 +16,11 @@ struct AnchorCase {
     Vector2 anchorMin, anchorMax, pivot, pos, size;
     engine::Rect expectScreen;  // y up, lower left origin
 };
+
+// Names the case in test listings.
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 // A parent filling the screen; the child placed by anchors, pivot, position and size.
 class AnchorTest : public EngineTest, public ::testing::WithParamInterface<AnchorCase> {};
@@ -116,6 +124,11 @@ struct ConvertCase {
     Vector2 parentPos;
     float parentScale, parentRotation;
 };
+
+// Names the case in test listings.
+void PrintTo(const ConvertCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class WorldLocal : public EngineTest, public ::testing::WithParamInterface<ConvertCase> {};
 

@@ -7,6 +7,9 @@
 #include <functional>
 #include <stdexcept>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using engine::Node;
@@ -23,6 +26,11 @@ struct WaitCase {
     float timeScale;
     int framesBeforeDone;  // at 30 frames per second; -1: never within 300 frames
 };
+
+// Names the case in test listings.
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class RoutineWaits : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
 

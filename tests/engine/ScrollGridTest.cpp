@@ -5,6 +5,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiPass.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using engine::Node;
@@ -20,6 +23,11 @@ struct GridCase {
     Vector2 expectTopLeft;   // its top-left corner relative to the grid's top-left
     Vector2 expectGridSize;  // with fitContent
 };
+
+// Names the case in test listings.
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class GridLayout : public EngineTest, public ::testing::WithParamInterface<GridCase> {};
 
