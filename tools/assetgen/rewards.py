@@ -285,6 +285,12 @@ def ach_symbol(s, i):
         s.path(heart_path(76, 30, 9), fill="#ff8ab0", stroke="#ffffff", stroke_width=1.5)
 
 
+ACHIEVEMENTS = ["GetitStraight", "BananaSplit", "Streetalicious", "TheCornerist", "SixSigma",
+                "TheTrioh", "TopoftheLine", "DodgetheColumns", "BytheDozen", "FirstEighteenMatch",
+                "SecondEighteenMatch", "BreakEven", "OddManOut", "RedasARose", "BlackasACrow",
+                "ZeroHero", "ZeroIn", "TooLucky", "LoveRoulette", "SpinFever", "AMonthStreak",
+                "LuckyDuck", "TheBlackSheep", "VideoLover"]
+
 FRAMES = [("bronze", [(0, "#f4c9a0"), (0.4, "#c27a3e"), (1, "#5a2e10")]),
           ("silver", [(0, "#ffffff"), (0.4, "#c2c8d2"), (1, "#5a606c")]),
           ("gold", GOLD)]
@@ -300,7 +306,7 @@ def achievements():
         ach_symbol(s, i)
         s.end()
         s.path(sector(60, 60, 0, 50, -60, 60), fill="#ffffff", opacity=0.07)
-        s.save(f"Textures/Achievement/achieve_{i}", f"achievement {i} icon")
+        s.save(f"Textures/Achievement/achieve_{i}", f"achievement {i} icon ({ACHIEVEMENTS[i]})")
     for k, (name, grad) in enumerate(FRAMES):
         s = Svg(136, 136)
         pts = star_pts(68, 68, 66, 58, 16)
