@@ -37,7 +37,7 @@ void SequenceCore::Render(double fraction, int loop, bool fire) {
         // Finish the loop that was playing, then start the new one from its own end.
         const bool wasBackwards = loopType == LoopType::Yoyo && loop_ % 2 == 1;
         MoveTo(wasBackwards ? 0 : end, fire);
-        if (loopType == LoopType::Restart) {
+        if (loopType != LoopType::Yoyo) {
             for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
                 if (it->tween && it->tween->started()) it->tween->Goto(0, false);
             }

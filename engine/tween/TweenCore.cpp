@@ -1,5 +1,6 @@
 #include "engine/tween/TweenCore.h"
 
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -15,6 +16,16 @@ namespace {
 constexpr double kSlack = 1e-6;
 
 }  // namespace
+
+std::optional<LoopType> LoopTypeFromName(std::string_view name) {
+    std::string lower;
+    for (char c : name)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "restart") return LoopType::Restart;
+    if (lower == "yoyo") return LoopType::Yoyo;
+    if (lower == "incremental") return LoopType::Incremental;
+    return std::nullopt;
+}
 
 double TweenCore::FullDuration() const {
     if (loops < 0) return std::numeric_limits<double>::infinity();

@@ -5,12 +5,19 @@
 // `TweenManager` work on.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/tween/Ease.h"
 
 namespace engine {
 
-enum class LoopType { Restart, Yoyo };
+// Restart: each loop plays from the start again. Yoyo: every other loop plays backwards.
+// Incremental: each loop carries on from where the last one ended (a value tween moves by
+// end - start again; other tweens restart).
+enum class LoopType { Restart, Yoyo, Incremental };
+// Looks a loop type up by the name layouts use ("Yoyo"; case-insensitive).
+std::optional<LoopType> LoopTypeFromName(std::string_view name);
 // Game time stops when the game-time scale is 0; real time always runs.
 enum class TimeBase { Game, Real };
 

@@ -33,16 +33,16 @@ class ValueTween final : public TweenCore {
         }
     }
 
-    void Render(double fraction, int /*loop*/, bool /*fire*/) override {
+    void Render(double fraction, int loop, bool /*fire*/) override {
         if (!setter_) return;
         const float eased = Evaluate(ease, static_cast<float>(fraction), overshoot);
-        if (eased == 1) {
-            setter_(end_);
-        } else if (eased == 0) {
-            setter_(start_);
-        } else {
-            setter_(Lerp(start_, end_, eased));
+        T value = eased == 1 ? end_ : eased == 0 ? start_ : Lerp(start_, end_, eased);
+        if constexpr (requires(const T& a, const T& b, float k) { T(a + (b - a) * k); }) {
+            if (loopType == LoopType::Incremental && loop > 0) {
+                value = T(value + (end_ - start_) * static_cast<float>(loop));
+            }
         }
+        setter_(value);
     }
 
   private:

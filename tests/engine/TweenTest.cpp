@@ -96,6 +96,9 @@ TEST(Ease, NamesFromLayouts) {
     EXPECT_EQ(engine::EaseFromName("inOutSine"), Ease::InOutSine);
     EXPECT_EQ(engine::EaseFromName("out_bounce"), Ease::OutBounce);
     EXPECT_FALSE(engine::EaseFromName("Wobbly").has_value());
+    EXPECT_EQ(engine::LoopTypeFromName("Yoyo"), LoopType::Yoyo);
+    EXPECT_EQ(engine::LoopTypeFromName("incremental"), LoopType::Incremental);
+    EXPECT_FALSE(engine::LoopTypeFromName("Bounce").has_value());
 }
 
 TEST_F(Tweens, EveryEaseLandsExactlyOnTheEndValueAndCompletesOnce) {
@@ -152,6 +155,7 @@ TEST_F(Tweens, LoopsRestartAndYoyo) {
         {3, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 10}, 3, true},
         {-1, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 5, 0}, 4, false},
         {-1, LoopType::Restart, {5, 0, 5, 0, 5}, 2, false},
+        {3, LoopType::Incremental, {5, 10, 15, 20, 25, 30, 30}, 3, true},
     };
     for (const auto& c : cases) {
         TweenManager::Instance().KillAll();
