@@ -10,14 +10,17 @@
 #include <thread>
 
 #include "TempFolder.h"
+#include "engine/app/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debugger.h"
 #include "engine/device/AppQuit.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/device/PlatformServices.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/SqliteKeyValueStore.h"
 
 namespace {
 
@@ -221,6 +224,23 @@ TEST(AppQuit, RequestReachesTheInstalledHandler) {
     EXPECT_TRUE(engine::QuitRequested());
     engine::SetQuitHandler(nullptr);
     engine::ResetQuitRequest();
+}
+
+TEST(PlatformServices, InstallOpensTheStoreAndShutdownFlushesIt) {
+    p38test::TempFolder dir;
+    engine::InstallPlatformServices(dir.Path(), true);
+    EXPECT_TRUE(engine::GetKeyValueStore().IsPersistent());
+    EXPECT_NE(dynamic_cast<engine::RecordingUrlOpener*>(&engine::GetUrlOpener()), nullptr);
+    engine::GetKeyValueStore().SetString("GameData", "at quit");
+    engine::ResetQuitRequest();
+    engine::RequestQuit();
+    EXPECT_TRUE(engine::App::quitRequested());
+    EXPECT_TRUE(engine::ShutdownPlatformServices());
+    EXPECT_FALSE(engine::GetKeyValueStore().IsPersistent());
+    EXPECT_EQ(engine::SqliteKeyValueStore::OpenInFolder(dir.Path())->GetString("GameData"),
+              "at quit");
+    engine::ResetQuitRequest();
+    engine::SetUrlOpener(nullptr);
 }
 
 }  // namespace
