@@ -1,0 +1,44 @@
+// p38-config odds: for whoever tunes the payout table, the exact odds of every bet kind of the
+// layout under a document's BetRewardList, over the 38 pockets.
+#include <iostream>
+
+#include "ConfigFiles.h"
+#include "ConfigToolCommand.h"
+#include "game/shell/XmlConfigReader.h"
+#include "game/shell/XmlConfigValidator.h"
+#include "game/table/Odds.h"
+
+namespace configtool {
+namespace {
+
+int RunOdds(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    const std::string key = TakeKey(args);
+    if (args.size() != 1) {
+        std::cerr << "usage: p38-config odds [--key KEY] FILE\n";
+        return 2;
+    }
+    const std::string& file = args[0];
+    game::XmlConfig config;
+    try {
+        config = game::ReadXmlConfig(PlainDocument(ReadInput(file), key));
+    } catch (const std::exception& e) {
+        const std::string message = e.what();
+        std::cerr << (message.starts_with(file) ? "" : file + ": ") << message << "\n";
+        return 2;
+    }
+    // A table being tuned may not pass the game's checks yet; show its odds all the same and
+    // say what the game would refuse.
+    for (const game::ConfigProblem& problem : game::ValidateXmlConfig(config))
+        std::cerr << file << ": warning: " << problem.Text() << "\n";
+    std::cout << game::FormatOdds(game::ComputeOdds(config.BetRewardList));
+    return 0;
+}
+
+const bool registered = RegisterCommand(
+    {"odds", "odds [--key KEY] FILE",
+     "prints each bet kind's covered numbers, multiple, probability and exact expected return",
+     RunOdds});
+
+}  // namespace
+}  // namespace configtool
