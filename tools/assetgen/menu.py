@@ -26,8 +26,8 @@ def menu_bg():
         a = 180 + i * 9
         p = [(w / 2, -40), polar(w / 2, -40, 900, a - 2.2), polar(w / 2, -40, 900, a + 2.2)]
         s.poly(p, fill="#fff2c0", opacity=0.035)
-    s.ellipse(w / 2, 0, 520, 260, fill=s.rad([(0, "#fff2c0", 0.18), (1, "#fff2c0", 0)],
-                                             w / 2, 0, 520))
+    s.circle(w / 2, -40, 460, fill=s.rad([(0, "#fff2c0", 0.2), (0.6, "#fff2c0", 0.07),
+                                          (1, "#fff2c0", 0)], w / 2, -40, 460))
     # gold bands top and bottom with a diamond chain
     for y in (86, 636):
         s.rect(0, y, w, 3, fill=GOLD_MID, opacity=0.8)

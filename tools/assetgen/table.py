@@ -201,6 +201,7 @@ def chips():
         cx = w / 2 + (k - 2) * 96
         s.circle(cx, h / 2 - 1, 40, fill=s.rad([(0, "#000000", 0.5), (1, "#000000", 0.1)],
                                               cx, h / 2, 40))
+        s.circle(cx, h / 2 - 1, 41, fill="none", stroke=GOLD_MID, stroke_width=1.5, opacity=0.55)
     s.save("Textures/Table/chip_tray", "tray \"chipBg\" with five wells 96 apart")
     # the cover laid over the tray while chips cannot be picked
     s = Svg(w, h)
