@@ -1,5 +1,7 @@
 #include "engine/core/ComponentType.h"
 
+#include "engine/core/Debugger.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -26,7 +28,13 @@ std::string ComponentType::DemangledName(const char* mangled) {
 }
 
 bool ComponentRegistry::Add(ComponentType& type) {
-    Registry()[type.name] = &type;
+    auto [it, fresh] = Registry().emplace(type.name, &type);
+    if (!fresh && it->second != &type) {
+        // Two types under one name: layouts would get whichever registered last.
+        Debugger::LogError("ComponentRegistry: two component types are named \"" + type.name +
+                           "\"");
+        it->second = &type;
+    }
     return true;
 }
 

@@ -72,7 +72,8 @@ Node& World::Root() {
 }
 
 Node* World::Find(std::string_view path) {
-    return Root().Find(path) == &Root() ? nullptr : Root().Find(path);
+    Node* n = Root().Find(path);
+    return n == &Root() ? nullptr : n;
 }
 
 std::vector<Node*> World::Roots() {

@@ -1,0 +1,103 @@
+#include "engine/app/HeadlessSession.h"
+
+#include "engine/app/App.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/RendererFactory.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiPass.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+void ClearAll() {
+    World::inFrame = false;
+    World::Clear();
+    Routines::Clear();
+    TweenManager::Instance().KillAll();
+    Input::Reset();
+    EventSystem::Reset();
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(int width, int height, const std::string& assetsRoot)
+    : clock_(std::make_shared<VirtualClock>()), previousRoot_(Resources::Root()) {
+    ClearAll();
+    if (!assetsRoot.empty()) Resources::SetRoot(assetsRoot);
+    SetClock(clock_);
+    Time::Reset();
+    Time::Start();
+    Screen::width = width;
+    Screen::height = height;
+    RendererOptions ro;
+    ro.mode = RenderMode::None;
+    ro.width = width;
+    ro.height = height;
+    ro.assetsRoot = Resources::Root();
+    renderer_ = CreateRenderer(ro);
+    UiPass::renderer = renderer_.get();
+}
+
+HeadlessSession::~HeadlessSession() {
+    ClearAll();
+    if (UiPass::renderer == renderer_.get()) UiPass::renderer = nullptr;
+    Resources::SetRoot(previousRoot_);
+    SetClock(std::make_shared<RealClock>());
+    Time::Reset();
+}
+
+void HeadlessSession::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        clock_->Advance(1.0 / std::max(1, Time::targetFrameRate));
+        App::RunFrame(false);
+    }
+}
+
+void HeadlessSession::Wait(double seconds) {
+    Frames(static_cast<int>(std::lround(seconds * std::max(1, Time::targetFrameRate))));
+}
+
+bool HeadlessSession::Tap(const std::string& path) {
+    Node* n = World::Find(path);
+    if (!n || !n->activeInHierarchy()) return false;
+    const Vector2 p = n->rect().ScreenCenter();
+    Input::QueuePointerDown(p);
+    Frames(1);
+    Input::QueuePointerUp(p);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessSession::Drag(const std::string& from, const std::string& to, int steps) {
+    Node* a = World::Find(from);
+    Node* b = World::Find(to);
+    if (!a || !b || !a->activeInHierarchy()) return false;
+    const Vector2 p = a->rect().ScreenCenter(), q = b->rect().ScreenCenter();
+    Input::QueuePointerDown(p);
+    Frames(1);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) {
+        Input::QueuePointerMove(
+            Vector2::Lerp(p, q, static_cast<float>(i) / static_cast<float>(steps)));
+        Frames(1);
+    }
+    Input::QueuePointerUp(q);
+    Frames(1);
+    return true;
+}
+
+void HeadlessSession::Back() {
+    Input::QueueKeyDown(KeyCode::Escape);
+    Frames(1);
+}
+
+}  // namespace engine
