@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -133,6 +134,41 @@ TEST_F(Audio, MusicStateFollowsPauseResumeAndStop) {
     EXPECT_EQ(player->MusicPath(), "");
     player->PlayMusic("Audios/missing_track", false);
     EXPECT_FALSE(player->MusicPlaying());
+}
+
+// The mixer backend on SDL's silent driver: real channels and a real music stream.
+TEST_F(Audio, MixerPlaysOverlappingSoundsAndMusic) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto player = engine::CreateAudioPlayer({false, dir_.string()});
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_EQ(dynamic_cast<engine::RecordingAudioPlayer*>(player.get()), nullptr);
+
+    std::vector<int> handles;
+    for (int i = 0; i < 24; ++i)
+        handles.push_back(player->PlayOnce("Audios/win", 0.2f));
+    for (int h : handles) {
+        EXPECT_GT(h, 0);  // more sounds than the first channels: more channels are made
+        EXPECT_TRUE(player->IsPlaying(h));
+    }
+    player->Stop(handles[3]);
+    EXPECT_FALSE(player->IsPlaying(handles[3]));
+    EXPECT_TRUE(player->IsPlaying(handles[4]));
+    EXPECT_FALSE(player->IsPlaying(0));
+    EXPECT_NEAR(player->ClipSeconds("Audios/win"), 1.0, 1e-3);
+
+    player->PlayMusic("Audios/roulette_bgm", true);
+    EXPECT_TRUE(player->MusicPlaying());
+    player->PauseMusic();
+    EXPECT_FALSE(player->MusicPlaying());
+    player->SetAppPaused(true);
+    player->ResumeMusic();
+    EXPECT_FALSE(player->MusicPlaying());  // held while the app is in the background
+    player->SetAppPaused(false);
+    EXPECT_TRUE(player->MusicPlaying());
+    player->StopAll();
+    EXPECT_FALSE(player->MusicPlaying());
+    EXPECT_FALSE(player->IsPlaying(handles[4]));
+    EXPECT_EQ(player->PlayOnce("Audios/none"), 0);
 }
 
 TEST_F(Audio, WithoutASoundDeviceThePlayerStillWorks) {
