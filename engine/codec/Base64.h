@@ -1,5 +1,5 @@
 #pragma once
-// Base64 in the standard alphabet (RFC 4648 §4), always padded, no line breaks. The decoder is
+// Base64 in the standard alphabet (RFC 4648), always padded, no line breaks. The decoder is
 // strict: any character outside the alphabet (whitespace included), a length that is not a
 // multiple of four, misplaced or excess "=" and non-zero unused bits are all rejected.
 #include <optional>
