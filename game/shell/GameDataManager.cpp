@@ -1,7 +1,9 @@
 #include "game/shell/GameDataManager.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/Screen.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/device/PackageManager.h"
 #include "game/progress/Tombstone.h"
@@ -27,6 +29,9 @@ GameDataManager* GameDataManager::Instance() {
 
 void GameDataManager::Awake() {
     engine::ClaimSingleInstance(instance_, this);
+    // App-wide, so also a duplicate about to go sets them.
+    engine::Time::targetFrameRate = 30;
+    engine::Screen::neverSleep = true;
 }
 
 void GameDataManager::OnDestroy() {

@@ -7,6 +7,7 @@
 // The app-wide lifecycle duties (frame rate, screen sleep, play-time counting, the pause and
 // quit saves) belong to the start-up side; its pause and quit hooks save with TrySaveData,
 // which never lets a storage failure escape.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +35,24 @@ class GameDataManager : public engine::Component {
 
     bool AmazonVisible = false;  // the Amazon Appstore flavour of the build
 
+    // A tutorial index at or below this on quit means the first tutorial was left in the
+    // middle; it is then stored as kTutorialSkipped (past the tutorial and its hand-over).
+    static constexpr int32_t kLastTutorialStep = 21;
+    static constexpr int32_t kTutorialSkipped = 23;
+
+    // Single-instance rule; then (also for a duplicate about to go) 30 frames per second and
+    // a screen that never sleeps.
     void Awake() override;
     void OnDestroy() override;
+    // Once the ledger is initialised: adds the frame's game time to the LoveRoulette counter.
+    void Update() override;
+    // Logs "### OnApplicationPause True/False"; going to the background saves the record.
+    void OnApplicationPause(bool paused) override;
+    // Leaving in the middle of a first tutorial skips it for good; then saves the record.
+    void OnApplicationQuit() override;
+    // AmazonVisible = the "BillingMode" resource names the Amazon Appstore ({"androidStore":
+    // "AmazonAppStore"}); false when it is missing, unreadable or names anything else.
+    void CheckAmazonVisible();
 
     // Start-up step 4: LoadData, a fresh record when there is none (InitCoin chips), the
     // device country, the lists sized to the configuration, the version migration, the clock

@@ -1,4 +1,5 @@
-// Scripted headless sessions of the real program: the demo scene driven by the script driver.
+// Scripted headless sessions of the real program: the demo scene (--scene Demo; the game
+// starts on its own first scene otherwise) driven by the script driver.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,7 +39,7 @@ class DriverTest : public ::testing::Test {
         const std::string exe = std::string(build ? build : "build") + "/pocket38";
         const std::string cmd = "cd '" + dir_.string() + "' && '" + exe +
                                 "' --headless --data-dir '" + (dir_ / "data").string() +
-                                "' --script '" + s.string() + "' " + extra + " 2>&1";
+                                "' --script '" + s.string() + "' --scene Demo " + extra + " 2>&1";
         Session out;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return out;

@@ -1,0 +1,50 @@
+// GameDataManager's app-wide duties beside the record: the play-time counter, the saves on
+// pause and quit, and the store flavour (the record side is in GameDataManager.cpp).
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/core/Debugger.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "game/progress/AchievementStatus.h"
+#include "game/progress/Tombstone.h"
+#include "game/shell/GameDataManager.h"
+
+namespace game {
+
+void GameDataManager::Update() {
+    // Game time: a dialog that stands the game still stops the count too.
+    if (tombstoneInit_)
+        Tombstone::Instance().AchieveAddFactor(AchievementStatus::LoveRoulette,
+                                               engine::Time::deltaTime);
+}
+
+void GameDataManager::OnApplicationPause(bool paused) {
+    engine::Debugger::Log(std::string("### OnApplicationPause ") + (paused ? "True" : "False"));
+    if (paused) TrySaveData();
+}
+
+void GameDataManager::OnApplicationQuit() {
+    if (GameData && GameData->TutorialIndex <= kLastTutorialStep)
+        GameData->TutorialIndex = kTutorialSkipped;
+    TrySaveData();
+}
+
+void GameDataManager::CheckAmazonVisible() {
+    AmazonVisible = false;
+    std::optional<std::string> text = engine::Resources::LoadText("BillingMode");
+    if (!text) return;
+    try {
+        nlohmann::json doc = nlohmann::json::parse(*text);
+        if (!doc.is_object()) return;
+        auto it = doc.find("androidStore");
+        AmazonVisible =
+            it != doc.end() && it->is_string() && it->get<std::string>() == "AmazonAppStore";
+    } catch (const std::exception& e) {
+        engine::Debugger::Warn(std::string("BillingMode does not read: ") + e.what());
+    }
+}
+
+}  // namespace game

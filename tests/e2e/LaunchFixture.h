@@ -1,0 +1,95 @@
+#pragma once
+// Launches of the real program for start-up tests: a fresh data folder per test, a player
+// record written into (or read back from) its store before or after a session, and the
+// session itself (build/pocket38 --headless --data-dir D --script S, offline unless the test
+// names a service).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/codec/Uuid.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SqliteKeyValueStore.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/GameDataXml.h"
+#include "game/shell/SaveDataHelper.h"
+
+namespace p38e2e {
+
+namespace fs = std::filesystem;
+
+struct Session {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+class LaunchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("p38-launch-" + engine::NewUuidV4());
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override {
+        engine::SetKeyValueStore(nullptr);
+        fs::remove_all(dir_);
+    }
+
+    fs::path DataDir() const { return dir_ / "data"; }
+
+    // Runs a session; `env` is put before the command ("P38_TimeUrl=... ").
+    Session Run(const std::string& script, const std::string& env = "") {
+        const fs::path s = dir_ / "session.txt";
+        std::ofstream(s) << script;
+        const char* build = std::getenv("P38_BUILD_DIR");
+        const std::string exe = std::string(build ? build : "build") + "/pocket38";
+        // Offline unless the test says otherwise: no time or configuration service.
+        const std::string cmd = "cd '" + dir_.string() +
+                                "' && P38_TimeUrl= P38_ConfigBaseUrl= " + env + " '" + exe +
+                                "' --headless --data-dir '" + DataDir().string() + "' --script '" +
+                                s.string() + "' 2>&1";
+        Session out;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return out;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.output.append(buf, n);
+        const int status = pclose(p);
+        out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return out;
+    }
+
+    // Opens the data folder's store for this process, runs `f`, and closes it again (the
+    // program must not share it while it runs).
+    template <class F>
+    void WithStore(F f) {
+        engine::SetKeyValueStore(engine::SqliteKeyValueStore::OpenInFolder(DataDir()));
+        f();
+        engine::SetKeyValueStore(nullptr);
+    }
+
+    void WriteRecord(const game::GameData& record) {
+        WithStore([&] {
+            ASSERT_TRUE(game::SaveDataHelper::SaveData(game::GameDataManager::DataKey, record));
+        });
+    }
+
+    std::optional<game::GameData> ReadRecord() {
+        std::optional<game::GameData> record;
+        WithStore([&] {
+            record = game::SaveDataHelper::Get<game::GameData>(game::GameDataManager::DataKey);
+        });
+        return record;
+    }
+
+    fs::path dir_;
+};
+
+}  // namespace p38e2e

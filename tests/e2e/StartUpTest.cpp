@@ -1,0 +1,67 @@
+// The start-up of the real program, headless and offline: the first scene runs its steps and
+// opens the tutorial for a new player and the menu for everyone else; closing the app in the
+// middle of a first tutorial skips it for good.
+#include "LaunchFixture.h"
+
+namespace p38e2e {
+namespace {
+
+TEST_F(LaunchTest, FirstLaunchOpensTheTutorialWithTheStartingChips) {
+    Session s = Run(R"(frames 10
+expect Canvas/title text "Tutorial"
+expect Canvas/balance text "20,000"
+expect Canvas/level text "Level 1"
+)");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    auto record = ReadRecord();
+    ASSERT_TRUE(record) << s.output;
+    EXPECT_EQ(record->LaunchCount, 1);
+    EXPECT_EQ(record->Version, 120);
+    EXPECT_FALSE(record->TimeZoneFixed) << "an offline launch never fixes the offset";
+}
+
+TEST_F(LaunchTest, AnyTutorialProgressOpensTheMenu) {
+    for (int32_t index : {1, 21, 22, 23, 57}) {
+        SCOPED_TRACE(index);
+        game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+        record.TutorialIndex = index;
+        record.PlayerChip = 1234567;
+        record.PlayerLevel = 9;
+        record.Version = 120;
+        WriteRecord(record);
+        Session s = Run(R"(frames 10
+expect Canvas/title text "Menu"
+expect Canvas/balance text "1.23M"
+expect Canvas/level text "Level 9"
+)");
+        EXPECT_EQ(s.exitCode, 0) << s.output;
+        auto after = ReadRecord();
+        ASSERT_TRUE(after);
+        // Closing the app (the end of the script) in a first tutorial skips it for good; a
+        // later stage is kept as it is.
+        EXPECT_EQ(after->TutorialIndex, index <= 21 ? 23 : index);
+    }
+}
+
+TEST_F(LaunchTest, QuittingDuringAFirstTutorialSkipsItForGood) {
+    Session s = Run("frames 10\nexpect Canvas/title text \"Tutorial\"\nquit\n");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    auto record = ReadRecord();
+    ASSERT_TRUE(record) << s.output;
+    EXPECT_EQ(record->TutorialIndex, 23);
+    EXPECT_NE(s.output.find("### Save Data"), std::string::npos) << s.output;
+
+    s = Run("frames 10\nexpect Canvas/title text \"Menu\"\n");
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(ReadRecord()->LaunchCount, 2);
+}
+
+TEST_F(LaunchTest, GoingToTheBackgroundSavesTheRecord) {
+    Session s = Run("frames 10\npause\nresume\nframes 2\n");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_NE(s.output.find("### OnApplicationPause True"), std::string::npos) << s.output;
+    EXPECT_NE(s.output.find("### OnApplicationPause False"), std::string::npos) << s.output;
+}
+
+}  // namespace
+}  // namespace p38e2e
