@@ -51,17 +51,12 @@ void GameDataManager::InitStart() {
     }
     ::game::GameData& d = *GameData;
     d.Country = PackageManager::GetCountry();
-    // Lists only grow: a record from a larger configuration keeps its extra items.
-    if (d.GroupFinishList.size() < kGroupCount) d.GroupFinishList.resize(kGroupCount, false);
-    if (d.FavoFinishList.size() < config->FavoItemList.size())
-        d.FavoFinishList.resize(config->FavoItemList.size(), DateTime::Default1980());
+    FitToConfig(d, *config);
     if (d.Version < XmlConfig::VersionId) {
         engine::Debugger::Log("### Data version {0} -> {1}", d.Version, XmlConfig::VersionId);
         d.Version = XmlConfig::VersionId;
         d.FavoBoxCount = config->FavoBoxLimit;
     }
-    for (size_t i = d.AchieveCompleteInfoList.size(); i < config->AchievementInfoList.size(); ++i)
-        d.AchieveCompleteInfoList.push_back({config->AchievementInfoList[i].Id, 0, 0, 0});
     if (StartupHooks::Synced() && StartupHooks::CheckTime) StartupHooks::CheckTime();
     Tombstone::Instance().Init();
     tombstoneInit_ = true;
@@ -69,6 +64,15 @@ void GameDataManager::InitStart() {
     engine::Debugger::Log("### Init Data: launch {0}, {1} chips, level {2}", d.LaunchCount,
                           d.PlayerChip, d.PlayerLevel);
     StartupHooks::Step(6);
+}
+
+void GameDataManager::FitToConfig(::game::GameData& d, const XmlConfig& config) {
+    // Lists only grow: a record from a larger configuration keeps its extra items.
+    if (d.GroupFinishList.size() < kGroupCount) d.GroupFinishList.resize(kGroupCount, false);
+    if (d.FavoFinishList.size() < config.FavoItemList.size())
+        d.FavoFinishList.resize(config.FavoItemList.size(), DateTime::Default1980());
+    for (size_t i = d.AchieveCompleteInfoList.size(); i < config.AchievementInfoList.size(); ++i)
+        d.AchieveCompleteInfoList.push_back({config.AchievementInfoList[i].Id, 0, 0, 0});
 }
 
 void GameDataManager::LoadData() {

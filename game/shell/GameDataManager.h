@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "game/shell/GameData.h"
+#include "game/shell/XmlConfig.h"
 
 namespace game {
 
@@ -67,6 +68,11 @@ class GameDataManager : public engine::Component {
     static bool SaveData();
     // SaveData for the pause and quit hooks: any failure is logged, never thrown.
     static bool TrySaveData() noexcept;
+
+    // Grows the record's per-item lists (group flags, favo dates, achievement progress) to the
+    // configuration's sizes; they never shrink. InitStart does it, and XmlConfigManager again
+    // when a server copy with more items becomes current during the run.
+    static void FitToConfig(::game::GameData& record, const XmlConfig& config);
 
     // The ledger was initialised in this launch (the play-time counter runs from then on).
     bool tombstoneInit() const { return tombstoneInit_; }

@@ -6,6 +6,7 @@
 #include "engine/net/WebClient.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/ConfigDocument.h"
+#include "game/shell/GameDataManager.h"
 #include "game/shell/SaveDataHelper.h"
 #include "game/shell/StartupHooks.h"
 
@@ -119,6 +120,10 @@ XmlConfigManager::ServerCopy XmlConfigManager::ApplyServerCopy(const engine::Byt
         return ServerCopy::Refused;
     }
     XmlConfig = doc.XmlConfig;
+    // The record was sized against the earlier copy at start-up; a longer list in the new one
+    // must not be indexed past the record's end.
+    if (GameDataManager::GameData)
+        GameDataManager::FitToConfig(*GameDataManager::GameData, *XmlConfig);
     engine::Debugger::Log("XmlConfigManager: the server configuration is current");
     try {
         if (SaveCache(doc.Text)) return ServerCopy::Applied;
