@@ -15,8 +15,10 @@ Vector2 ScrollRect::ToLocal(Vector2 d) const {
 }
 
 void ScrollRect::Range(Vector2& lo, Vector2& hi) const {
-    // Content edges relative to the view, in the view's units, at the current offset.
-    const Rect view = rect().rect();
+    // Content edges relative to the view (the content's parent: this node or a viewport
+    // child of it), in the view's units, at the current offset.
+    const Node* viewNode = content->parent() ? content->parent() : node();
+    const Rect view = viewNode->rect().rect();
     RectTransform& c = content->rect();
     const Vector3 lp = c.localPosition();
     const Rect cr = c.rect();

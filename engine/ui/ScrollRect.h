@@ -1,7 +1,8 @@
 #pragma once
-// A scroll view: dragging inside it moves `content` (a child node, usually with a grid)
-// horizontally and/or vertically, kept inside the view; it glides on after a flick and
-// slows down. The view clips what is drawn and hit to its own rectangle (`clip`).
+// A scroll view: dragging inside it moves `content` horizontally and/or vertically, kept
+// inside the view; it glides on after a flick and slows down. The view is the content's
+// parent: this node, or a viewport child of it (give the viewport a RectMask). With `clip`
+// this node clips what is drawn and hit below it to its own rectangle.
 // normalizedPosition: (0, 1) is the top-left of the content in view, (1, 0) the bottom-right.
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandlers.h"
@@ -27,6 +28,14 @@ class ScrollRect : public Component,
     void SetNormalizedPosition(Vector2 p);
     Vector2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {0, 0}; }
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void SetHorizontalNormalizedPosition(float x) {
+        SetNormalizedPosition({x, normalizedPosition().y});
+    }
+    void SetVerticalNormalizedPosition(float y) {
+        SetNormalizedPosition({normalizedPosition().x, y});
+    }
 
     bool clips() const override { return clip; }
     void OnBeginDrag(PointerEventData& e) override;
