@@ -81,8 +81,8 @@ SDL_Surface* FontLibrary::Render(const std::string& text, const TextStyle& style
     const int outlineWidth = outline ? std::max(style.outlineWidth, 1) : 0;
     TTF_Font* font = Open(style.font, style.size, outlineWidth);
     if (font == nullptr) return nullptr;
-    const Color c = outline && style.outline ? *style.outline : style.color;
-    const SDL_Color colour{c.r, c.g, c.b, 255};
+    // White: the drawing backend colours it when it draws, so one texture serves every colour.
+    const SDL_Color colour{255, 255, 255, 255};
     SDL_Surface* surface;
     // Wrapped rendering also breaks at '\n', which a one-line text may hold.
     if (wrapWidth > 0 || text.find('\n') != std::string::npos) {

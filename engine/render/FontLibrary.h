@@ -21,7 +21,7 @@ class FontLibrary {
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // `text` in `style`'s colour (alpha left to the caller), on one line or wrapped to
+    // `text` in white (colour and alpha are left to the caller), on one line or wrapped to
     // `wrapWidth` (> 0) and aligned as the style says; `outline` renders the outline instead
     // (bigger by the outline width on every side). nullptr for empty text or a missing font.
     SDL_Surface* Render(const std::string& text, const TextStyle& style, int wrapWidth,

@@ -160,14 +160,11 @@ SdlRenderer::TextTexture* SdlRenderer::TextFor(const TextDraw& draw, int wrapWid
     std::string key;
     key.reserve(draw.text.size() + s.font.size() + 48);
     key += s.font;
-    key += '|' + std::to_string(s.size) + '|' + std::to_string(s.color.r) + ',' +
-           std::to_string(s.color.g) + ',' + std::to_string(s.color.b) + '|' +
-           std::to_string(wrapWidth) + '|' + std::to_string(static_cast<int>(s.align));
-    if (s.outline) {
-        key += "|o" + std::to_string(s.outline->r) + ',' + std::to_string(s.outline->g) + ',' +
-               std::to_string(s.outline->b) + ',' + std::to_string(s.outline->a) + ',' +
-               std::to_string(s.outlineWidth);
-    }
+    // Colours are not part of the key: texts are rendered white and coloured as they are drawn,
+    // so colour animations and pressed tints reuse one texture.
+    key += '|' + std::to_string(s.size) + '|' + std::to_string(wrapWidth) + '|' +
+           std::to_string(static_cast<int>(s.align));
+    if (s.outline) key += "|o" + std::to_string(s.outlineWidth);
     key += '|';
     key += draw.text;
     auto it = texts_.find(key);
@@ -214,13 +211,15 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
         const float oy = y - (tex->oh - tex->h) / 2.f;
         const SDL_FRect dst{ox, oy, static_cast<float>(tex->ow), static_cast<float>(tex->oh)};
         const SDL_FPoint centre{pivot.x - ox, pivot.y - oy};
-        SDL_SetTextureAlphaMod(tex->outline,
-                               static_cast<Uint8>(draw.style.outline->a * alpha / 255));
+        const Color& o = *draw.style.outline;
+        SDL_SetTextureColorMod(tex->outline, o.r, o.g, o.b);
+        SDL_SetTextureAlphaMod(tex->outline, static_cast<Uint8>(o.a * alpha / 255));
         SDL_RenderCopyExF(renderer_, tex->outline, nullptr, &dst, draw.rotationDeg, &centre,
                           SDL_FLIP_NONE);
     }
     const SDL_FRect dst{x, y, static_cast<float>(tex->w), static_cast<float>(tex->h)};
     const SDL_FPoint centre{pivot.x - x, pivot.y - y};
+    SDL_SetTextureColorMod(tex->fill, draw.style.color.r, draw.style.color.g, draw.style.color.b);
     SDL_SetTextureAlphaMod(tex->fill, alpha);
     SDL_RenderCopyExF(renderer_, tex->fill, nullptr, &dst, draw.rotationDeg, &centre,
                       SDL_FLIP_NONE);

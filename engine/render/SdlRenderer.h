@@ -1,8 +1,8 @@
 #pragma once
 // Drawing over an SDL_Renderer, shared by the window and offscreen backends: picture
 // textures cached per (picture, rasterised size), text textures cached per (string, font,
-// size, colour, outline, wrap), both dropped again when they have not been drawn for a while
-// so memory stays flat over long sessions.
+// size, outline width, wrap; coloured as drawn), both dropped again when they have not been drawn
+// for a while so memory stays flat over long sessions.
 #include <SDL.h>
 
 #include <cstdint>

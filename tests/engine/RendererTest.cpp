@@ -422,6 +422,39 @@ TEST_F(Rendering, TextTexturesNotDrawnForAWhileAreDropped) {
     EXPECT_GE(r.CachedTextCount(), 1u);
 }
 
+TEST_F(Rendering, ATextChangingColourKeepsOneTextureAndShowsTheColour) {
+    engine::OffscreenRenderer r(200, 100, dir_.string());
+    TextDraw t;
+    t.text = "WIN";
+    t.style.font = kFont;
+    t.style.size = 48;
+    t.style.outline = Color{0, 0, 255, 255};
+    t.box = {0, 0, 200, 100};
+    for (int frame = 0; frame <= 60; ++frame) {
+        r.BeginFrame(kBlack);
+        const auto v = static_cast<uint8_t>(255 * frame / 60);  // a colour tween
+        t.style.color = {static_cast<uint8_t>(255 - v), v, 0, 255};
+        r.DrawText(t);
+        r.EndFrame();
+    }
+    EXPECT_EQ(r.CachedTextCount(), 1u);
+    const std::string file = (dir_ / "green.png").string();
+    ASSERT_TRUE(r.SaveScreenshot(file));
+    Png png(file);
+    int green = 0, red = 0, blue = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Color c = png.At(x, y);
+            green += c.g > 200 && c.r < 40 && c.b < 40;
+            red += c.r > 100;
+            blue += c.b > 200 && c.g < 40;
+        }
+    }
+    EXPECT_GT(green, 200);  // the last colour, fully green
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(blue, 50);  // its outline
+}
+
 TEST_F(Rendering, AGrowingSvgIsRasterisedAtAFewSizesOnly) {
     engine::OffscreenRenderer r(400, 200, dir_.string());
     ImageDraw d;
