@@ -68,7 +68,7 @@ class LayoutBuilder final : public LoadContext {
         for (const auto& [key, value] : j.items()) {
             field_ = key;
             if (key == "name" || key == "layout" || key == "components" || key == "children" ||
-                key == "//")
+                key == "overrides" || key == "//")
                 continue;
             if (key == "active") {
                 if (!value.is_boolean()) Fail("expected true or false");
@@ -109,6 +109,7 @@ class LayoutBuilder final : public LoadContext {
             for (const auto& cj : j["children"])
                 NodeAccess::AddChild(*node, BuildNode(cj, nodePath_));
         }
+        if (j.contains("overrides")) ApplyOverrides(*node, j["overrides"]);
         nodePath_ = savedPath;
         component_.clear();
         field_.clear();
@@ -165,6 +166,50 @@ class LayoutBuilder final : public LoadContext {
             return true;
         }
         return key == "offsetMin" || key == "offsetMax";
+    }
+
+    // "overrides": {"label": {"active": false, "Text": {"text": "17"}}, "": {"Image": {...}}}
+    // sets fields of components already on nodes of this subtree (an included layout's).
+    void ApplyOverrides(Node& top, const json& o) {
+        field_ = "overrides";
+        if (!o.is_object()) Fail("expected {\"node path\": {\"Component\": {fields}}}");
+        const std::string base = nodePath_;
+        for (const auto& [path, byType] : o.items()) {
+            nodePath_ = path.empty() ? base : base + "/" + path;
+            component_.clear();
+            field_ = "overrides";
+            Node* target = top.Find(path);
+            if (!target) Fail("no node '" + path + "' to override");
+            if (!byType.is_object()) Fail("expected {\"Component\": {fields}}");
+            for (const auto& [typeName, fields] : byType.items()) {
+                if (typeName == "active") {
+                    field_ = "active";
+                    if (!fields.is_boolean()) Fail("expected true or false");
+                    NodeAccess::SetActiveSelf(*target, fields.get<bool>());
+                    continue;
+                }
+                component_ = typeName;
+                field_.clear();
+                Component* c = nullptr;
+                for (const auto& have : target->components()) {
+                    if (have->typeName() == typeName) {
+                        c = have.get();
+                        break;
+                    }
+                }
+                if (!c) Fail("the node has no such component to override");
+                if (!fields.is_object()) Fail("expected an object of fields");
+                for (const auto& [key, value] : fields.items()) {
+                    field_ = key;
+                    const FieldBinding* f = c->type().fields.FindField(key);
+                    if (!f) Fail("unknown field");
+                    f->load(*c, value, *this);
+                }
+            }
+        }
+        nodePath_ = base;
+        component_.clear();
+        field_.clear();
     }
 
     void BuildComponent(Node& node, const json& cj) {

@@ -116,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"name":"x","components":[{"type":"Probe","other":"nope"}]})", "'nope'"},
         BadLayout{"unknown method",
                   R"({"name":"x","components":[{"type":"Probe","onPoke":".:Nope"}]})", "Nope"},
-        BadLayout{"unknown node key", R"({"name":"x","posx":[1,2]})", "posx"}));
+        BadLayout{"unknown node key", R"({"name":"x","posx":[1,2]})", "posx"},
+        BadLayout{"override of a missing node",
+                  R"({"name":"x","overrides":{"nope":{"Probe":{"count":1}}}})", "'nope'"},
+        BadLayout{"override of a missing component",
+                  R"({"name":"x","overrides":{"":{"Probe":{"count":1}}}})", "node 'x': Probe"}));
 
 TEST_F(EngineTest, SceneLoadKeepsSurvivorsAndADuplicateServiceDestroysItself) {
     WriteAsset("Scenes/First.json", R"({"roots": [
@@ -205,7 +209,8 @@ TEST_F(EngineTest, ANodeCanBeBuiltFromAnotherLayoutAndOverrideIt) {
     WriteAsset("Prefabs/Table.json", R"({"name": "table", "children": [
         {"layout": "Prefabs/Spot", "name": "red", "pos": [100, 0],
          "children": [{"name": "extra"}]},
-        {"layout": "Prefabs/Spot", "name": "black", "pos": [-100, 0]}],
+        {"layout": "Prefabs/Spot", "name": "black", "pos": [-100, 0],
+         "overrides": {"": {"Probe": {"count": 7}}, "mark": {"active": false, "Probe": {"label": "dark", "peer": "."}}}}],
       "components": [{"type": "Probe", "label": "table", "other": "black/mark"}]})");
     Node* table = engine::Resources::LoadLayout("Prefabs/Table", nullptr);
     ASSERT_NE(table, nullptr);
@@ -217,6 +222,13 @@ TEST_F(EngineTest, ANodeCanBeBuiltFromAnotherLayoutAndOverrideIt) {
     EXPECT_NE(red->Find("mark"), nullptr);
     EXPECT_EQ(red->GetComponent<Probe>()->peer, red->Find("mark")->GetComponent<Probe>());
     EXPECT_EQ(table->GetComponent<Probe>()->other, table->Find("black/mark"));
+    Node* blackMark = table->Find("black/mark");
+    EXPECT_EQ(table->Find("black")->GetComponent<Probe>()->count, 7);
+    EXPECT_EQ(red->GetComponent<Probe>()->count, 0);
+    EXPECT_FALSE(blackMark->activeSelf());
+    EXPECT_EQ(blackMark->GetComponent<Probe>()->label, "dark");
+    EXPECT_EQ(blackMark->GetComponent<Probe>()->peer,
+              table->GetComponent<Probe>());  // "." = file top
 }
 
 }  // namespace
