@@ -1,8 +1,11 @@
 #include "game/device/PackageManager.h"
 
+#include "engine/codec/UrlEncode.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Debugger.h"
+#include "engine/device/UrlOpener.h"
 #include "game/device/AndroidPackageManager.h"
+#include "game/shell/BuildSettings.h"
 
 namespace game {
 namespace {
@@ -63,6 +66,20 @@ std::string PackageManager::GetPhoneInfo() {
 
 std::string PackageManager::RateUsUri() {
     return "market://details?id=" + GetPackageName();
+}
+
+std::string PackageManager::AmazonStorePageUri() {
+    return BuildSettings::Get("AmazonStoreUrl") +
+           "gp/mas/dl/android?p=" + engine::UrlEncodeRfc3986(GetPackageName());
+}
+
+void PackageManager::RateUs(std::string_view) {
+    engine::GetUrlOpener().Open(RateUsUri());
+}
+
+void PackageManager::ContactUs(std::string_view email, std::string_view subject,
+                               std::string_view body) {
+    engine::GetUrlOpener().Open(ContactUsUri(email, subject, body));
 }
 
 std::string PackageManager::ContactUsUri(std::string_view email, std::string_view subject,

@@ -27,9 +27,17 @@ class PackageManager {
 
     // "market://details?id=" + the package name (the Google Play page of the app).
     static std::string RateUsUri();
+    // The Amazon Appstore's web page of the app: the "AmazonStoreUrl" setting followed by
+    // "gp/mas/dl/android?p=" and the package name.
+    static std::string AmazonStorePageUri();
     // "mailto:{email}?subject={subject}&body={body}", the values as given (callers escape).
     static std::string ContactUsUri(std::string_view email, std::string_view subject,
                                     std::string_view body);
+
+    // Opens the app's page in the device's store app (RateUsUri); `appId` is not used.
+    static void RateUs(std::string_view appId);
+    // Opens a mail draft (ContactUsUri).
+    static void ContactUs(std::string_view email, std::string_view subject, std::string_view body);
 
     // Forgets the kept answers (tests).
     static void ResetCache();

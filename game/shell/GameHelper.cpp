@@ -7,7 +7,13 @@
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/device/PackageBridge.h"
+#include "game/device/CurrentLanguage.h"
+#include "game/device/PackageManager.h"
+#include "game/progress/Tombstone.h"
+#include "game/shell/BuildSettings.h"
 #include "game/shell/ExtensionHelper.h"
+#include "game/shell/GameDataManager.h"
 
 namespace game {
 namespace {
@@ -96,6 +102,24 @@ std::string GameHelper::GetPlatform() {
 #else
     return "Linux";
 #endif
+}
+
+FeedbackFacts GameHelper::CurrentFacts() {
+    FeedbackFacts f;
+    f.appVersion = PackageManager::GetAppVersion();
+    f.dataId = GameDataManager::GameData ? Tombstone::Instance().DataId() : std::string();
+    f.model = PackageManager::GetAndroidOSModel();
+    f.osVersion = PackageManager::GetAndroidOSVersion();
+    f.region = PackageManager::GetCountry();
+    f.language = CurrentLanguage::Language();
+    f.platform = GetPlatform();
+    f.osDescription = engine::GetPackageBridge().OperatingSystem();
+    return f;
+}
+
+void GameHelper::Feedback() {
+    FeedbackMail mail = ComposeFeedback(CurrentFacts());
+    PackageManager::ContactUs(BuildSettings::Get("SupportMail"), mail.subject, mail.body);
 }
 
 FeedbackMail GameHelper::ComposeFeedback(const FeedbackFacts& facts) {

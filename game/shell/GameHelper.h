@@ -60,6 +60,12 @@ class GameHelper {
     // The running platform's name: "Android", "Linux", "Windows" or "macOS".
     static std::string GetPlatform();
 
+    // Opens the support mail to the "SupportMail" setting, about this player and device.
+    static void Feedback();
+    // What Feedback reports: app version, user id (Tombstone::DataId, "" before the record
+    // exists), model and OS version, country, interface language, platform, OS description.
+    static FeedbackFacts CurrentFacts();
+
     // The support mail for `facts`: subject "Roulette - Support" and the body with the
     // player's facts below a divider, both form-encoded with spaces as "%20".
     static FeedbackMail ComposeFeedback(const FeedbackFacts& facts);

@@ -6,8 +6,11 @@
 
 #include "engine/core/Debugger.h"
 #include "engine/device/PackageBridge.h"
+#include "engine/device/UrlOpener.h"
 #include "game/device/AndroidPackageManager.h"
 #include "game/device/PackageManager.h"
+#include "game/shell/BuildSettings.h"
+#include "game/shell/GameHelper.h"
 
 namespace game {
 namespace {
@@ -150,6 +153,38 @@ TEST_F(PackageManagerTest, LinksAndPhoneInfo) {
     engine::LogCapture log;
     EXPECT_EQ(PackageManager::GetPhoneInfo(), "");
     EXPECT_TRUE(log.Contains("PackageManager.GetPhoneInfo() is not implement."));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PackageManagerTest, StorePagesAndTheSupportMailOpenThroughTheUrlOpener) {
+    engine::SetUrlOpener(std::make_unique<engine::RecordingUrlOpener>());
+    auto& opened = dynamic_cast<engine::RecordingUrlOpener&>(engine::GetUrlOpener()).Opened();
+    PackageManager::RateUs("");
+    GameHelper::Feedback();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "market://details?id=Unknown");
+    const std::string mail = opened[1];
+    EXPECT_EQ(mail.rfind("mailto:" + BuildSettings::Get("SupportMail") +
+                             "?subject=Roulette%20-%20Support&body=",
+                         0),
+              0u)
+        << mail;
+    EXPECT_NE(mail.find("Version%3A%20%3A%201.0.0.0%20"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("Region%3A%20%3A%201%20"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("Phone%3A%20%3A%20Linux-1-1.0.0.0--"), std::string::npos)
+        << "no record yet: an empty user id\n"
+        << mail;
+    engine::SetUrlOpener(nullptr);
+
+    ::setenv("P38_AmazonStoreUrl", "https://www.amazon.com/", 1);
+    EXPECT_EQ(PackageManager::AmazonStorePageUri(),
+              "https://www.amazon.com/gp/mas/dl/android?p=Unknown");
+    ::unsetenv("P38_AmazonStoreUrl");
 }
 
 }  // namespace
