@@ -23,6 +23,14 @@ void LanguageText::SetText(std::string_view file, std::string_view key,
     issetText = true;
 }
 
+void LanguageText::SetPlain(std::string_view text) {
+    File.clear();
+    Key.clear();
+    param.clear();
+    issetText = true;
+    if (engine::Text* label = Text()) label->text = std::string(text);
+}
+
 void LanguageText::Rerender() {
     if (File.empty() || Key.empty()) return;
     SetText(File, Key, param);

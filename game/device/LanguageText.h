@@ -29,6 +29,9 @@ class LanguageText : public engine::Component {
     engine::Text* Text();
     // Stores file, key and arguments and shows the text (the label's text as fallback).
     void SetText(std::string_view file, std::string_view key, std::vector<std::string> args = {});
+    // Shows `text` as it is (already in the player's language) and forgets file and key, so
+    // neither showing the label again nor a language switch replaces it.
+    void SetPlain(std::string_view text);
     // The text again in the current language, with the stored file, key and arguments.
     void Rerender();
 

@@ -1,0 +1,34 @@
+#pragma once
+// A scene for looking at the dialogs and presentation services by hand and from scripted
+// sessions ("--scene DialogGallery"): buttons open each dialog over a menu background, switch
+// the language, music and sound, and write the state (time scale, back-key stack, what the
+// audio player was asked for) to the log. It stands in for the start-up until that scene
+// exists: it makes a record and reads the shipped configuration when there is none yet.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class DialogGallery : public engine::Component {
+  public:
+    void Awake() override;
+
+    void OpenAlert(int type);
+    void OpenMessage();
+    void OpenQuit();
+    void OpenRateUs();
+    void OpenMoreGames();
+    void OpenFavoCard(int index);
+    void SetLanguage(std::string name);
+    void ToggleMusic();
+    void ToggleSound();
+    void PlaySound(std::string name);
+    // "gallery: timeScale=0 backKeys=GalleryScene,AlertPanel music=Audios/roulette_bgm
+    // playing=True sound=True"
+    void LogState();
+
+    static void Fields(engine::FieldTable& f);
+};
+
+}  // namespace game
