@@ -104,7 +104,26 @@ void DialogGallery::PlaySound(std::string name) {
     if (AudioManager::Init) AudioManager::Init->PlayOneShot(name);
 }
 
+void DialogGallery::SetLanguageLater(std::string name) {
+    StartRoutine([](std::string n) -> engine::Routine {
+        co_await engine::WaitRealSeconds(1);
+        CurrentLanguage::Switch(n);
+    }(std::move(name)));
+}
+
+void DialogGallery::LateUpdate() {
+    std::string state = State();
+    if (state != logged_) {
+        logged_ = state;
+        engine::Debugger::Log(state);
+    }
+}
+
 void DialogGallery::LogState() {
+    engine::Debugger::Log(State());
+}
+
+std::string DialogGallery::State() const {
     std::string keys;
     if (BackKeyManager::Instance) {
         for (const BackKeyInfo& info : BackKeyManager::Instance->backInfos)
@@ -118,8 +137,10 @@ void DialogGallery::LogState() {
     }
     const bool sound = AudioManager::Init && AudioManager::Init->clickAudioSource &&
                        AudioManager::Init->clickAudioSource->enabled();
-    engine::Debugger::Log("gallery: timeScale={0} backKeys={1} music={2} playing={3} sound={4}",
-                          engine::Time::timeScale, keys, music, playing, sound);
+    return engine::CompositeFormat(
+        "gallery: timeScale={0} backKeys={1} music={2} playing={3} sound={4}",
+        {engine::Debugger::ToText(engine::Time::timeScale), keys, music,
+         engine::Debugger::ToText(playing), engine::Debugger::ToText(sound)});
 }
 
 void DialogGallery::Fields(engine::FieldTable& f) {
@@ -130,6 +151,7 @@ void DialogGallery::Fields(engine::FieldTable& f) {
     f.Method("OpenMoreGames", &DialogGallery::OpenMoreGames);
     f.Method("OpenFavoCard", &DialogGallery::OpenFavoCard);
     f.Method("SetLanguage", &DialogGallery::SetLanguage);
+    f.Method("SetLanguageLater", &DialogGallery::SetLanguageLater);
     f.Method("ToggleMusic", &DialogGallery::ToggleMusic);
     f.Method("ToggleSound", &DialogGallery::ToggleSound);
     f.Method("PlaySound", &DialogGallery::PlaySound);

@@ -2,7 +2,7 @@
 // A scene for looking at the dialogs and presentation services by hand and from scripted
 // sessions ("--scene DialogGallery"): buttons open each dialog over a menu background, switch
 // the language, music and sound, and write the state (time scale, back-key stack, what the
-// audio player was asked for) to the log. It stands in for the start-up until that scene
+// music stream) to the log. It stands in for the start-up until that scene
 // exists: it makes a record and reads the shipped configuration when there is none yet.
 #include <string>
 
@@ -13,6 +13,8 @@ namespace game {
 class DialogGallery : public engine::Component {
   public:
     void Awake() override;
+    // Logs the state (LogState) whenever the back-key stack or the time scale changed.
+    void LateUpdate() override;
 
     void OpenAlert(int type);
     void OpenMessage();
@@ -21,6 +23,8 @@ class DialogGallery : public engine::Component {
     void OpenMoreGames();
     void OpenFavoCard(int index);
     void SetLanguage(std::string name);
+    // Switches after a second of real time, so a session can watch an open dialog re-render.
+    void SetLanguageLater(std::string name);
     void ToggleMusic();
     void ToggleSound();
     void PlaySound(std::string name);
@@ -29,6 +33,10 @@ class DialogGallery : public engine::Component {
     void LogState();
 
     static void Fields(engine::FieldTable& f);
+
+  private:
+    std::string State() const;
+    std::string logged_;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/device/AudioManager.h"
 #include "game/device/BackKeyManager.h"
-#include "game/device/LanguageService.h"
 #include "game/device/LanguageText.h"
 
 namespace game {
@@ -67,11 +66,10 @@ void DialogPanel::PlayClick() {
 void DialogPanel::SetLabel(engine::Text* label, std::string_view key, std::vector<std::string> args,
                            std::string_view group) {
     if (!label) return;
-    if (auto* lt = label->GetComponent<LanguageText>()) {
-        lt->SetText(group, key, std::move(args));
-        return;
-    }
-    label->text = LanguageService::Instance().GetFromFile(group, key, label->text, args);
+    auto* lt = label->GetComponent<LanguageText>();
+    // A label without one gets one, so that a language switch reaches it too.
+    if (!lt) lt = label->node()->AddComponent<LanguageText>();
+    lt->SetText(group, key, std::move(args));
 }
 
 }  // namespace game

@@ -35,15 +35,18 @@ class DialogPanel : public engine::Component {
     // The key and game-time scale this dialog registers with.
     virtual std::string_view BackKey() const = 0;
     virtual float BackTimeScale() const = 0;
-    // The back key: what the close button does.
-    virtual void OnBack() { Close(); }
+    // The back key: what the close button does (click included).
+    virtual void OnBack() {
+        PlayClick();
+        Close();
+    }
 
     // Removes the dialog (at the end of the frame); it unregisters then.
     void Close();
     // Every button press starts with this.
     static void PlayClick();
-    // Shows a text of the "Common" group on `label`, through its LanguageText when it has one
-    // so that a language switch re-renders it with the same arguments.
+    // Shows a text of the "Common" group on `label` through its LanguageText (added when it
+    // has none), so that a language switch re-renders it with the same arguments.
     static void SetLabel(engine::Text* label, std::string_view key,
                          std::vector<std::string> args = {}, std::string_view group = "Common");
 

@@ -57,7 +57,7 @@ class ModifyCountPanel : public DialogPanel {
     void OnDestroy() override;
     std::string_view BackKey() const override { return "ModifyCountPanel"; }
     float BackTimeScale() const override { return 0; }
-    void OnBack() override { Hide(); }
+    void OnBack() override { OnBtnClick(0); }
     static void Fields(engine::FieldTable& f);
 
   private:
