@@ -26,6 +26,8 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const RendererOptions& op
     }
     r->sdl_ =
         SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // Without render targets a screenshot reads the window itself; the GPU is still worth it.
+    if (r->sdl_ == nullptr) r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
     if (r->sdl_ == nullptr) {
         Debugger::Warn(std::string("No accelerated renderer, drawing in software: ") +
                        SDL_GetError());

@@ -11,6 +11,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RendererFactory.h"
+#include "engine/render/WindowRenderer.h"
 
 namespace {
 
@@ -420,6 +421,40 @@ TEST_F(Rendering, TextTexturesNotDrawnForAWhileAreDropped) {
     }
     EXPECT_LT(r.CachedTextCount(), 250u);
     EXPECT_GE(r.CachedTextCount(), 1u);
+}
+
+// Wherever SDL has some video driver (a display, xvfb, or its own offscreen one).
+TEST_F(Rendering, AWindowSavesItsLastFinishedFrame) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the GL drivers' own leaks would fail the leak check";
+#endif
+    engine::RendererOptions options;
+    options.mode = engine::RenderMode::Window;
+    options.width = 320;
+    options.height = 200;
+    options.assetsRoot = dir_.string();
+    auto window = engine::WindowRenderer::Create(options);
+    if (!window) GTEST_SKIP() << "no video driver here";
+    EXPECT_GE(window->Width(), 320);  // drawable pixels: more on a HiDPI screen
+    for (int frame = 0; frame < 2; ++frame) {
+        window->BeginFrame(kBlack);
+        window->DrawRect({0, 0, 160, 200},
+                         frame == 0 ? Color{0, 0, 255, 255} : Color{255, 0, 0, 255});
+        ImageDraw d;
+        d.path = "Textures/quarters";
+        d.dst = {160, 0, 160, 80};
+        window->DrawImage(d);
+        window->EndFrame();
+    }
+    const std::string file = (dir_ / "window.png").string();
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    Png png(file);
+    ASSERT_TRUE(png.ok());
+    const float k = static_cast<float>(window->Width()) / 320;
+    EXPECT_TRUE(Near(png.At(static_cast<int>(80 * k), static_cast<int>(100 * k)), {255, 0, 0}));
+    EXPECT_TRUE(Near(png.At(static_cast<int>(200 * k), static_cast<int>(20 * k)), {255, 0, 0}, 12));
+    EXPECT_TRUE(Near(png.At(static_cast<int>(280 * k), static_cast<int>(20 * k)), {0, 0, 255}, 12));
+    EXPECT_TRUE(Near(png.At(static_cast<int>(280 * k), static_cast<int>(150 * k)), kBlack));
 }
 
 TEST_F(Rendering, ATextChangingColourKeepsOneTextureAndShowsTheColour) {
