@@ -32,7 +32,7 @@ void ClearAll() {
 HeadlessSession::HeadlessSession(int width, int height, const std::string& assetsRoot)
     : clock_(std::make_shared<VirtualClock>()), previousRoot_(Resources::Root()) {
     ClearAll();
-    if (!assetsRoot.empty()) Resources::SetRoot(assetsRoot);
+    Resources::SetRoot(assetsRoot.empty() ? Resources::DefaultRoot() : assetsRoot);
     SetClock(clock_);
     Time::Reset();
     Time::Start();

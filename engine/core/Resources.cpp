@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-std::string DefaultRoot() {
+std::string FindDefaultRoot() {
     if (const char* env = std::getenv("P38_ASSETS"); env && *env) return env;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -23,7 +23,7 @@ std::string DefaultRoot() {
 }
 
 std::string& RootSlot() {
-    static std::string root = DefaultRoot();
+    static std::string root = FindDefaultRoot();
     return root;
 }
 
@@ -41,6 +41,10 @@ bool SafePath(std::string_view path) {
 
 const std::string& Resources::Root() {
     return RootSlot();
+}
+
+std::string Resources::DefaultRoot() {
+    return FindDefaultRoot();
 }
 
 void Resources::SetRoot(std::string root) {

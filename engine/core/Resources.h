@@ -19,6 +19,8 @@ class Resources {
   public:
     static const std::string& Root();
     static void SetRoot(std::string root);
+    // $P38_ASSETS, else "assets/" beside the program.
+    static std::string DefaultRoot();
 
     // Full file path of a resource, or nullopt when it does not exist (or would leave the root).
     static std::optional<std::string> Locate(std::string_view path,

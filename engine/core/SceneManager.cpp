@@ -20,6 +20,7 @@ struct Pending {
 
 struct SceneState {
     std::string active;
+    bool swapping = false;  // a scene's Awake that loads another scene waits for the swap
     std::vector<Pending> pending;
     std::vector<std::function<void(const std::string&)>> listeners;
 };
@@ -40,6 +41,7 @@ bool Build(const std::string& name, std::vector<std::unique_ptr<Node>>& out) {
 }
 
 void Swap(const std::string& name, std::vector<std::unique_ptr<Node>> roots) {
+    S().swapping = true;
     for (Node* r : World::Roots()) {
         if (!r->dontDestroyOnLoad()) Destroy(r);
     }
@@ -51,8 +53,10 @@ void Swap(const std::string& name, std::vector<std::unique_ptr<Node>> roots) {
         added.push_back(raw);
     }
     S().active = name;
-    for (Node* r : added)
-        NodeAccess::Wake(*r);
+    for (Node* r : added) {
+        if (!r->destroyed()) NodeAccess::Wake(*r);
+    }
+    S().swapping = false;
     const auto listeners = S().listeners;
     for (const auto& l : listeners) {
         World::Guard(nullptr, "a scene-loaded listener", [&] { l(name); });
@@ -64,7 +68,7 @@ void Swap(const std::string& name, std::vector<std::unique_ptr<Node>> roots) {
 bool SceneManager::Load(std::string_view name) {
     std::vector<std::unique_ptr<Node>> roots;
     if (!Build(std::string(name), roots)) return false;
-    if (!World::inFrame) {
+    if (!World::inFrame && !S().swapping) {
         Swap(std::string(name), std::move(roots));
         return true;
     }

@@ -232,3 +232,32 @@ TEST_F(EngineTest, ANodeCanBeBuiltFromAnotherLayoutAndOverrideIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Loads another scene from its Awake, as a first scene that hands over at once would.
+class HandOver : public engine::Component {
+  public:
+    std::string next;
+    void Awake() override {
+        if (!next.empty()) engine::SceneManager::Load(next);
+    }
+    static void Fields(engine::FieldTable& f) { f.Add("next", &HandOver::next); }
+};
+P38_REGISTER_COMPONENT(HandOver);
+
+TEST_F(EngineTest, ASceneLoadedFromAnAwakeWaitsForTheSwapToFinish) {
+    WriteAsset("Scenes/Boot.json",
+               R"({"roots": [{"name": "Boot", "components": [{"type": "HandOver", "next": "Menu"}]},
+                                               {"name": "Canvas", "components": [{"type": "Probe"}]}]})");
+    WriteAsset("Scenes/Menu.json",
+               R"({"roots": [{"name": "Canvas", "children": [{"name": "menu"}]}]})");
+    ASSERT_TRUE(engine::SceneManager::Load("Boot"));
+    EXPECT_NE(engine::World::Find("Boot"), nullptr);
+    Frame();
+    EXPECT_EQ(engine::World::Find("Boot"), nullptr);
+    EXPECT_NE(engine::World::Find("Canvas/menu"), nullptr);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+}
+
+}  // namespace
