@@ -68,7 +68,7 @@ void Swap(const std::string& name, std::vector<std::unique_ptr<Node>> roots) {
 bool SceneManager::Load(std::string_view name) {
     std::vector<std::unique_ptr<Node>> roots;
     if (!Build(std::string(name), roots)) return false;
-    if (!World::inFrame && !S().swapping) {
+    if (!World::inFrame && !S().swapping && World::hookDepth == 0) {
         Swap(std::string(name), std::move(roots));
         return true;
     }

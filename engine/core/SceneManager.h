@@ -13,8 +13,9 @@ namespace engine {
 
 class SceneManager {
   public:
-    // Builds the scene now; the swap happens at once outside a frame, or at the end of the
-    // current frame when called from a hook or callback. False when the file is bad.
+    // Builds the scene now; the swap happens at once when called between frames from
+    // outside any hook, else at the end of the current (or next) frame. False when the file
+    // is bad.
     static bool Load(std::string_view name);
     // Builds and swaps at the end of the current frame (of the next frame, when called
     // between frames). Await it, or poll isDone().

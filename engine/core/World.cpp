@@ -85,6 +85,10 @@ std::vector<Node*> World::Roots() {
 }
 
 void World::Guard(const Component* c, const char* what, const std::function<void()>& f) {
+    struct Depth {
+        Depth() { ++hookDepth; }
+        ~Depth() { --hookDepth; }
+    } depth;
     try {
         f();
     } catch (const std::exception& e) {

@@ -28,6 +28,8 @@ class World {
 
     // While true (inside a frame), scene loads wait for the end of the frame.
     static inline bool inFrame = false;
+    // Hooks and callbacks running now (Guard nests); scene loads from inside one wait too.
+    static inline int hookDepth = 0;
 
     // Called with each node, RectTransform and component about to be deleted (the app kills
     // their tweens here).
