@@ -1,0 +1,482 @@
+#!/usr/bin/env python3
+"""Writes the table scene assets/Scenes/PlayScene.json (output committed).
+
+    python3 tools/assetgen/scenes/play_scene.py
+
+Every placement is written in 1280 x 720 reference units with the origin at the screen
+centre and y up. Groups hang from an anchor of the table so that other screens spread the
+parts apart: the wheel keeps to the left edge, the spin button to the right, the top bar to
+the top and the tray row to the bottom. The betting board and the tray share the anchor
+BOARD_ANCHOR: the controller shifts its drag chips right by (1 - RatioScreen_Original) * 787
+on screens wider than 16:9, and this anchor moves the tray by exactly that on a 2:1 screen
+(close to it on others), so a picked chip comes up where its tray chip sits.
+
+The spots are named by the bet keys of the rules code (game::LayoutKeys(), repeated in
+KEYS below and checked against it by tests/table/PlaySceneTest.cpp).
+"""
+import json
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, os.path.dirname(HERE))
+from table import BLACK_NUMS, WHEEL  # noqa: E402
+
+# Whether the controller's components are in the build: they carry the buttons' calls and
+# the scene references. Without them the scene holds engine components only.
+WITH_CONTROLLER = False
+
+T = "Textures/Table/"
+U = "Textures/UI/"
+BOLD = "Fonts/NotoSansCJK-Bold.ttc"
+CLEAR = "#00000000"
+
+# ---- Where things are (16:9 reference, centre origin, y up) ------------------------------
+# Wheel: the plate's 420 wheel centre. The wheel parent sits so that the ball's local
+# position (-3, 5) is that centre.
+WHEEL_C = (-400.0, 22.0)
+WHEEL_PARENT = (WHEEL_C[0] + 3, WHEEL_C[1] - 5)
+# Board: a 12 x 3 grid of numbers with the zero column at its left and the "2 to 1" column
+# at its right; the dozens and the outside row below it.
+CW, CH = 54, 76            # number cell
+ZW = 48                    # zero column width
+RW = 50                    # "2 to 1" column width
+GX0 = -82.0                # left edge of the number grid (the zeros end here)
+GY0 = 200.0                # top edge of the grid
+GY1 = GY0 - 3 * CH         # bottom edge of the grid (the outer edge with streets, six lines)
+DH = 50                    # height of the dozen and outside rows
+K = 20                     # side of a crossing spot; splits leave room for it at both ends
+# Tray row
+TRAY_C = (150.0, -288.0)
+TRAY_STEP = 96
+TIP_Y = TRAY_C[1] + 84
+BET_INFO = (150.0, -180.0)
+SPIN = (548.0, -272.0)
+REBET = (-560.0, -276.0)
+CLEAR_BTN = (-458.0, -276.0)
+HISTORY = (242.0, 238.0)
+HISTORY_SLOTS = 10
+STACK = 52                 # a placed stack (a copy of a drag chip)
+
+# The controller moves the drag chips by (1 - R) * 787 where R = (h / w) / 0.5625; a node
+# anchored at x fraction a of the screen moves by (a - 0.5) * (W - 1280) with W the screen
+# width in reference units. Equal on a 2:1 screen (W = 1440, R = 8 / 9):
+BOARD_ANCHOR = 0.5 + (1 - 8 / 9) * 787 / 160
+
+WHEEL_ORDER = WHEEL
+
+
+def nm(n):
+    return "00" if n == 37 else str(n)
+
+
+def cell_xy(n):
+    """Centre of the number cell n (1 to 36): 3, 6 .. 36 along the top row, 1 .. 34 along
+    the bottom (row_3 at the top, row_1 at the bottom)."""
+    c, r = (n - 1) // 3, 2 - (n - 1) % 3
+    return GX0 + CW * c + CW / 2, GY0 - CH * r - CH / 2
+
+
+def zero_rect(n):
+    """(x, y, w, h) of 0 (lower) or 00 (upper): 0 borders 1 and half of 2, 00 borders 3 and
+    the other half of 2."""
+    x = GX0 - ZW / 2
+    if n == 0:
+        return x, GY1 + CH * 0.75, ZW, CH * 1.5
+    return x, GY0 - CH * 0.75, ZW, CH * 1.5
+
+
+def outside_rects():
+    """(key, label key, x, y, w, h) of the twelve outside spots."""
+    out = []
+    for k, key in enumerate(("row_3", "row_2", "row_1")):
+        out.append((key, "Table.Column", GX0 + 12 * CW + RW / 2, GY0 - CH * k - CH / 2, RW, CH))
+    dy = GY1 - DH / 2
+    for d, key in enumerate(("column_1", "column_13", "column_25")):
+        out.append((key, f"Table.Dozen{d + 1}", GX0 + CW * (4 * d + 2), dy, CW * 4, DH))
+    oy = GY1 - DH - DH / 2
+    for k, key in enumerate(("18_1", "even", "red", "black", "odd", "18_19")):
+        label = {"18_1": "", "even": "Table.Even", "odd": "Table.Odd", "18_19": ""}.get(key)
+        out.append((key, label, GX0 + CW * (2 * k + 1), oy, CW * 2, DH))
+    return out
+
+
+def spots():
+    """(group, key, x, y, w, h): every spot with its hit box. Later groups lie on top, so a
+    small spot on a line wins over the cells it straddles."""
+    s = []
+    for n in range(1, 37):
+        x, y = cell_xy(n)
+        s.append(("Straight", f"1_{n}", x, y, CW, CH))
+    for n in (0, 37):
+        s.append(("Straight", f"1_{n}", *zero_rect(n)))
+    for key, _, x, y, w, h in outside_rects():
+        s.append(("Outside", key, x, y, w, h))
+    # Splits beside the zeros: on the line between the zero column and the grid.
+    zx = GX0
+    b12, b23 = GY1 + CH, GY1 + 2 * CH      # row boundaries 1|2 and 2|3
+    mid = GY1 + CH * 1.5                   # where 0 meets 00
+    s.append(("Split", "2_0_1", zx, GY1 + CH / 2, K, CH - K))
+    s.append(("Split", "2_0_2", zx, (b12 + mid) / 2, K, CH / 2 - K))
+    s.append(("Split", "2_0_37", GX0 - ZW / 2 - 4, mid, ZW - K - 8, K))
+    s.append(("Split", "2_2_37", zx, (mid + b23) / 2, K, CH / 2 - K))
+    s.append(("Split", "2_3_37", zx, GY0 - CH / 2, K, CH - K))
+    for street in range(1, 35, 3):
+        for a in (street, street + 1):  # a below, a + 1 above: a horizontal line
+            x, y = cell_xy(a)
+            s.append(("Split", f"2_{a}_{a + 1}", x, y + CH / 2, CW - K, K))
+    for n in range(1, 34):              # n and n + 3 side by side: a vertical line
+        x, y = cell_xy(n)
+        s.append(("Split", f"2_{n}_{n + 3}", x + CW / 2, y, K, CH - K))
+    for street in range(1, 35, 3):      # on the outer edge below the street's bottom cell
+        x, _ = cell_xy(street)
+        s.append(("Street", f"3_{street}", x, GY1, CW - K, K))
+    s.append(("Trio", "3_0_1_2", zx, b12, K, K))
+    s.append(("Trio", "3_0_2_37", zx, mid, K, K))
+    s.append(("Trio", "3_2_3_37", zx, b23, K, K))
+    for street in range(1, 32, 3):
+        for a in (street, street + 1):
+            x, y = cell_xy(a)
+            s.append(("Corner", f"4_{a}_{a + 3}", x + CW / 2, y + CH / 2, K, K))
+    s.append(("TopLine", "5_0", GX0, GY1, K, K))
+    for street in range(1, 32, 3):
+        x, _ = cell_xy(street)
+        s.append(("SixLine", f"6_{street}_{street + 3}", x + CW / 2, GY1, K, K))
+    return s
+
+
+KEYS = [key for _, key, *_ in spots()]
+
+
+# ---- Node helpers ------------------------------------------------------------------------
+def node(name, x=0.0, y=0.0, w=None, h=None, comps=None, kids=None, **extra):
+    n = {"name": name}
+    n.update(extra)
+    if x or y:
+        n["pos"] = [round(x, 2), round(y, 2)]
+    if w is not None:
+        n["size"] = [round(w, 2), round(h, 2)]
+    if comps:
+        n["components"] = comps
+    if kids:
+        n["children"] = kids
+    return n
+
+
+def image(sprite, color=None, ray=False, **fields):
+    c = {"type": "Image", "sprite": sprite}
+    if color:
+        c["color"] = color
+    if not ray:
+        c["raycastTarget"] = False
+    c.update(fields)
+    return c
+
+
+def text(s, size=24, color="#ffffff", font=BOLD, outline=None, **fields):
+    c = {"type": "Text", "text": s, "fontSize": size, "color": color, "font": font}
+    if outline:
+        c["outline"] = True
+        c["outlineColor"] = outline
+    c.update(fields)
+    return c
+
+
+def label(key, fallback, size, color="#ffffff", outline=None, **fields):
+    """A text from the language files, `fallback` shown until the language service runs."""
+    return [text(fallback, size, color, outline=outline, **fields),
+            {"type": "LanguageText", "File": "Common", "Key": key}]
+
+
+def button(sprite, pressed=None, disabled=None, calls=None, interactable=True):
+    b = {"type": "Button", "transition": "SpriteSwap" if pressed else "ColorTint"}
+    if pressed:
+        b["pressedSprite"] = pressed
+    if disabled:
+        b["disabledSprite"] = disabled
+    else:
+        b["disabledColor"] = "#8a8a8aff"
+    if not interactable:
+        b["interactable"] = False
+    if calls is not None and WITH_CONTROLLER:
+        b["onClick"] = calls
+    return b
+
+
+def base_click(index):
+    return [{"target": "Canvas", "method": "OnBaseClick", "arg": index}]
+
+
+def group(name, anchor, kids, **extra):
+    """An empty container whose origin is the 16:9 screen centre, hung from `anchor` (x, y
+    fractions of the table) so that its children follow that side on other screens."""
+    ax, ay = anchor
+    return node(name, -(ax - 0.5) * 1280, -(ay - 0.5) * 720, 0, 0, kids=kids,
+                anchor=[ax, ay], **extra)
+
+
+# ---- The parts ---------------------------------------------------------------------------
+def background():
+    """The felt, reaching 480 beyond the left edge: the table slides 450 to the right during
+    a spin, and "bg" slides with it."""
+    felt = node("felt", comps=[image(T + "bg_table")], anchor="stretch", offsetMin=[480, 0])
+    # a mirror copy to the left meets the felt without a seam
+    left = node("feltLeft", 480 - 640, 0, 1280, 0, comps=[image(T + "bg_table")],
+                anchorMin=[0, 0], anchorMax=[0, 1], scale=[-1, 1])
+    return node("bg", comps=[image("", color="#0d4a26")], kids=[left, felt], anchor="stretch",
+                offsetMin=[-480, 0])
+
+
+def wheel():
+    cx, cy = -3.0, 5.0  # the wheel centre in its parent, where the ball's pivot sits
+    numbers = []
+    for i, n in enumerate(WHEEL_ORDER):
+        a = (i + 0.5) * 360 / 38  # clockwise from 12 o'clock, the pocket's centre
+        numbers.append(node(f"num{nm(n)}", 147 * math.sin(math.radians(a)),
+                            147 * math.cos(math.radians(a)), 30, 20,
+                            comps=[text(nm(n), 14, outline="#000000aa")], rotation=round(-a, 4)))
+    result_sign = node("showresult", cx, cy - 250, 130, 56, comps=[image(T + "result_sign")],
+                       kids=[node("Text", 0, 1, 110, 48, comps=[text("0", 32, outline="#000000")])],
+                       active=False)
+    spin_result = node("SpinResult", cx, cy, 200, 200, comps=[image(T + "result_label")],
+                       kids=[node("Text", 0, 2, 130, 100,
+                                  comps=[text("0", 72, outline="#000000")])], active=False)
+    kids = [
+        node("plate", cx, cy - 4, 480, 480, comps=[image(T + "wheel_plate")]),
+        node("wheelBase", cx, cy, 420, 420, comps=[image(T + "wheel_base")]),
+        node("Front", cx, cy, 420, 420, comps=[image(T + "wheel_front")], kids=numbers),
+        node("Ball", cx, cy, 18, 150, comps=[image(T + "ball")], pivot=[0.5, -0.3]),
+        node("marker", cx, cy + 222, 36, 44, comps=[image(T + "wheel_marker")]),
+        # the result pictures lie above the wheel: an empty frame of the wheel parent's size
+        node("roulettebg", 0, 0, 480, 480, kids=[result_sign, spin_result]),
+    ]
+    x, y = WHEEL_PARENT
+    return node("Wheel", x + 640, y, 480, 480, anchor=[0, 0.5], kids=kids)
+
+
+def board():
+    """The picture of the layout: frame, cells, numbers and labels (not hit by the pointer)."""
+    left, right = GX0 - ZW - 14, GX0 + 12 * CW + RW + 14
+    top, bottom = GY0 + 14, GY1 - 2 * DH - 14
+    kids = [node("frame", (left + right) / 2, (top + bottom) / 2, right - left, top - bottom,
+                 comps=[image(T + "layout_frame")])]
+    for n in range(1, 37):
+        x, y = cell_xy(n)
+        sprite = T + ("cell_black" if n in BLACK_NUMS else "cell_red")
+        kids.append(node(f"cell{n}", x, y, CW, CH, comps=[image(sprite)],
+                         kids=[node("Text", 0, 0, CW, 40,
+                                    comps=[text(str(n), 28, outline="#00000088")])]))
+    for n in (0, 37):
+        x, y, w, h = zero_rect(n)
+        kids.append(node(f"cell{nm(n)}", x, y, w, h, comps=[image(T + "cell_zero")],
+                         kids=[node("Text", 4, 0, w, 40,
+                                    comps=[text(nm(n), 28, outline="#00000088")])]))
+    for key, lab, x, y, w, h in outside_rects():
+        if key.startswith("row_"):
+            sprite, size, rot = T + "cell_column", 17, 90
+        elif key.startswith("column_"):
+            sprite, size, rot = T + "cell_dozen", 22, 0
+        elif key == "red":
+            sprite, size, rot = T + "cell_red_spot", 0, 0
+        elif key == "black":
+            sprite, size, rot = T + "cell_black_spot", 0, 0
+        else:
+            sprite, size, rot = T + "cell_outside", 22, 0
+        kid = []
+        fixed = {"18_1": "1-18", "18_19": "19-36"}.get(key)
+        if fixed:
+            kid = [node("Text", 0, 0, w, 36, comps=[text(fixed, size)])]
+        elif lab:
+            fallback = {"Table.Column": "2 to 1", "Table.Dozen1": "1st 12",
+                        "Table.Dozen2": "2nd 12", "Table.Dozen3": "3rd 12",
+                        "Table.Even": "EVEN", "Table.Odd": "ODD"}[lab]
+            tw, th = (h, 30) if rot else (w, 36)
+            kid = [node("Text", 0, 0, tw, th, comps=label(lab, fallback, size),
+                        **({"rotation": rot} if rot else {}))]
+        kids.append(node(f"cell_{key}", x, y, w, h, comps=[image(sprite)], kids=kid))
+    return group("board", (BOARD_ANCHOR, 0.5), kids)
+
+
+def masks():
+    """A highlight square for every number and every outside spot, all hidden."""
+    kids = []
+    for n in range(1, 37):
+        x, y = cell_xy(n)
+        kids.append(node(f"mask_{n}", x, y, CW, CH, comps=[image(T + "mask_cell")],
+                         active=False))
+    for n in (0, 37):
+        kids.append(node(f"mask_{n}", *zero_rect(n), comps=[image(T + "mask_zero")],
+                         active=False))
+    for key, _, x, y, w, h in outside_rects():
+        sprite = "mask_cell" if key.startswith("row_") else (
+            "mask_dozen" if key.startswith("column_") else "mask_outside")
+        kids.append(node(f"mask_{key}", x, y, w, h, comps=[image(T + sprite)], active=False))
+    return group("MaskLayer", (BOARD_ANCHOR, 0.5), kids)
+
+
+def colliders():
+    """The spots by group: a clear picture (the tap's target), a box for the drag's ray
+    cast, and a button that bets the picked chip."""
+    order = ["Straight", "Outside", "Split", "Street", "Trio", "Corner", "TopLine", "SixLine"]
+    groups = {g: [] for g in order}
+    for g, key, x, y, w, h in spots():
+        b = {"type": "Button", "transition": "None"}
+        if WITH_CONTROLLER:
+            b["onClick"] = "Canvas:OnBetClick"
+        groups[g].append(node(key, x, y, w, h,
+                              comps=[image("", color=CLEAR, ray=True), {"type": "BoxCollider"},
+                                     b]))
+    kids = [node(g, kids=groups[g]) for g in order]
+    return group("ColliderLayer", (BOARD_ANCHOR, 0.5), kids)
+
+
+def history():
+    slots = []
+    step = 60
+    for i in range(HISTORY_SLOTS):
+        x = (i - (HISTORY_SLOTS - 1) / 2) * step
+        slots.append(node(f"History{i}", x, 0, 46, 46, comps=[image(T + "history_slot")],
+                          kids=[node("Text", 0, 0, 44, 34, comps=[text("", 22, outline="#000000")])]))
+    strip = node("HistoryLayer", HISTORY[0] - (BOARD_ANCHOR - 0.5) * 1280, HISTORY[1] - 360,
+                 620, 58, comps=[image(T + "history_strip")], kids=slots,
+                 anchor=[BOARD_ANCHOR, 1])
+    return strip
+
+
+def tray():
+    chips = []
+    for k in range(5):
+        kids = [node("Text", 0, 0, 48, 30, comps=[text("", 22, outline="#000000")])]
+        if k == 0:
+            kids.append(node("selectBg", 0, 0, 100, 100, comps=[image(T + "chip_select")],
+                             active=False))
+        chips.append(node(f"{k + 1}chip", (k - 2) * TRAY_STEP, 0, 80, 80,
+                          comps=[image(T + f"chip_{k + 1}"), {"type": "BoxCollider"}],
+                          kids=kids))
+    ax = BOARD_ANCHOR
+    x, y = TRAY_C
+    pos = dict(anchor=[ax, 0])
+    tray_node = node("chipBg", x - (ax - 0.5) * 1280, y + 360, 520, 110,
+                     comps=[image(T + "chip_tray")], kids=chips, **pos)
+    mask = node("chipBgMask", x - (ax - 0.5) * 1280, y + 360, 520, 110,
+                comps=[image(T + "chip_tray_mask", ray=True)], active=False, **pos)
+    tip = node("notEnoughTips", x - (ax - 0.5) * 1280, TIP_Y + 360, 230, 70,
+               comps=[image(T + "tip_not_enough")], active=False, **pos,
+               kids=[node("Text", 0, 6, 210, 40,
+                          comps=label("Table.NotEnough", "Not enough chips", 20))])
+    return [tray_node, mask, tip]
+
+
+def bet_info():
+    ax = BOARD_ANCHOR
+    x, y = BET_INFO
+    return node("betInfo", x - (ax - 0.5) * 1280, y + 360, 300, 52,
+                comps=[image(T + "bet_panel")], anchor=[ax, 0],
+                kids=[node("betTitle", -46, 0, 130, 30,
+                           comps=label("Table.TotalBet", "Total Bet", 18, "#f3dc9a",
+                                       alignment="MiddleRight")),
+                      node("betText", 108, 0, 140, 36,
+                           comps=[text("0", 26, alignment="MiddleLeft")])])
+
+
+def table_buttons():
+    def small(name, sprite, xy, index, anchor_x, caption_key, caption):
+        x, y = xy
+        return node(name, x - (anchor_x - 0.5) * 1280, y + 360, 88, 88,
+                    comps=[image(U + sprite, ray=True),
+                           button(U + sprite, U + sprite + "_pressed", None, base_click(index),
+                                  interactable=False)],
+                    anchor=[anchor_x, 0],
+                    kids=[node("Text", 0, -52, 120, 26,
+                               comps=label(caption_key, caption, 18, "#f3dc9a", "#000000"))])
+    spin = node("spinBtn", SPIN[0] - 640, SPIN[1] + 360, 150, 150,
+                comps=[image(U + "btn_spin", ray=True),
+                       button(U + "btn_spin", U + "btn_spin_pressed", U + "btn_spin_disabled",
+                              base_click(7), interactable=False)],
+                anchor=[1, 0])
+    return [small("rebetBtn", "btn_rebet", REBET, 8, 0, "Table.Rebet", "Rebet"),
+            small("clearbetBtn", "btn_clear", CLEAR_BTN, 9, 0, "Table.Clear", "Clear"), spin]
+
+
+def table():
+    kids = [wheel(), board(), masks(), history(), colliders(), bet_info()]
+    kids += table_buttons()
+    kids += tray()
+    return node("TableParent", anchor="stretch", kids=kids)
+
+
+def move_layer():
+    """The drag chips, one over each tray chip; a placed stack is a copy of one of them."""
+    kids = []
+    ax = 0.5
+    for k in range(5):
+        x = TRAY_C[0] + (k - 2) * TRAY_STEP
+        chip = node("chip", 0, 0, STACK, STACK,
+                    comps=[image(T + f"chip_{k + 1}", ray=True),
+                           {"type": "Button", "transition": "None"}])
+        # the shadow lies under the chip: drawn first
+        shadow = node("shadow", 2, -4, STACK + 4, STACK + 4, comps=[image(T + "chip_shadow")])
+        numbg = node("numbg", 0, STACK / 2 + 14, 84, 30, comps=[image(T + "stack_label")],
+                     active=False,
+                     kids=[node("betNum", 0, 1, 80, 26, comps=[text("", 18)])])
+        kids.append(node(f"{k + 1}chip", x - (ax - 0.5) * 1280, TRAY_C[1] + 360, STACK, STACK,
+                         anchor=[ax, 0], active=False, kids=[shadow, chip, numbg]))
+    return node("MoveLayer", anchor="stretch", kids=kids)
+
+
+def top_bar():
+    bar = node("topBar", 0, 0, 0, 84, comps=[image(T + "top_bar")], anchorMin=[0, 1],
+               anchorMax=[1, 1], pivot=[0.5, 1])
+
+    def btn(name, sprite, x, index, anchor_x):
+        return node(name, x, -42, 72, 72,
+                    comps=[image(U + sprite, ray=True),
+                           button(U + sprite, U + sprite + "_pressed", None, base_click(index))],
+                    anchor=[anchor_x, 1])
+    info = node("InfoParent", anchor="stretch",
+                kids=[btn("backBtn", "btn_back", 48, 0, 0),
+                      btn("historyBtn", "btn_history", -450, 12, 1),
+                      btn("payTableBtn", "btn_paytable", -370, 3, 1)])
+    return [bar, info]
+
+
+def level_info():
+    """The level badge at the top left: star with the level, experience bar."""
+    return node("LevelInfo", 250, -42, 300, 48, anchor=[0, 1],
+                comps=[image(U + "level_frame", ray=True)],
+                kids=[node("LevelBar", 22, 1, 260, 22,
+                           comps=[image(U + "level_fill", imageType="Filled", fillAmount=0)]),
+                      node("LevelText", -124, 0, 40, 30, comps=[text("1", 20, outline="#000000")]),
+                      node("ExpText", 22, 1, 240, 22, comps=[text("", 15, outline="#000000")])])
+
+
+def chip_info():
+    """The balance at the top right; its coin is where paid chips fly."""
+    return node("ChipInfo", -180, -42, 300, 64, anchor=[1, 1],
+                comps=[image(U + "balance_frame", ray=True)],
+                kids=[node("Icon", -118, 0, 48, 48, comps=[image(U + "coin")]),
+                      node("ChipText", 7, 0, 186, 40,
+                           comps=[text("0", 28, alignment="MiddleCenter")])])
+
+
+def scene():
+    canvas_comps = [{"type": "Canvas"}]
+    kids = [background(), table(), move_layer()] + top_bar() + [
+        level_info(), chip_info(), node("MoveLayer_PlaceHolder", 0, 0, 10, 10)]
+    canvas = node("Canvas", comps=canvas_comps, kids=kids)
+    return {"//": "Made by tools/assetgen/scenes/play_scene.py; edit that, not this file.",
+            "roots": [canvas]}
+
+
+def main():
+    out = os.path.join(ROOT, "assets", "Scenes", "PlayScene.json")
+    with open(out, "w") as fh:
+        json.dump(scene(), fh, indent=1)
+        fh.write("\n")
+    print(out, len(KEYS), "spots")
+
+
+if __name__ == "__main__":
+    main()
