@@ -1,0 +1,422 @@
+// The table controller: opening the table, the tray, the buttons and the neighbour controls.
+// Betting is in BasePlayerSceneBetting.cpp, the spin and settlement in BasePlayerSceneSpin.cpp.
+#include "game/table/BasePlayerScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Debugger.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/device/AudioManager.h"
+#include "game/device/AudioSource.h"
+#include "game/device/BackKeyManager.h"
+#include "game/progress/Tombstone.h"
+#include "game/shell/Config.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/XmlConfigManager.h"
+#include "game/table/BetInfo.h"
+#include "game/table/NeighbourCalls.h"
+#include "game/table/TableSceneError.h"
+#include "game/table/TrayLabel.h"
+
+namespace game {
+namespace {
+
+constexpr int kTrayChips = 5;
+
+engine::Node* Require(engine::Node* parent, std::string_view path, std::string_view what) {
+    engine::Node* n = parent ? parent->Find(path) : nullptr;
+    if (n == nullptr)
+        throw TableSceneError("table scene: no " + std::string(what) + " '" + std::string(path) +
+                              "'" + (parent ? " under '" + parent->Path() + "'" : ""));
+    return n;
+}
+
+engine::Button* ButtonAt(engine::Node* parent, std::string_view path) {
+    engine::Node* n = parent ? parent->Find(path) : nullptr;
+    return n ? n->GetComponent<engine::Button>() : nullptr;
+}
+
+}  // namespace
+
+P38_REGISTER_COMPONENT(BasePlayerScene);
+
+void BasePlayerScene::Fields(engine::FieldTable& f) {
+    f.Add("Ball", &BasePlayerScene::Ball);
+    f.Add("Front", &BasePlayerScene::Front);
+    f.Add("MoveLayer_PlaceHolder", &BasePlayerScene::MoveLayer_PlaceHolder);
+    f.Add("ChipInfo", &BasePlayerScene::ChipInfo);
+    f.Add("LevelInfo", &BasePlayerScene::LevelInfo);
+    f.Add("GiftBoxController", &BasePlayerScene::GiftBoxController);
+    f.Add("VideoAdController", &BasePlayerScene::VideoAdController);
+    f.Add("FavoBoxController", &BasePlayerScene::FavoBoxController);
+    f.Add("roleTime", &BasePlayerScene::roleTime);
+    f.Add("ShowTimeMaxCount", &BasePlayerScene::ShowTimeMaxCount);
+    f.Method("OnBaseClick", &BasePlayerScene::OnBaseClick);
+    f.Method("OnBetClick", &BasePlayerScene::OnBetClick);
+}
+
+// ---- Lifecycle ----
+
+void BasePlayerScene::Awake() {
+    Instance = this;
+}
+
+void BasePlayerScene::Start() {
+    tableAudio = node()->AddComponent<AudioSource>();
+    UserTotalBetMoney = 0;
+    UIParent = engine::World::Find("Canvas");
+    if (UIParent == nullptr) throw TableSceneError("table scene: no root 'Canvas'");
+    TableParent = Require(UIParent, "TableParent", "table");
+    if (BackKeyManager::Instance != nullptr)
+        BackKeyManager::Instance->Register("PlayScene", 1, [this] { BackKeyPressed(); });
+    playModeId = Tombstone::Instance().PlayModeId;
+    const auto config = XmlConfigManager::Instance()->XmlConfig;
+    if (!config || playModeId < 0 || static_cast<size_t>(playModeId) >= config->PlayModeList.size())
+        throw TableSceneError("table: no configured room " + std::to_string(playModeId));
+    xmlPlayMode = &config->PlayModeList[static_cast<size_t>(playModeId)];
+    if (xmlPlayMode->BetList().size() < static_cast<size_t>(kTrayChips))
+        throw TableSceneError("table: room " + std::to_string(playModeId) + " has " +
+                              std::to_string(xmlPlayMode->BetList().size()) +
+                              " chip values, five are needed");
+    config_ = config;
+    UserActions.clear();
+    if (Ball != nullptr) {
+        ballHome_ = Ball->rect().localPosition();
+        ballParent_ = Ball->parent();
+    }
+    ratio = std::max(Config::WidthRatio(), Config::HeighRatio());
+    Init();
+    if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = "0";
+    SetChipTotalBet(0);
+}
+
+void BasePlayerScene::OnDestroy() {
+    // Leaving by any way other than the back button (a scene load, shutdown) still books the
+    // round in flight.
+    leaving_ = true;
+    SettleNow();
+    if (BackKeyManager::Instance != nullptr) BackKeyManager::Instance->UnRegister("PlayScene");
+    if (Instance == this) Instance = nullptr;
+}
+
+void BasePlayerScene::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    if (!startRoll && !HasPendingCollect()) return;
+    SettleNow();
+    // The record's own pause save may already have run this frame; save what we booked.
+    if (GameDataManager::GameData) GameDataManager::TrySaveData();
+}
+
+void BasePlayerScene::OnApplicationQuit() {
+    if (!startRoll && !HasPendingCollect()) return;
+    leaving_ = true;
+    SettleNow();
+    if (GameDataManager::GameData) GameDataManager::TrySaveData();
+}
+
+bool BasePlayerScene::HasPendingCollect() const {
+    return Tombstone::Instance().PendingCoin("Collect") != 0;
+}
+
+void BasePlayerScene::Update() {
+    PointerStep();
+    FrameTail();
+}
+
+// ---- Opening the table ----
+
+void BasePlayerScene::Init() {
+    // 1. The background slides with the table.
+    BgObj = UIParent->FindChild("bg");
+    if (BgObj != nullptr) {
+        BgObj->SetParent(TableParent);
+        BgObj->SetAsFirstSibling();
+    }
+    // 2. Highlight squares.
+    MaskLayer = Require(TableParent, "MaskLayer", "highlight layer");
+    MaskLayerObjects.clear();
+    for (const auto& child : MaskLayer->children()) {
+        MaskLayerObjects[child->name()] = child.get();
+        child->SetActive(false);
+    }
+    // 3. Drag chips, shifted on screens wider than 16:9 like the tray they sit over.
+    MoveLayer = Require(UIParent, "MoveLayer", "drag-chip layer");
+    MoveLayerObjects.clear();
+    MoveLayerSprites.clear();
+    MoveLayerPos.clear();
+    if (MoveLayer->childCount() < kTrayChips)
+        throw TableSceneError("table scene: 'MoveLayer' holds fewer than five drag chips");
+    const float screenRatio = Config::RatioScreen_Original();
+    for (int i = 0; i < kTrayChips; ++i) {
+        engine::Node* chip = MoveLayer->GetChild(i);
+        MoveLayerObjects[chip->name()] = chip;
+        chip->SetActive(false);
+        engine::Node* picture = chip->FindChild("chip");
+        MoveLayerSprites[chip->name()] = picture ? picture->GetComponent<engine::Image>() : nullptr;
+        if (screenRatio < 1) {
+            engine::Vector3 p = chip->rect().localPosition();
+            p.x += (1 - screenRatio) * 787;
+            chip->rect().SetLocalPosition(p);
+        }
+        MoveLayerPos[chip->name()] = chip->rect().localPosition();
+    }
+    for (int i = 1; i <= kTrayChips; ++i) {
+        if (!MoveLayerObjects.contains(std::to_string(i) + "chip"))
+            throw TableSceneError("table scene: no drag chip '" + std::to_string(i) +
+                                  "chip' in 'MoveLayer'");
+    }
+    // 4. The spots, by bet key.
+    ColliderLayer = Require(TableParent, "ColliderLayer", "spot layer");
+    ColliderLayerObjects.clear();
+    for (const auto& group : ColliderLayer->children()) {
+        for (const auto& spot : group->children())
+            ColliderLayerObjects[spot->name()] = spot.get();
+    }
+    // 5. Buttons.
+    ResetBtn = ButtonAt(TableParent, "rebetBtn");
+    SpinBtn = ButtonAt(TableParent, "spinBtn");
+    ClearBetBtn = ButtonAt(TableParent, "clearbetBtn");
+    BackBtn = UIParent->Find("InfoParent/backBtn");
+    PaytableBtn = UIParent->Find("InfoParent/payTableBtn");
+    EnableButton(ResetBtn, false);
+    EnableButton(ClearBetBtn, false);
+    EnableButton(SpinBtn, false);
+    // 6. The tray.
+    engine::Node* chipBg = Require(TableParent, "chipBg", "chip tray");
+    chipBg_ = chipBg;
+    if (chipBg->childCount() < kTrayChips)
+        throw TableSceneError("table scene: 'chipBg' holds fewer than five tray chips");
+    ChipBtns.clear();
+    Collider2d.clear();
+    trayChips.clear();
+    trayHome_.clear();
+    chipBgMask = TableParent->FindChild("chipBgMask");
+    const auto& bets = xmlPlayMode->BetList();
+    for (int i = 0; i < kTrayChips; ++i) {
+        engine::Node* chip = chipBg->GetChild(i);
+        trayChips.push_back(chip);
+        trayHome_.push_back(chip->rect().localPosition());
+        ChipBtns[chip->name()] = chip->GetComponent<engine::Image>();
+        Collider2d[chip->name()] = chip->GetComponent<engine::BoxCollider>();
+        if (engine::Node* label = chip->FindChild("Text")) {
+            if (auto* t = label->GetComponent<engine::Text>())
+                t->text = TrayLabel(bets[static_cast<size_t>(i)]);
+        }
+        if (i == 0) {
+            BetSelectImage = chip->FindChild("selectBg");
+            if (BetSelectImage) BetSelectImage->SetActive(false);
+        }
+    }
+    // 7. The tray hops in.
+    ChipBetEffect(true);
+    // 8. History strip slots.
+    HistoryTextList.clear();
+    historySlotCount = 0;
+    if (engine::Node* strip = TableParent->FindChild("HistoryLayer")) {
+        for (const auto& slot : strip->children()) {
+            if (slot->name().find("History") == std::string::npos) continue;
+            engine::Text* text = nullptr;
+            if (slot->childCount() > 0) text = slot->GetChild(0)->GetComponent<engine::Text>();
+            HistoryTextList[slot->name()] = text;
+        }
+        while (HistoryTextList.contains("History" + std::to_string(historySlotCount)))
+            ++historySlotCount;
+    }
+    // 9.
+    BetInfos.clear();
+    // 10. Result sign and winning-number label of the wheel.
+    engine::Node* wheelParent = Front ? Front->parent() : nullptr;
+    for (engine::Node* root : {wheelParent, TableParent, UIParent}) {
+        if (root == nullptr) continue;
+        if (spinShowResultBg == nullptr) spinShowResultBg = root->Find("roulettebg/showresult");
+        if (spinResult == nullptr) spinResult = root->Find("roulettebg/SpinResult");
+    }
+    if (spinShowResultBg) {
+        if (engine::Node* t = spinShowResultBg->FindChild("Text"))
+            spinShowResultText = t->GetComponent<engine::Text>();
+        spinShowResultBg->SetActive(false);
+    }
+    if (spinResult) {
+        if (engine::Node* t = spinResult->FindChild("Text"))
+            spinResultText = t->GetComponent<engine::Text>();
+        spinResultImage = spinResult->GetComponent<engine::Image>();
+        spinResult->SetActive(false);
+    }
+    // 11. The not-enough tip sits in the tray; the total text.
+    NotEnoughTips = TableParent->FindChild("notEnoughTips");
+    if (NotEnoughTips) {
+        NotEnoughTips->SetParent(chipBg);
+        NotEnoughTips->SetActive(false);
+    }
+    if (engine::Node* t = TableParent->Find("betInfo/betText"))
+        UserTotalBetMoneyText = t->GetComponent<engine::Text>();
+    // 12. Experience gained elsewhere (or in a round settled at once) levels up now.
+    LevelUpEffect();
+    // 13.
+    RefreshHistoryList();
+}
+
+// ---- The tray ----
+
+void BasePlayerScene::ChipBetEffect(bool playSound) {
+    if (playSound) PlayTableSound("Audios/betdownplease_f");
+    for (size_t i = 0; i < trayChips.size(); ++i) {
+        engine::Node* chip = trayChips[i];
+        engine::KillTweens(chip);
+        const engine::Vector3 home = trayHome_[i];
+        chip->rect().SetLocalPosition(home);
+        engine::Tween hop = engine::PathMove(chip, {home, home + engine::Vector3(0, 30, 0), home},
+                                             0.5f, engine::PathType::Linear, /*local=*/true)
+                                .SetRealTime()
+                                .SetDelay(0.2f * static_cast<float>(i + 1));
+        if (i + 1 == trayChips.size()) {
+            hop.OnComplete([this] {
+                if (BetSelectImage) BetSelectImage->SetActive(true);
+            });
+        }
+    }
+}
+
+void BasePlayerScene::SetColliderStatus(bool visible) {
+    if (chipBgMask) chipBgMask->SetActive(!visible);
+    for (auto& [name, collider] : Collider2d) {
+        if (collider) collider->SetEnabled(visible);
+    }
+}
+
+void BasePlayerScene::InitChipsBg() {
+    for (auto& [name, image] : ChipBtns) {
+        if (image) image->color = engine::Color{255, 255, 255, 255};
+    }
+}
+
+void BasePlayerScene::InitBetStatus() {
+    ChipBetEffect(true);
+    SetColliderStatus(true);
+}
+
+void BasePlayerScene::DisableBtn() {
+    SetNodeClickable(VideoAdController, false);
+    SetChipButtonEnable(false);
+    SetNodeClickable(LevelInfo, false);
+    SetNodeClickable(GiftBoxController, false);
+    EnableButton(ResetBtn, false);
+    SetNodeClickable(FavoBoxController, false);
+}
+
+void BasePlayerScene::EnableBtn() {
+    SetNodeClickable(VideoAdController, true);
+    SetChipButtonEnable(true);
+    SetNodeClickable(LevelInfo, true);
+    SetNodeClickable(GiftBoxController, true);
+    SetNodeClickable(FavoBoxController, true);
+}
+
+// ---- Buttons ----
+
+void BasePlayerScene::BackKeyPressed() {
+    OnBaseClick(0);
+}
+
+void BasePlayerScene::OnBaseClick(int index) {
+    if (startRoll && index != 0) return;
+    if (AudioManager::Init) AudioManager::Init->PlayBtnClick();
+    switch (index) {
+        case 0:
+            // A round in flight is booked before the table goes.
+            SettleNow();
+            engine::SceneManager::LoadAsync("MenuScene");
+            break;
+        case 2:
+            engine::Resources::LoadLayout("Prefabs/UI/LevelTipPanel", UIParent);
+            break;
+        case 3:
+            engine::Resources::LoadLayout("Prefabs/UI/PayTablePanel", UIParent);
+            break;
+        case 5:
+            checkgift = true;
+            break;
+        case 6:
+            ShowAlert(0);
+            break;
+        case 7:
+            Spin();
+            break;
+        case 8:
+            ClearBets();
+            ReBet();
+            break;
+        case 9:
+            ClearBets();
+            break;
+        case 10:
+        case 11: {
+            const float dx = index == 10 ? 500.f : -500.f;
+            for (size_t i = 0; i < trayChips.size(); ++i) {
+                engine::Node* chip = trayChips[i];
+                if (index == 10) chip->SetActive(true);
+                const bool hideAtEnd = index == 10 ? i > 4 : i <= 4;
+                engine::LocalMoveX(chip, chip->rect().localPosition().x + dx, 0.4f)
+                    .OnComplete([chip, hideAtEnd] {
+                        if (hideAtEnd) chip->SetActive(false);
+                    });
+            }
+            break;
+        }
+        case 12:
+            engine::Resources::LoadLayout("Prefabs/UI/HistoryPanel", UIParent);
+            break;
+        default:
+            break;
+    }
+}
+
+void BasePlayerScene::ShowAlert(int type) {
+    engine::Node* panel = engine::Resources::LoadLayout("Prefabs/UI/AlertPanel", UIParent);
+    if (panel == nullptr) return;  // logged by the loader
+    if (!CallNodeMethod(panel, "Init", type))
+        engine::Debugger::Warn("AlertPanel has no Init; the notice shows its default text");
+}
+
+// ---- Neighbour controls and the balance display ----
+
+int64_t BasePlayerScene::fakePlayerChip() const {
+    const int64_t balance = GameDataManager::GameData ? GameDataManager::GameData->PlayerChip : 0;
+    return balance - chipTotalBet_;
+}
+
+void BasePlayerScene::SetChipTotalBet(int64_t bet) {
+    chipTotalBet_ = bet;
+    // The balance display follows when it offers the call.
+    CallNodeMethod(ChipInfo, "SetFakeChip", bet);
+}
+
+void BasePlayerScene::SetChipButtonEnable(bool enable) {
+    SetNodeClickable(ChipInfo, enable);
+}
+
+engine::Vector3 BasePlayerScene::ChipInfoWorldPos() const {
+    if (ChipInfo) return ChipInfo->rect().position();
+    return engine::Vector3(0, static_cast<float>(engine::Screen::height), 0);
+}
+
+void BasePlayerScene::EnableButton(engine::Button* b, bool on) {
+    if (b) b->SetInteractable(on);
+}
+
+void BasePlayerScene::PlayTableSound(const std::string& path) {
+    if (GameDataManager::GameData && !GameDataManager::GameData->IsSoundOpen) return;
+    if (tableAudio) tableAudio->PlayOneShot(AudioClip{path});
+}
+
+}  // namespace game

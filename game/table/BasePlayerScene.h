@@ -1,0 +1,287 @@
+#pragma once
+// The table controller: betting (the tray of five chips, dragging and tapping chips onto the
+// spots, moving and removing stacks, clear, rebet, the room limit and the balance checks), the
+// spin (the uniform draw at the press, wheel and ball, the announcer, the result label), the
+// settlement through the ledger (flying chips, experience, favo-box energy, histories and
+// achievement counters) and the return to betting. One at a time: BasePlayerScene::Instance.
+// The scene's controller PlayScene adds nothing; the tutorial's controller derives from it and
+// replaces the virtual operations.
+//
+// A round in flight that would be cut off (the back button or key during the spin, the app
+// going to the background, quitting, the scene going away) is settled at once with the number
+// already drawn: winnings, experience, energy, histories and counters are booked, the
+// animation jumps to its end, and nothing is paid twice. A level-up found then is applied when
+// the next table opens.
+//
+// ---- What the scene must hold ----------------------------------------------------------------
+// Put the PlayScene component on the root "Canvas" (buttons call "Canvas:OnBaseClick" with
+// their index and every spot calls "Canvas:OnBetClick"). Found by name when the table opens:
+//   Canvas/bg                         background, moved under the table as its first child
+//   Canvas/TableParent                the sliding table
+//     MaskLayer/mask_*                highlight squares ("mask_0".."mask_37", "mask_red", ...)
+//     ColliderLayer/<group>/<key>     the spots, named by bet key (game::LayoutKeys()), each
+//                                     with an Image (raycast target), a BoxCollider and a
+//                                     Button whose onClick is "Canvas:OnBetClick"
+//     rebetBtn, spinBtn, clearbetBtn  Buttons (OnBaseClick 8, 7, 9)
+//     chipBg/<1chip..5chip>           the tray: Image + BoxCollider, child "Text" (value
+//                                     label); the first one has a child "selectBg" (ring)
+//     chipBgMask                      the cover over the tray while picking is blocked
+//     notEnoughTips                   the not-enough tip (moved under chipBg)
+//     betInfo/betText                 the running total (Text)
+//     HistoryLayer/History0..N        history strip slots, first child a Text (optional)
+//   Canvas/MoveLayer/<1chip..5chip>   the drag chips, same names as the tray chips, placed
+//                                     over their tray chips (centre-anchored, as on 16:9);
+//                                     each with a child "chip" (Image + Button: the stack's
+//                                     picture) and a hidden child "numbg" holding the Text
+//                                     "betNum" (a stack's amount label)
+//   Canvas/InfoParent/backBtn, Canvas/InfoParent/payTableBtn
+//   <wheel parent>/roulettebg/showresult (+ "Text")   the small result sign
+//   <wheel parent>/roulettebg/SpinResult (+ "Text")   the large winning-number label, Image
+// Set in the scene (component fields, node paths):
+//   Ball                   the ball: pivot (0.5, -0.3), local position (-3, 5) under the
+//                          wheel's parent; its picture sits at the rim, and at pivot y 0.185
+//                          it lies in the pockets
+//   Front                  the turning wheel picture, sibling of the ball; "roulettebg" is
+//                          looked up under Front's parent
+//   MoveLayer_PlaceHolder  an empty marker (aim of the payout chips)
+//   ChipInfo               the balance display's node (target of the flying chips)
+//   LevelInfo, GiftBoxController, VideoAdController, FavoBoxController   optional nodes of
+//                          the neighbour controls; their components' SetButtonEnable(bool)
+//                          method (or their "canClick" field) is switched at the spin
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/Tween.h"
+#include "game/table/UserAction.h"
+
+namespace engine {
+class BoxCollider;
+class Button;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class AudioSource;
+class BetInfo;
+struct PlayMode;
+struct XmlConfig;
+
+class BasePlayerScene : public engine::Component {
+  public:
+    static inline BasePlayerScene* Instance = nullptr;
+
+    // ---- Scene references (set in the scene file) ----
+    engine::Node* Ball = nullptr;
+    engine::Node* Front = nullptr;
+    engine::Node* MoveLayer_PlaceHolder = nullptr;
+    engine::Node* ChipInfo = nullptr;
+    engine::Node* LevelInfo = nullptr;
+    engine::Node* GiftBoxController = nullptr;
+    engine::Node* VideoAdController = nullptr;
+    engine::Node* FavoBoxController = nullptr;
+
+    // ---- Room ----
+    int32_t playModeId = 0;
+    const PlayMode* xmlPlayMode = nullptr;
+
+    // ---- Bets on the table ----
+    std::vector<UserAction> UserActions;
+    std::vector<BetInfo*> BetInfos;
+    int32_t UserTotalBetMoney = 0;
+    std::vector<UserAction> LastUserActions;
+    int32_t LastUserTotalBetMoney = 0;
+    bool hasLastUserActions = false;
+
+    // ---- Pointer and drag ----
+    int32_t currentBetIndex = 0;
+    int32_t CurrentBetMoney = 0;
+    engine::Node* CurrentBetObj = nullptr;
+    engine::Vector3 moveBegin;
+    bool canmove = false;
+    bool move = false;
+    bool inputCheck = false;
+    bool notEnough = false;
+    std::string currentClickName;
+    std::vector<std::string> lastUserChooseList;
+    BetInfo* MoveBetInfo = nullptr;
+    float ratio = 1;
+
+    // ---- Scene parts ----
+    engine::Node* UIParent = nullptr;
+    engine::Node* TableParent = nullptr;
+    engine::Node* BgObj = nullptr;
+    engine::Node* MaskLayer = nullptr;
+    std::map<std::string, engine::Node*> MaskLayerObjects;
+    engine::Node* MoveLayer = nullptr;
+    std::map<std::string, engine::Node*> MoveLayerObjects;
+    std::map<std::string, engine::Image*> MoveLayerSprites;
+    std::map<std::string, engine::Vector3> MoveLayerPos;
+    engine::Node* ColliderLayer = nullptr;
+    std::map<std::string, engine::Node*> ColliderLayerObjects;
+    engine::Button* ResetBtn = nullptr;
+    engine::Button* SpinBtn = nullptr;
+    engine::Button* ClearBetBtn = nullptr;
+    engine::Node* BackBtn = nullptr;
+    engine::Node* PaytableBtn = nullptr;
+    std::map<std::string, engine::Image*> ChipBtns;
+    std::map<std::string, engine::BoxCollider*> Collider2d;
+    std::vector<engine::Node*> trayChips;  // tray order
+    engine::Node* chipBgMask = nullptr;
+    engine::Node* BetSelectImage = nullptr;
+    engine::Node* NotEnoughTips = nullptr;
+    engine::Text* UserTotalBetMoneyText = nullptr;
+    std::map<std::string, engine::Text*> HistoryTextList;  // slot name -> text
+    int32_t historySlotCount = 0;
+
+    // ---- Spin ----
+    bool startRoll = false;
+    int32_t SpinResult = 0;
+    bool roll = false;
+    bool ballStatic = false;
+    bool spinStop = false;
+    float pivotTime = 4;
+    float roleTime = 2;
+    float ballAngle = 0;
+    int64_t winNum = 0;
+    bool checkgift = false;
+    std::vector<std::string> showSpinNumList;
+    int32_t showtime = 0;
+    int32_t ShowTimeMaxCount = 4;
+    engine::Node* spinShowResultBg = nullptr;
+    engine::Text* spinShowResultText = nullptr;
+    engine::Node* spinResult = nullptr;
+    engine::Text* spinResultText = nullptr;
+    engine::Image* spinResultImage = nullptr;
+    AudioSource* tableAudio = nullptr;  // the table's own sound player
+
+    // Chips on the table not yet taken from the balance, and the balance the player sees
+    // (the record's PlayerChip minus that); kept in step with the balance display.
+    int64_t totalBet() const { return chipTotalBet_; }
+    int64_t fakePlayerChip() const;
+
+    // ---- Lifecycle ----
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // ---- Overridable operations (the tutorial replaces these) ----
+    virtual void BackKeyPressed();
+    virtual void Init();
+    virtual void ChipBetEffect(bool playSound);
+    virtual void SetColliderStatus(bool visible);
+    // The pointer step of each frame (the tutorial replaces it); the frame tail follows.
+    virtual void PointerStep();
+    virtual void MoveObj(BetInfo* moveInfo);
+    virtual void BetSth(const std::string& clickname, int32_t bet,
+                        const std::vector<std::string>& betNums);
+    virtual void EndRound(float delay);
+    virtual engine::Routine AfterEndRound(float delay);
+    virtual void AddCoin(int64_t coin, float delay);
+    virtual void AddExp(int32_t exp);
+    virtual void SpinStop();
+    virtual void InitBetStatus();
+
+    // ---- Betting ----
+    void BetSthByMoveBetInfo(const std::string& clickname, const std::vector<std::string>& betNums);
+    void OnBetClick();
+    void ReBet();
+    void ClearAll();
+    void ClearBets();  // table button 9
+    void ShowArea(const std::vector<std::string>& _chooseList);
+    void ClearMaskAll();
+    engine::Routine StopShowArea();
+    void InitChipsBg();
+    void DisableBtn();
+    void EnableBtn();
+    // The spot list of `clickName` (CalcClickArea), also kept as lastUserChooseList.
+    std::vector<std::string> CalcClickArea(const std::string& clickName);
+
+    // ---- Buttons (0 back, 2 level, 3 pay table, 5 gift box, 6 bet limit, 7 spin, 8 rebet,
+    // 9 clear, 10 / 11 tray right / left, 12 history) ----
+    void OnBaseClick(int index);
+    // The notices: 0 the bet limit, 1 not enough chips ("Prefabs/UI/AlertPanel").
+    virtual void ShowAlert(int type);
+
+    // ---- Spin and settlement ----
+    void StartSpin(int32_t num);
+    void CheckBetSuccess(int32_t num);
+    engine::Routine AddCoinEffect(std::string key, float delay);
+    void LevelUpEffect();
+    // How one level-up pass is shown: the badge (reward 0) or the level-up dialog, which
+    // credits `reward` itself; `next` runs the next pass when it ends. Until the level bar and
+    // dialog exist the reward is credited here ("LevelUpReward") and `next` runs a frame later.
+    virtual void ShowLevelUp(int32_t reward, std::function<void()> next);
+    void ShowSpinNum(const std::vector<std::string>& numList);
+    engine::Routine StartShowSpinNums(std::vector<std::string> numList);
+    void StopShowSpinNums();
+    engine::Routine StartReadWinNum(std::vector<std::string> names);
+    void CheckGiftbox();
+    void RefreshHistoryList();
+    // The announcer's clip names for `num` ("f/red", "f/7", "f/odd"; "f/37" alone for 00).
+    static std::vector<std::string> WinNumClips(int32_t num);
+    // Where the ball rests for `num`: 360 - (i + 0.5) * 360 / 38 for wheel index i.
+    static float BallAngleOf(int32_t num);
+
+    // Settles a round in flight at once (see the top of this file). Nothing when no round is
+    // in flight. Also books winnings still waiting for their flying chips.
+    void SettleNow();
+    bool settledAtOnce() const { return settledAtOnce_; }
+
+    static void Fields(engine::FieldTable& f);
+
+  protected:
+    // The sound player of the table, when sound is on.
+    void PlayTableSound(const std::string& path);
+    void SetChipTotalBet(int64_t bet);
+    void SetChipButtonEnable(bool enable);
+    engine::Vector3 ChipInfoWorldPos() const;
+    void EnableButton(engine::Button* b, bool on);
+    void FinishDrag();
+    void RemoveStack(BetInfo* info);
+    void DestroyStack(BetInfo* info);
+    void Spin();
+    // Puts wheel, ball and label back to rest (end of the result display).
+    void ResetWheel();
+    // One settlement of the stacks against `num`; `animate` false books everything at once.
+    void Settle(int32_t num, bool animate);
+
+    // The frame tail of every frame, after the pointer step.
+    void FrameTail();
+    bool HasPendingCollect() const;
+    // The ball has come to rest in its pocket.
+    void BallLands();
+    // The table is back in place (S + 1.7 s): the winning squares blink, the bets settle.
+    void TableBack();
+    // The label has gone (S + 3.9 s): wheel reset, tray open.
+    void ResultDisplayEnded();
+
+    std::shared_ptr<const XmlConfig> config_;
+    engine::Node* chipBg_ = nullptr;
+    bool leaving_ = false;
+    int64_t chipTotalBet_ = 0;
+    bool settledAtOnce_ = false;
+    bool instantSettle_ = false;
+    int backListener_ = 0;
+    std::vector<engine::Tween> spinTweens_;
+    engine::RoutineId blinkRoutine_ = 0;
+    engine::RoutineId readRoutine_ = 0;
+    std::vector<engine::RoutineId> coinRoutines_;
+    engine::Vector3 ballHome_{-3, 5, 0};
+    engine::Node* ballParent_ = nullptr;
+    std::vector<engine::Vector3> trayHome_;
+};
+
+}  // namespace game

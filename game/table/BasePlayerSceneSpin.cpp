@@ -1,0 +1,503 @@
+// The spin: the press, the draw, wheel and ball, the landing and the announcer, the result
+// display, the settlement through the ledger, the level-up rule, the history strip, and the
+// frame tail. A round in flight that would be cut off is settled at once (SettleNow).
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Debugger.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/device/AudioSource.h"
+#include "game/progress/Tombstone.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/GameHelper.h"
+#include "game/shell/PlayMode.h"
+#include "game/shell/XmlConfig.h"
+#include "game/table/BasePlayerScene.h"
+#include "game/table/BetInfo.h"
+#include "game/table/BetLayout.h"
+#include "game/table/NeighbourCalls.h"
+#include "game/table/Payout.h"
+#include "game/table/TrayLabel.h"
+#include "game/table/Wheel.h"
+
+namespace game {
+namespace {
+
+GameData& Record() {
+    return *GameDataManager::GameData;
+}
+
+bool SoundOn() {
+    return !GameDataManager::GameData || GameDataManager::GameData->IsSoundOpen;
+}
+
+}  // namespace
+
+float BasePlayerScene::BallAngleOf(int32_t num) {
+    const int32_t i = WheelIndexOf(num);
+    if (i < 0) return 0;
+    const double step = 360.0 / kPocketCount;
+    return static_cast<float>(360.0 - (step * 0.5 + step * i));
+}
+
+std::vector<std::string> BasePlayerScene::WinNumClips(int32_t num) {
+    std::vector<std::string> names;
+    const bool inner = num >= 1 && num <= 36;
+    if (inner) names.push_back(IsBlackNum(num) ? "f/black" : "f/red");
+    names.push_back("f/" + std::to_string(num));
+    if (inner) names.push_back(num % 2 == 1 ? "f/odd" : "f/even");
+    return names;
+}
+
+// ---- A. The spin button ----
+
+void BasePlayerScene::Spin() {
+    if (UserTotalBetMoney <= 0) return;
+    // The stake must be covered by the balance at the press (chips may have been placed while
+    // the last winnings were still on their way).
+    if (!GameDataManager::GameData || UserTotalBetMoney > Record().PlayerChip) {
+        ShowAlert(1);
+        return;
+    }
+    Tombstone& ledger = Tombstone::Instance();
+    ledger.AchieveAddFactor(AchievementStatus::SpinFever, 1);
+    winNum = 0;
+    SetColliderStatus(false);
+    startRoll = true;
+    settledAtOnce_ = false;
+    DisableBtn();
+    ledger.AddResource(-UserTotalBetMoney, Tombstone::kChips, "Bet", 0);
+    SetChipTotalBet(0);
+    Record().PlayerGift = std::min(Record().PlayerGift + 1, 20);
+    SpinResult = DrawPocket(engine::GetRandom());
+    MoveLayer->SetParent(TableParent);
+    StartSpin(SpinResult);
+    engine::LocalMoveX(TableParent, 450, 1).SetEase(engine::Ease::InOutBack).SetRealTime();
+    LastUserActions = UserActions;
+    LastUserTotalBetMoney = UserTotalBetMoney;
+    hasLastUserActions = true;
+    EnableButton(ClearBetBtn, false);
+}
+
+// ---- B. Wheel and ball ----
+
+void BasePlayerScene::StartSpin(int32_t num) {
+    ballAngle = BallAngleOf(num);
+    if (Ball) {
+        if (ballParent_ && Ball->parent() != ballParent_) Ball->SetParent(ballParent_, false);
+        Ball->rect().localRotation = 0;
+        Ball->rect().pivot = {0.5f, -0.3f};
+        Ball->rect().SetLocalPosition(ballHome_);
+    }
+    PlayTableSound("Audios/ballrolling");
+    if (Front) {
+        engine::LocalRotate(Front, -450, roleTime * 3)
+            .SetEase(engine::Ease::Linear)
+            .SetRealTime()
+            .OnComplete([this] {
+                ballStatic = false;
+                spinStop = true;
+            });
+    }
+    roll = true;
+    pivotTime = roleTime * 2.4f;
+    if (Ball) {
+        engine::LocalRotate(Ball, ballAngle + 1080, roleTime * 2.4f)
+            .SetEase(engine::Ease::Linear)
+            .SetRealTime()
+            .OnComplete([this] { BallLands(); });
+    } else {
+        engine::DelayedCall(
+            roleTime * 2.4f, [this] { BallLands(); }, engine::TimeBase::Real)
+            .SetTarget(this);
+    }
+}
+
+// ---- C. The ball lands ----
+
+void BasePlayerScene::BallLands() {
+    PlayTableSound("Audios/ballfall");
+    ballStatic = true;
+    if (Ball && Front) Ball->SetParent(Front, true);
+    if (spinShowResultText) spinShowResultText->text = NumText(SpinResult);
+    if (spinShowResultBg) spinShowResultBg->SetActive(true);
+    if (SoundOn()) readRoutine_ = StartRoutine(StartReadWinNum(WinNumClips(SpinResult)));
+}
+
+engine::Routine BasePlayerScene::StartReadWinNum(std::vector<std::string> names) {
+    while (!names.empty()) {
+        const std::string first = names.front();
+        names.erase(names.begin());
+        if (tableAudio) tableAudio->PlayOneShot(AudioClip{"Audios/" + first});
+        if (names.empty()) break;
+        co_await engine::WaitSeconds(1);
+    }
+}
+
+// ---- D. The wheel stops: the result display ----
+
+void BasePlayerScene::SpinStop() {
+    EnableButton(SpinBtn, false);
+    if (spinResult) {
+        spinResult->rect().localScale = {4, 4, 4};
+        spinResult->SetActive(true);
+        if (spinResultText) {
+            spinResultText->text = NumText(SpinResult);
+            spinResultText->color = engine::Color{255, 255, 255, 0};
+            engine::Fade(spinResultText, 1, 0.5f).SetRealTime();
+        }
+        if (spinResultImage) {
+            spinResultImage->color = engine::Color{255, 255, 255, 0};
+            engine::Fade(spinResultImage, 1, 0.5f).SetRealTime();
+        }
+        engine::Scale(spinResult, 1, 0.5f).SetEase(engine::Ease::InQuart).SetRealTime();
+        engine::LocalMove(spinResult, {331, -144, 0}, 1).SetDelay(0.5f).SetRealTime();
+        // The pulses: 1.8 and back, a slow swell to 1.2, a to-and-fro on game time, six quick
+        // bounces, then away (3.6 s) and gone (3.9 s).
+        engine::Node* label = spinResult;
+        engine::Scale(label, 1.8f, 0.4f).SetDelay(0.5f).SetRealTime();
+        engine::Scale(label, 1, 0.2f).SetDelay(0.9f).SetRealTime();
+        engine::Scale(label, 1.2f, 0.8f).SetDelay(1.1f).SetRealTime().OnComplete([this, label] {
+            engine::Scale(label, 1, 0.4f)
+                .SetLoops(2, engine::LoopType::Yoyo)
+                .OnComplete([this, label] {
+                    engine::Scale(label, 1, 0.15f)
+                        .SetLoops(6, engine::LoopType::Yoyo)
+                        .SetEase(engine::Ease::InOutBounce)
+                        .SetRealTime()
+                        .OnComplete([this, label] {
+                            engine::Scale(label, 4, 0.3f).SetRealTime();
+                            if (spinResultImage)
+                                engine::Fade(spinResultImage, 0, 0.3f).SetRealTime();
+                            if (spinResultText) {
+                                engine::Fade(spinResultText, 0, 0.3f)
+                                    .SetRealTime()
+                                    .OnComplete([this] { ResultDisplayEnded(); });
+                            } else {
+                                engine::DelayedCall(
+                                    0.3f, [this] { ResultDisplayEnded(); }, engine::TimeBase::Real)
+                                    .SetTarget(this);
+                            }
+                        });
+                });
+        });
+    } else {
+        engine::DelayedCall(
+            3.9f, [this] { ResultDisplayEnded(); }, engine::TimeBase::Real)
+            .SetTarget(this);
+    }
+    engine::LocalMove(TableParent, {0, 0, 0}, 1.2f)
+        .SetDelay(0.5f)
+        .SetEase(engine::Ease::InOutBack, 1.5f)
+        .SetRealTime()
+        .OnComplete([this] { TableBack(); });
+}
+
+void BasePlayerScene::TableBack() {
+    MoveLayer->SetParent(UIParent);
+    MoveLayer->rect().anchoredPosition = {0, 0};
+    if (spinShowResultBg) spinShowResultBg->SetActive(false);
+    showSpinNumList = CheckNum(SpinResult);
+    ShowSpinNum(showSpinNumList);
+    CheckBetSuccess(SpinResult);
+}
+
+void BasePlayerScene::ResultDisplayEnded() {
+    ResetWheel();
+    InitBetStatus();
+}
+
+void BasePlayerScene::ResetWheel() {
+    if (spinResult) {
+        engine::KillTweens(spinResult);
+        spinResult->SetActive(false);
+        spinResult->rect().SetLocalPosition({-3, 5, 0});
+        spinResult->rect().localScale = {1, 1, 1};
+    }
+    if (Ball) {
+        engine::KillTweens(Ball);
+        Ball->rect().pivot = {0.5f, -0.3f};
+        if (ballParent_) Ball->SetParent(ballParent_, false);
+        Ball->rect().SetLocalPosition(ballHome_);
+        Ball->rect().localRotation = 0;
+    }
+    if (Front) {
+        engine::KillTweens(Front);
+        Front->rect().localRotation = 0;
+    }
+}
+
+// ---- E. Settlement ----
+
+void BasePlayerScene::CheckBetSuccess(int32_t num) {
+    Settle(num, /*animate=*/true);
+}
+
+void BasePlayerScene::Settle(int32_t num, bool animate) {
+    Tombstone& ledger = Tombstone::Instance();
+    const std::string w = MaskName(num);
+    const engine::Vector3 o(-100, ratio * static_cast<float>(engine::Screen::height), 0);
+    const engine::Vector3 to = ChipInfoWorldPos();
+    const auto& payouts = config_->BetRewardList;
+    bool lost = false;
+    std::vector<BetInfo*> waiting;
+    const std::vector<BetInfo*> stacks = std::move(BetInfos);
+    BetInfos.clear();
+
+    auto pay = [&](BetInfo* info, float winDelay, float creditDelay) {
+        const int32_t stake = info->userAction.Bet;
+        const int32_t m = CalcPayout(info->userAction.Action, payouts);
+        const int64_t credit = WinCredit(m, stake);
+        winNum += credit - stake;
+        AddCoin(credit, creditDelay);
+        if (animate) {
+            info->Win(TableParent, o, to, winDelay);
+        } else {
+            ledger.SpinResultModifyAchieve(info->userAction.Action);
+            engine::Destroy(info->node());
+        }
+    };
+    for (BetInfo* info : stacks) {
+        info->HideNumInfo();
+        if (!info->CheckBetWin(w)) {
+            if (animate)
+                info->Lose(o);
+            else
+                engine::Destroy(info->node());
+            lost = true;
+        } else if (lost) {
+            pay(info, 1, 2.5f);
+        } else {
+            waiting.push_back(info);
+        }
+    }
+    for (BetInfo* info : waiting)
+        pay(info, lost ? 1.f : 0.f, lost ? 2.45f : 1.45f);
+
+    if (winNum <= 0) {
+        ledger.AchieveAddFactor(AchievementStatus::TheBlackSheep, 1);
+    } else {
+        ledger.AchieveAddFactor(AchievementStatus::TooLucky, 1);
+        ledger.AchieveModify(AchievementStatus::LuckyDuck, static_cast<float>(winNum));
+    }
+    ledger.RefreshPlayModelHistory(num);
+    startRoll = false;
+    RefreshHistoryList();
+    UserActions.clear();
+    AddExp(Tombstone::CalcExp(UserTotalBetMoney));
+    Record().FavoBoxCount += Tombstone::CalcEnergy(UserTotalBetMoney);
+    UserTotalBetMoney = 0;
+    if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(0);
+    if (animate || (!leaving_ && isActiveAndEnabled()))
+        EndRound(lost ? 2.55f : 1.55f);
+    else
+        EnableButton(ResetBtn, Record().PlayerChip >= LastUserTotalBetMoney);
+    EnableBtn();
+}
+
+void BasePlayerScene::AddCoin(int64_t coin, float delay) {
+    Tombstone::Instance().AddTempResource("Collect", coin, Tombstone::kChips);
+    if (instantSettle_) return;  // SettleNow books the pot itself
+    StartRoutine(AddCoinEffect("Collect", delay));
+}
+
+engine::Routine BasePlayerScene::AddCoinEffect(std::string key, float delay) {
+    co_await GameHelper::WaitForRealSeconds(delay);
+    Tombstone::Instance().ClearAndSave(key, Tombstone::kChips);
+    // Chips placed while the credit was on its way stay off the shown balance.
+    if (key == "Collect") SetChipTotalBet(UserTotalBetMoney);
+}
+
+void BasePlayerScene::AddExp(int32_t exp) {
+    Tombstone& ledger = Tombstone::Instance();
+    ledger.AddTempResource("Collect", exp, Tombstone::kExp);
+    ledger.ClearAndSave("Collect", Tombstone::kExp);
+    if (instantSettle_) return;  // levelled up when the next table opens
+    LevelUpEffect();
+    CallNodeMethod(LevelInfo, "AddExpEffect");
+}
+
+void BasePlayerScene::EndRound(float delay) {
+    StartRoutine(AfterEndRound(delay));
+}
+
+engine::Routine BasePlayerScene::AfterEndRound(float delay) {
+    co_await engine::WaitSeconds(delay);
+    EnableButton(ResetBtn,
+                 GameDataManager::GameData && Record().PlayerChip >= LastUserTotalBetMoney);
+}
+
+// ---- Instant settlement of a round that would be cut off ----
+
+void BasePlayerScene::SettleNow() {
+    if (!GameDataManager::GameData) return;
+    Tombstone& ledger = Tombstone::Instance();
+    if (startRoll) {
+        instantSettle_ = true;
+        for (engine::Node* n : {Front, Ball, TableParent, spinResult})
+            if (n) engine::KillTweens(n);
+        engine::TweenManager::Instance().KillTarget(this);
+        if (readRoutine_) StopRoutine(readRoutine_);
+        roll = false;
+        ballStatic = false;
+        spinStop = false;
+        if (TableParent) TableParent->rect().SetLocalPosition({0, 0, 0});
+        if (MoveLayer && UIParent && MoveLayer->parent() != UIParent) {
+            MoveLayer->SetParent(UIParent);
+            MoveLayer->rect().anchoredPosition = {0, 0};
+        }
+        Settle(SpinResult, /*animate=*/false);
+        instantSettle_ = false;
+        settledAtOnce_ = true;
+        ResetWheel();
+        if (!leaving_ && isActiveAndEnabled()) {
+            // The player comes back to the result and an open tray.
+            if (spinShowResultText) spinShowResultText->text = NumText(SpinResult);
+            if (spinShowResultBg) spinShowResultBg->SetActive(true);
+            showSpinNumList = CheckNum(SpinResult);
+            ShowSpinNum(showSpinNumList);
+            InitBetStatus();
+        }
+    }
+    // Winnings still waiting for their flying chips are booked now, once.
+    ledger.ClearAndSave("Collect", Tombstone::kChips);
+    SetChipTotalBet(UserTotalBetMoney);
+}
+
+// ---- F. Blinking the winning squares ----
+
+void BasePlayerScene::ShowSpinNum(const std::vector<std::string>& numList) {
+    if (numList.empty()) return;
+    showtime = 0;
+    if (blinkRoutine_) StopRoutine(blinkRoutine_);
+    blinkRoutine_ = StartRoutine(StartShowSpinNums(numList));
+}
+
+engine::Routine BasePlayerScene::StartShowSpinNums(std::vector<std::string> numList) {
+    while (true) {
+        ++showtime;
+        if (showtime >= ShowTimeMaxCount) break;
+        ShowArea(numList);
+        co_await engine::WaitRealSeconds(0.3);
+        ClearMaskAll();
+        co_await engine::WaitRealSeconds(0.3);
+        if (showtime >= ShowTimeMaxCount) break;
+    }
+}
+
+void BasePlayerScene::StopShowSpinNums() {
+    ShowTimeMaxCount = showtime - 1;
+    ClearMaskAll();
+}
+
+// ---- G. The level-up rule ----
+
+void BasePlayerScene::LevelUpEffect() {
+    if (!GameDataManager::GameData) return;
+    Tombstone& ledger = Tombstone::Instance();
+    GameData& record = Record();
+    int32_t need = 0;
+    try {
+        need = ledger.GetLevelExp(record.PlayerLevel);
+    } catch (const std::exception& e) {
+        engine::Debugger::LogError(std::string("level-up rule: ") + e.what());
+        return;
+    }
+    if (need <= 0 || record.PlayerExp < need) return;
+    record.PlayerLevel += 1;
+    record.PlayerExp -= need;
+    const int32_t reward = ledger.GetLevelReward(record.PlayerLevel);
+    ShowLevelUp(reward, [this] { LevelUpEffect(); });
+}
+
+void BasePlayerScene::ShowLevelUp(int32_t reward, std::function<void()> next) {
+    if (reward > 0)
+        Tombstone::Instance().AddResource(reward, Tombstone::kChips, "LevelUpReward", 0);
+    next();
+}
+
+// ---- H. The frame tail ----
+
+void BasePlayerScene::FrameTail() {
+    if (checkgift) CheckGiftbox();
+    if (ballStatic && Ball) Ball->rect().localRotation = ballAngle;
+    if (spinStop) {
+        spinStop = false;
+        SpinStop();
+    }
+    if (roll) {
+        pivotTime -= engine::Time::deltaTime;
+        if (Ball) {
+            if (pivotTime < 1) {
+                Ball->rect().pivot.y += 0.5f * engine::Time::deltaTime;
+                if (Ball->rect().pivot.y > 0.185f) roll = false;
+            }
+            Ball->rect().SetLocalPosition(ballHome_);
+        } else if (pivotTime < 0) {
+            roll = false;
+        }
+    }
+    Tombstone& ledger = Tombstone::Instance();
+    if (ledger.CheckFavoGroupFinish) {
+        ledger.CheckFavoGroupFinish = false;
+        const int32_t group = ledger.FavoGroupFinishIndex;
+        if (group != -1 && GameDataManager::GameData) {
+            auto& flags = Record().GroupFinishList;
+            if (group >= 0 && static_cast<size_t>(group) < flags.size())
+                flags[static_cast<size_t>(group)] = true;
+            engine::Node* panel =
+                engine::Resources::LoadLayout("Prefabs/UI/FavoGroupFinishPanel", UIParent);
+            CallNodeMethod(panel, "Init", group);
+            ledger.FavoGroupFinishIndex = -1;
+        }
+    }
+}
+
+void BasePlayerScene::CheckGiftbox() {
+    if (!GameDataManager::GameData || Record().PlayerRunGift <= 0) return;
+    Tombstone::Instance().AddTempResource("Giftbox", Record().PlayerRunGift, Tombstone::kChips);
+    Record().PlayerRunGift = 0;
+    CallNodeMethod(GiftBoxController, "AddCoinEffect");
+    checkgift = false;
+    StartRoutine(AddCoinEffect("Giftbox", 1));
+}
+
+// ---- The history strip ----
+
+void BasePlayerScene::RefreshHistoryList() {
+    if (historySlotCount == 0) return;
+    auto& list = Tombstone::Instance().HistoryList[playModeId];
+    while (static_cast<int32_t>(list.size()) < historySlotCount)
+        list.push_back(DrawPocket(engine::GetRandom()));
+    for (int32_t i = 0; i < historySlotCount; ++i) {
+        engine::Text* text = HistoryTextList["History" + std::to_string(i)];
+        if (text == nullptr) continue;
+        const int32_t x = list[static_cast<size_t>(i)];
+        text->text = NumText(x);
+        float offset = 0;
+        if (x == 0) {
+            text->color = engine::Color{0, 255, 0, 255};
+            offset = -11;
+        } else if (x == kDoubleZero) {
+            text->color = engine::Color{0, 255, 0, 255};
+        } else if (IsBlackNum(x)) {
+            text->color = engine::Color{255, 255, 0, 255};
+            offset = 12;
+        } else {
+            text->color = engine::Color{255, 0, 0, 255};
+            offset = -22;
+        }
+        text->node()->rect().anchoredPosition = {offset, 0};
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// One stack of chips on a spot: a copy of a drag chip with this component. It keeps its own
+// UserAction (bet key and stake total), the spot's mask list (the numbers it covers) and the
+// name of the drag chip whose picture it shows. Its amount label ("numbg/betNum") shows for
+// about a second after each change or tap. Win and Lose run its payout and loss animations.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+#include "game/table/UserAction.h"
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BetInfo : public engine::Component {
+  public:
+    UserAction userAction;
+    std::vector<std::string> BetNum;
+    std::string lastMoveName;
+    engine::Button* chipBg = nullptr;
+    engine::Node* numbg = nullptr;
+    engine::Text* numText = nullptr;
+    float startshowText = -1;
+    bool hide = true;
+
+    void Init(const std::string& _userAction, int32_t _bet, const std::string& moveName,
+              const std::vector<std::string>& _betNum);
+    void InitChipBtn();
+    // A new picture name; `_image` empty keeps the picture.
+    void ChangeInfo(const std::string& moveName, const std::string& _image);
+    void OnMoveBegin();
+    void OnClick();
+    void InitNumInfo();
+    void ShowNumInfo();
+    void HideNumInfo();
+    // `num`: the winning number's mask name ("mask_7").
+    bool CheckBetWin(const std::string& num) const;
+
+    // The payout: a copy of the stack's chip flies from `FromlocalPos` (anchored at the lower
+    // left of `parent`'s parent) to the stack, then both fly to `ToworldPos` and go away.
+    void Win(engine::Node* parent, engine::Vector3 FromlocalPos, engine::Vector3 ToworldPos,
+             float delay);
+    // The loss: after 1 s the stack slides to `TolocalPos` and goes away.
+    void Lose(engine::Vector3 TolocalPos);
+
+    void Update() override;
+};
+
+}  // namespace game
