@@ -38,7 +38,10 @@ void GameDataManager::CheckAmazonVisible() {
     if (!text) return;
     try {
         nlohmann::json doc = nlohmann::json::parse(*text);
+        // An object of strings only, as the build writes it; anything else is not read.
         if (!doc.is_object()) return;
+        for (const auto& value : doc)
+            if (!value.is_string()) return;
         auto it = doc.find("androidStore");
         AmazonVisible =
             it != doc.end() && it->is_string() && it->get<std::string>() == "AmazonAppStore";

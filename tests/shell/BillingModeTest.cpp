@@ -23,6 +23,7 @@ TEST(BillingModeTest, OnlyAnAmazonStoreEntryMakesTheAmazonFlavour) {
         {"no store key", R"({"store":"AmazonAppStore"})", false},
         {"other case", R"({"androidStore":"amazonappstore"})", false},
         {"not a string", R"({"androidStore":1})", false},
+        {"another value not a string", R"({"androidStore":"AmazonAppStore","v":2})", false},
         {"not JSON", "androidStore=AmazonAppStore", false},
         {"a list", R"(["AmazonAppStore"])", false},
         {"empty", "", false},
