@@ -1,13 +1,51 @@
 #include "game/report/QuorCenterHelper.h"
 
+#include <arpa/inet.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/codec/Base64.h"
+#include "engine/codec/HmacSha256.h"
+#include "engine/codec/Sha.h"
+#include "engine/codec/UrlEncode.h"
+#include "engine/codec/Uuid.h"
+#include "engine/core/Debugger.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/net/WebClient.h"
+#include "game/shell/BuildSettings.h"
+#include "game/shell/DateTime.h"
+#include "game/shell/GameDataManager.h"
 
 namespace game {
 
 P38_REGISTER_COMPONENT(QuorCenterHelper);
 
+namespace {
+
+// A reply's value as text: a string as it is, a number or other value in its JSON form;
+// nullopt when the reply is not a JSON object or lacks the value (or it is null).
+std::optional<std::string> ReplyValue(const std::string& reply, const char* name) {
+    nlohmann::json doc = nlohmann::json::parse(reply, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    auto it = doc.find(name);
+    if (it == doc.end() || it->is_null()) return std::nullopt;
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+bool IsAlphanumeric(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 void QuorCenterHelper::Awake() {
-    engine::ClaimSingleInstance(Instance, this);
+    if (!engine::ClaimSingleInstance(Instance, this)) return;
+    HOST = BuildSettings::Get("UserCenterHost");
+    AppSecretKey = BuildSettings::Get("AppSecretKey");
 }
 
 void QuorCenterHelper::OnDestroy() {
@@ -16,6 +54,111 @@ void QuorCenterHelper::OnDestroy() {
 
 void QuorCenterHelper::InitStart() {
     started_ = true;
+    finished_ = false;
+    StartRoutine(GetUserIP());
+}
+
+engine::Routine QuorCenterHelper::GetUserIP() {
+    if (HOST.empty()) {
+        finished_ = true;
+        co_return;
+    }
+    auto request =
+        engine::GetWebClient().Get(HOST + "/tool/ip?appid=" + engine::UrlEncodeRfc3986(AppId));
+    co_await engine::WaitUntil([request] { return request->Done(); });
+    if (!request->Ok() || ReplyValue(request->Text(), "ret") != "0") {
+        finished_ = true;
+        co_return;
+    }
+    userIp = ReplyValue(request->Text(), "ip").value_or(std::string());
+    const GameData* record = GameDataManager::GameData.get();
+    if (record && !record->QuorLogin) co_await UserLogin();
+    finished_ = true;
+}
+
+engine::Routine QuorCenterHelper::UserLogin() {
+    const GameData* record = GameDataManager::GameData.get();
+    if (!record) co_return;
+    if (AppSecretKey.empty()) {
+        engine::Debugger::LogError("User-center login: no app secret is set");
+        co_return;
+    }
+    auto query = LoginQuery(AppId, DateTime::DeviceLocalNow().Ticks, record->DataId, userIp);
+    if (!query) {
+        engine::Debugger::LogError(
+            "User-center login refused: the address or the record id is not of its kind");
+        co_return;
+    }
+    *query += "&sig=" + BuildSIGArgs(kLoginPath, *query);
+    auto request = engine::GetWebClient().Get(HOST + kLoginPath + "?" + *query);
+    co_await engine::WaitUntil([request] { return request->Done(); });
+    if (!request->Ok() || ReplyValue(request->Text(), "ret") != "0") co_return;
+    // "ret" "0" without an id is no login: an empty id would be the player's id for good.
+    const std::optional<std::string> id = ReplyValue(request->Text(), "data_id");
+    if (!id || id->empty()) {
+        engine::Debugger::Warn("User-center login answered without a data_id; not logged in");
+        co_return;
+    }
+    GameData* live = GameDataManager::GameData.get();
+    if (!live) co_return;
+    dataId = *id;
+    live->QuorId = *id;
+    live->QuorLogin = true;
+    engine::Debugger::Log("User-center login done");
+}
+
+std::string QuorCenterHelper::BuildSIGArgs(std::string_view port, std::string_view args) const {
+    return Signature(AppSecretKey, port, args);
+}
+
+std::string QuorCenterHelper::Signature(std::string_view secret, std::string_view port,
+                                        std::string_view args) {
+    return engine::UrlEncodeRfc3986(
+        HMACSHA256Hash(secret, SourceStringConstructor("GET", port, args)));
+}
+
+std::string QuorCenterHelper::SourceStringConstructor(std::string_view interactionWay,
+                                                      std::string_view nameOfAPI,
+                                                      std::string_view parameters) {
+    std::string text;
+    text.reserve(interactionWay.size() + nameOfAPI.size() + parameters.size() + 2);
+    text.append(interactionWay).append("&").append(nameOfAPI).append("&").append(parameters);
+    return text;
+}
+
+std::string QuorCenterHelper::HMACSHA256Hash(std::string_view key, std::string_view message) {
+    return engine::Base64Encode(engine::HmacSha256(key, message));
+}
+
+engine::Bytes QuorCenterHelper::GetHash(const engine::Bytes& bytes) {
+    return engine::Sha256(bytes);
+}
+
+engine::Bytes QuorCenterHelper::ByteConcat(const engine::Bytes* left, const engine::Bytes* right) {
+    if (!left) return right ? *right : engine::Bytes{};
+    if (!right) return *left;
+    engine::Bytes all = *left;
+    all.insert(all.end(), right->begin(), right->end());
+    return all;
+}
+
+bool QuorCenterHelper::IsIpAddress(std::string_view text) {
+    if (text.empty() || text.size() > 45) return false;
+    const std::string s(text);
+    unsigned char buf[16];
+    return inet_pton(AF_INET, s.c_str(), buf) == 1 || inet_pton(AF_INET6, s.c_str(), buf) == 1;
+}
+
+std::optional<std::string> QuorCenterHelper::LoginQuery(std::string_view appId, int64_t ticks,
+                                                        std::string_view recordId,
+                                                        std::string_view userIp) {
+    if (!IsAlphanumeric(appId) || ticks < 0 || !engine::IsUuidText(recordId) ||
+        !IsIpAddress(userIp))
+        return std::nullopt;
+    std::string q = "appid=";
+    q.append(appId).append("&time=").append(std::to_string(ticks));
+    q.append("&userid=guest:").append(recordId).append("&userip=").append(userIp);
+    return q;
 }
 
 }  // namespace game
