@@ -80,6 +80,7 @@ void SdlRenderer::Evict() {
             ++it;
         }
     }
+    std::erase_if(exactAsked_, [this](const auto& entry) { return entry.second + 2 < frame_; });
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (frame_ - it->second.lastUsed > kPictureIdleFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -111,8 +112,25 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
     if (picture.svg) {
         // Rasterise so that both drawn sides are covered; the other side is scaled down.
         const float scale = std::max(drawnW / picture.natural.w, drawnH / picture.natural.h);
-        width = RasterWidth(picture.natural.w * scale);
-        key += '@' + std::to_string(width);
+        const float wanted = picture.natural.w * scale;
+        // A picture drawn at the same size as in the last frame, or not drawn lately at all
+        // (a single screenshot), gets a raster of exactly that size, pixel for pixel; one whose
+        // size is animating uses the rounded-up steps.
+        const int exact = std::clamp(static_cast<int>(std::lround(wanted)), 1, kMaxRaster);
+        std::string exactKey = key + '=' + std::to_string(exact);
+        const auto [asked, fresh] = exactAsked_.try_emplace(exactKey, frame_);
+        const bool steady = !fresh && asked->second + 1 == frame_;
+        asked->second = frame_;
+        const auto [drawn, unseen] = exactAsked_.try_emplace(key, frame_);
+        const bool firstSight = unseen || drawn->second + 2 < frame_;
+        drawn->second = frame_;
+        if (steady || firstSight || pictures_.count(exactKey)) {
+            width = exact;
+            key = std::move(exactKey);
+        } else {
+            width = RasterWidth(wanted);
+            key += '@' + std::to_string(width);
+        }
     }
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
@@ -140,7 +158,12 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
                        static_cast<int>(std::lround(draw.uv.y * tex->h)),
                        std::max(1, static_cast<int>(std::lround(uvW * tex->w))),
                        std::max(1, static_cast<int>(std::lround(uvH * tex->h)))};
-    const SDL_FRect dst{draw.dst.x, draw.dst.y, draw.dst.w, draw.dst.h};
+    SDL_FRect dst{draw.dst.x, draw.dst.y, draw.dst.w, draw.dst.h};
+    // Whole pixels keep edges crisp when nothing turns the picture.
+    if (draw.rotationDeg == 0) {
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
     const SDL_FPoint centre{draw.pivot.x * draw.dst.w, draw.pivot.y * draw.dst.h};
     SDL_SetTextureColorMod(tex->texture, draw.tint.r, draw.tint.g, draw.tint.b);
     SDL_SetTextureAlphaMod(tex->texture, draw.tint.a);

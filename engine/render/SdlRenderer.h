@@ -69,6 +69,9 @@ class SdlRenderer : public Renderer {
     FontLibrary fonts_;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::unordered_map<std::string, TextTexture> texts_;
+    // The frame each picture, and each exact size of it, was last asked for (to tell steady
+    // pictures from animating ones).
+    std::unordered_map<std::string, uint64_t> exactAsked_;
     uint64_t frame_ = 0;
     bool clipEmpty_ = false;
 };

@@ -244,6 +244,40 @@ TEST_F(Rendering, SvgsAreRasterisedAtTheirDrawnSizeAndStaySharp) {
     EXPECT_TRUE(Near(png->At(500, 502), {0, 255, 0}, 4));
 }
 
+TEST_F(Rendering, APictureThatStaysPutIsRasterisedAtExactlyItsSize) {
+    // Stripes one pixel wide survive only an exact raster: a rounded-up one scaled down to
+    // the drawn size blurs, merges or drops some of them.
+    fs::copy_file(fs::path(Env("P38_TEST_DATA")) / "Textures/stripes.svg",
+                  dir_ / "Textures/stripes.svg");
+    ImageDraw d;
+    d.path = "Textures/stripes";
+    d.dst = {10.3f, 20, 100, 10};
+    // One frame (a screenshot of a headless session), a few steady frames, and the frames
+    // after a scale animation has come to rest.
+    for (int frames : {1, 3, -1}) {
+        auto r = Make(engine::RenderMode::Offscreen);
+        std::unique_ptr<Png> png;
+        if (frames < 0) {
+            for (int f = 0; f <= 20; ++f) {
+                ImageDraw grow = d;
+                grow.dst.w = 50 + 2.5f * f;
+                grow.dst.h = grow.dst.w / 10;
+                png = Shoot(*r, [&](engine::Renderer& x) { x.DrawImage(grow); });
+            }
+            frames = 2;
+        }
+        for (int frame = 0; frame < frames; ++frame) {
+            png = Shoot(*r, [&](engine::Renderer& x) { x.DrawImage(d); });
+        }
+        int wrong = 0;
+        for (int x = 0; x < 100; ++x) {
+            const Color c = png->At(10 + x, 25);
+            wrong += x % 2 == 0 ? c.r > 40 : c.r < 215;
+        }
+        EXPECT_EQ(wrong, 0) << frames << " frames";
+    }
+}
+
 TEST_F(Rendering, TextIsAlignedInItsBoxWithItsOutline) {
     struct Case {
         engine::TextAlign align;
