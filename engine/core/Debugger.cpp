@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -11,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::uintmax_t kLogRotateBytes = 4u << 20;
 
 struct LogState {
     std::unique_ptr<std::ofstream> file;
@@ -78,6 +81,11 @@ bool Debugger::SetLogFile(const std::string& path) {
     auto& s = State();
     s.file.reset();
     if (path.empty()) return true;
+    // Keep one older log beside the current one so the folder does not grow without end.
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kLogRotateBytes && !ec) {
+        std::filesystem::rename(path, path + ".1", ec);
+    }
     auto f = std::make_unique<std::ofstream>(path, std::ios::app);
     if (!*f) {
         LogError("Debugger: cannot open the log file " + path);

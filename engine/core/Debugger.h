@@ -39,8 +39,8 @@ class Debugger {
         Log(CompositeFormat(format, Args(a, rest...)));
     }
 
-    // Writes lines also to this file (appending); empty closes it. Returns false when it cannot
-    // be opened.
+    // Writes lines also to this file (appending; a file past 4 MB is first moved to
+    // "<path>.1"); empty closes it. Returns false when it cannot be opened.
     static bool SetLogFile(const std::string& path);
     // Off: lines go only to the file and captures (tests keep stderr quiet this way).
     static void SetStderr(bool on);

@@ -3,6 +3,10 @@
 
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
+#include "engine/core/Debugger.h"
+
+#include <filesystem>
+#include <fstream>
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
@@ -91,6 +95,28 @@ TEST(AppOptions, ParseTheCommandLine) {
         EXPECT_EQ(o->width, c.w);
         EXPECT_EQ(o->height, c.h);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebuggerLog, LinesGoToTheFileAndABigOldLogIsSetAside) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("p38-log-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "pocket38.log").string();
+    std::ofstream(path) << std::string(5u << 20, 'x');  // an old, big log
+    ASSERT_TRUE(engine::Debugger::SetLogFile(path));
+    engine::Debugger::Error("### SaveData failed: {0} ({1})", "disk full", 28);
+    engine::Debugger::SetLogFile("");
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_NE(line.find("E ### SaveData failed: disk full (28)"), std::string::npos) << line;
+    EXPECT_GT(std::filesystem::file_size(path + ".1"), 5u << 19);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
