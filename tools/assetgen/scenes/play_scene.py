@@ -6,10 +6,10 @@
 Every placement is written in 1280 x 720 reference units with the origin at the screen
 centre and y up. Groups hang from an anchor of the table so that other screens spread the
 parts apart: the wheel keeps to the left edge, the spin button to the right, the top bar to
-the top and the tray row to the bottom. The betting board and the tray share the anchor
-BOARD_ANCHOR: the controller shifts its drag chips right by (1 - RatioScreen_Original) * 787
-on screens wider than 16:9, and this anchor moves the tray by exactly that on a 2:1 screen
-(close to it on others), so a picked chip comes up where its tray chip sits.
+the top and the tray row to the bottom. On screens wider than 16:9 the controller shifts its
+drag chips right by (1 - RatioScreen_Original) * 787; the table's TableWideShift moves the
+tray, the betting board and their neighbours by the same, so a picked chip comes up where
+its tray chip sits.
 
 The spots are named by the bet keys of the rules code (game::LayoutKeys(), repeated in
 KEYS below and checked against it by tests/table/PlaySceneTest.cpp).
@@ -60,10 +60,11 @@ HISTORY = (242.0, 238.0)
 HISTORY_SLOTS = 10
 STACK = 52                 # a placed stack (a copy of a drag chip)
 
-# The controller moves the drag chips by (1 - R) * 787 where R = (h / w) / 0.5625; a node
-# anchored at x fraction a of the screen moves by (a - 0.5) * (W - 1280) with W the screen
-# width in reference units. Equal on a 2:1 screen (W = 1440, R = 8 / 9):
-BOARD_ANCHOR = 0.5 + (1 - 8 / 9) * 787 / 160
+# The betting side is centred; TableWideShift moves it on wide screens.
+BOARD_ANCHOR = 0.5
+# What TableWideShift moves, under the table.
+SHIFTED = ["board", "MaskLayer", "ColliderLayer", "HistoryLayer", "betInfo", "chipBg",
+           "chipBgMask", "notEnoughTips"]
 
 WHEEL_ORDER = WHEEL
 
@@ -404,7 +405,8 @@ def table():
     kids = [wheel(), board(), masks(), history(), colliders(), bet_info()]
     kids += table_buttons()
     kids += tray()
-    return node("TableParent", anchor="stretch", kids=kids)
+    shift = {"type": "TableWideShift", "targets": ["Canvas/TableParent/" + n for n in SHIFTED]}
+    return node("TableParent", anchor="stretch", kids=kids, comps=[shift])
 
 
 def move_layer():

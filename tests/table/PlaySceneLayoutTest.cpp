@@ -1,0 +1,364 @@
+// The table scene as shipped: the parts the controller finds by name, one spot per bet key of
+// the rules with a hit box where its numbers meet, a highlight square for everything a spot or
+// a result can light, the wheel's pockets at the angles the ball is aimed at, and the tray
+// under its drag chips, on every screen shape.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/HeadlessSession.h"
+#include "engine/core/LayoutLoader.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Physics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/Config.h"
+#include "game/table/BetKind.h"
+#include "game/table/BetLayout.h"
+#include "game/table/Wheel.h"
+
+namespace {
+
+using engine::Node;
+
+// Building the scene checks every component, field and reference in it; nothing is woken.
+std::unique_ptr<Node> BuildCanvas() {
+    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    auto roots = engine::LayoutLoader::BuildScene("Scenes/PlayScene");
+    for (auto& r : roots)
+        if (r->name() == "Canvas") return std::move(r);
+    ADD_FAILURE() << "PlayScene has no root Canvas";
+    return nullptr;
+}
+
+enum Need { Exists, Picture, Label, Clickable, Box, Hidden };
+
+struct Part {
+    const char* path;  // under Canvas
+    std::vector<Need> needs;
+};
+
+TEST(PlaySceneParts, EveryPartTheControllerFindsIsThere) {
+    auto canvas = BuildCanvas();
+    ASSERT_TRUE(canvas);
+    std::vector<Part> parts = {
+        {"bg", {Picture}},
+        {"TableParent", {Exists}},
+        {"TableParent/MaskLayer", {Exists}},
+        {"TableParent/ColliderLayer", {Exists}},
+        {"MoveLayer", {Exists}},
+        {"TableParent/rebetBtn", {Clickable}},
+        {"TableParent/spinBtn", {Clickable}},
+        {"TableParent/clearbetBtn", {Clickable}},
+        {"InfoParent/backBtn", {Clickable}},
+        {"InfoParent/payTableBtn", {Clickable}},
+        {"TableParent/chipBg", {Picture}},
+        {"TableParent/chipBg/1chip/selectBg", {Picture, Hidden}},
+        {"TableParent/chipBgMask", {Picture, Hidden}},
+        {"TableParent/notEnoughTips", {Picture, Hidden}},
+        {"TableParent/betInfo/betText", {Label}},
+        {"TableParent/HistoryLayer", {Exists}},
+        {"MoveLayer_PlaceHolder", {Exists}},
+        {"ChipInfo", {Exists}},
+        {"LevelInfo", {Exists}},
+    };
+    std::vector<std::string> chipPaths;  // outlive `parts`, which points into them
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k) + "chip";
+        chipPaths.push_back("TableParent/chipBg/" + n);
+        chipPaths.push_back("TableParent/chipBg/" + n + "/Text");
+        chipPaths.push_back("MoveLayer/" + n);
+        chipPaths.push_back("MoveLayer/" + n + "/chip");
+        chipPaths.push_back("MoveLayer/" + n + "/numbg");
+        chipPaths.push_back("MoveLayer/" + n + "/numbg/betNum");
+    }
+    for (size_t i = 0; i < chipPaths.size(); i += 6) {
+        parts.push_back({chipPaths[i].c_str(), {Picture, Box}});
+        parts.push_back({chipPaths[i + 1].c_str(), {Label}});
+        parts.push_back({chipPaths[i + 2].c_str(), {Hidden}});
+        parts.push_back({chipPaths[i + 3].c_str(), {Picture, Clickable}});
+        parts.push_back({chipPaths[i + 4].c_str(), {Hidden}});
+        parts.push_back({chipPaths[i + 5].c_str(), {Label}});
+    }
+    for (const Part& p : parts) {
+        SCOPED_TRACE(p.path);
+        Node* n = canvas->Find(p.path);
+        ASSERT_NE(n, nullptr);
+        for (Need need : p.needs) {
+            switch (need) {
+                case Exists:
+                    break;
+                case Picture:
+                    EXPECT_NE(n->GetComponent<engine::Image>(), nullptr);
+                    break;
+                case Label:
+                    EXPECT_NE(n->GetComponent<engine::Text>(), nullptr);
+                    break;
+                case Clickable:
+                    EXPECT_NE(n->GetComponent<engine::Button>(), nullptr);
+                    break;
+                case Box:
+                    EXPECT_NE(n->GetComponent<engine::BoxCollider>(), nullptr);
+                    break;
+                case Hidden:
+                    EXPECT_FALSE(n->activeSelf());
+                    break;
+            }
+        }
+    }
+    // The controller takes the first five children of the tray and of the drag layer in order.
+    for (const char* layer : {"TableParent/chipBg", "MoveLayer"}) {
+        const auto& kids = canvas->Find(layer)->children();
+        ASSERT_GE(kids.size(), 5u) << layer;
+        for (size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(kids[k]->name(), std::to_string(k + 1) + "chip") << layer;
+    }
+    // The wheel: ball and turning picture side by side, the result pictures beside them.
+    Node* front = canvas->Find("TableParent/Wheel/Front");
+    ASSERT_NE(front, nullptr);
+    Node* wheel = front->parent();
+    ASSERT_NE(wheel->FindChild("Ball"), nullptr);
+    for (const char* p : {"roulettebg/showresult/Text", "roulettebg/SpinResult/Text"})
+        EXPECT_NE(wheel->Find(p), nullptr) << p;
+    EXPECT_NE(wheel->Find("roulettebg/SpinResult")->GetComponent<engine::Image>(), nullptr);
+    // History slots: "History0".."HistoryN" without gaps, each with a text as first child.
+    const auto& slots = canvas->Find("TableParent/HistoryLayer")->children();
+    ASSERT_FALSE(slots.empty());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i]->name(), "History" + std::to_string(i));
+        ASSERT_FALSE(slots[i]->children().empty());
+        EXPECT_NE(slots[i]->children()[0]->GetComponent<engine::Text>(), nullptr);
+    }
+}
+
+// Every spot of the rules once, by its key, ready for the drag's ray cast and the tap.
+TEST(PlaySceneParts, OneSpotPerBetKeyWithBoxAndTap) {
+    auto canvas = BuildCanvas();
+    ASSERT_TRUE(canvas);
+    std::multiset<std::string> found;
+    for (const auto& g : canvas->Find("TableParent/ColliderLayer")->children()) {
+        for (const auto& spot : g->children()) {
+            found.insert(spot->name());
+            SCOPED_TRACE(spot->name());
+            EXPECT_NE(spot->GetComponent<engine::BoxCollider>(), nullptr);
+            EXPECT_NE(spot->GetComponent<engine::Button>(), nullptr);
+            auto* img = spot->GetComponent<engine::Image>();
+            ASSERT_NE(img, nullptr);
+            EXPECT_TRUE(img->raycastTarget);
+        }
+    }
+    const auto& keys = game::LayoutKeys();
+    EXPECT_EQ(found, std::multiset<std::string>(keys.begin(), keys.end()));
+}
+
+// Whatever a spot or a result lights has a square, and every square starts hidden.
+TEST(PlaySceneParts, EverySquareASpotOrResultLightsExists) {
+    auto canvas = BuildCanvas();
+    ASSERT_TRUE(canvas);
+    std::set<std::string> squares;
+    for (const auto& m : canvas->Find("TableParent/MaskLayer")->children()) {
+        squares.insert(m->name());
+        EXPECT_FALSE(m->activeSelf()) << m->name();
+    }
+    std::set<std::string> lit;
+    for (const auto& key : game::LayoutKeys())
+        for (const auto& m : game::CalcClickArea(key))
+            lit.insert(m);
+    for (int n = 0; n < game::kPocketCount; ++n)
+        for (const auto& m : game::CheckNum(n))
+            lit.insert(m);
+    EXPECT_EQ(squares, lit);
+    EXPECT_EQ(squares.size(), 38u + 12u);  // the numbers and the outside spots
+}
+
+// ---- The scene laid out on a screen ------------------------------------------------------
+
+// Engine components and the table's wide-screen shift only: the scene's controllers need the
+// game's services, and the geometry under test is the scene's own, before a controller moves
+// any part.
+void StripGameParts(nlohmann::json& n) {
+    static const std::set<std::string> engineTypes = {"Canvas", "Image",       "Text",
+                                                      "Button", "BoxCollider", "TableWideShift"};
+    if (n.contains("components")) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (auto c : n["components"]) {
+            if (!engineTypes.count(c["type"].get<std::string>())) continue;
+            c.erase("onClick");
+            kept.push_back(c);
+        }
+        n["components"] = kept;
+    }
+    if (n.contains("children"))
+        for (auto& k : n["children"])
+            StripGameParts(k);
+}
+
+struct Screen {
+    int w, h;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+
+class PlaySceneOnScreen : public ::testing::TestWithParam<Screen> {
+  protected:
+    void SetUp() override {
+        session_ = std::make_unique<engine::HeadlessSession>(GetParam().w, GetParam().h);
+        auto text = engine::Resources::LoadText("Scenes/PlayScene");
+        ASSERT_TRUE(text);
+        auto j = nlohmann::json::parse(*text);
+        for (auto& r : j["roots"])
+            StripGameParts(r);
+        for (auto& r : engine::LayoutLoader::BuildSceneJson(j, "Scenes/PlayScene"))
+            engine::LayoutLoader::Attach(std::move(r), nullptr);
+        session_->Frames(1);
+        canvas_ = engine::World::Find("Canvas");
+        ASSERT_NE(canvas_, nullptr);
+        scale_ = canvas_->rect().lossyScale().x;
+    }
+    void TearDown() override { session_.reset(); }
+
+    Node* At(const std::string& path) {
+        Node* n = canvas_->Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n;
+    }
+    bool OnScreen(const engine::Rect& r) const {
+        const float e = 0.5f;
+        return r.x >= -e && r.y >= -e && r.xMax() <= GetParam().w + e &&
+               r.yMax() <= GetParam().h + e;
+    }
+
+    std::unique_ptr<engine::HeadlessSession> session_;
+    Node* canvas_ = nullptr;
+    float scale_ = 1;
+};
+
+bool Touches(const engine::Rect& r, engine::Vector2 p, float tol) {
+    return p.x >= r.x - tol && p.x <= r.xMax() + tol && p.y >= r.y - tol && p.y <= r.yMax() + tol;
+}
+
+// The spots lie on screen, nothing covers their centres, and an inside spot sits on the
+// line or crossing of exactly the numbers it covers (streets, six lines and the top line on
+// the outer edge, touching the covered numbers of the edge row and 0).
+TEST_P(PlaySceneOnScreen, SpotsSitWhereTheirNumbersMeet) {
+    std::map<int, engine::Rect> cells;
+    for (int n = 0; n < game::kPocketCount; ++n)
+        cells[n] = At("TableParent/MaskLayer/mask_" + std::to_string(n))->rect().ScreenRect();
+    const float tol = 0.5f * scale_;
+    for (const auto& key : game::LayoutKeys()) {
+        SCOPED_TRACE(key);
+        Node* spot = nullptr;
+        for (const auto& g : At("TableParent/ColliderLayer")->children())
+            if (Node* s = g->FindChild(key)) spot = s;
+        ASSERT_NE(spot, nullptr);
+        const engine::Rect r = spot->rect().ScreenRect();
+        EXPECT_TRUE(OnScreen(r));
+        const engine::Vector2 c = r.center();
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(c, &hit));
+        EXPECT_EQ(hit.node, spot) << "covered by " << hit.node->name();
+
+        const game::BetKind kind = game::KindOfKey(key);
+        const auto covered = game::WinningPockets(key);
+        const std::set<int> cov(covered.begin(), covered.end());
+        if (covered.size() >= 12) {  // an outside spot has its own square of the same place
+            const engine::Rect m = At("TableParent/MaskLayer/mask_" + key)->rect().ScreenRect();
+            EXPECT_NEAR(m.x, r.x, tol);
+            EXPECT_NEAR(m.y, r.y, tol);
+            EXPECT_NEAR(m.width, r.width, tol);
+            EXPECT_NEAR(m.height, r.height, tol);
+            continue;
+        }
+        const bool outerEdge = kind == game::BetKind::Street || kind == game::BetKind::SixLine ||
+                               kind == game::BetKind::TopLine;
+        std::set<int> expect;
+        for (int n : cov)
+            if (!outerEdge || n == 0 || (n != game::kDoubleZero && n % 3 == 1)) expect.insert(n);
+        std::set<int> touched;
+        for (const auto& [n, cell] : cells)
+            if (Touches(cell, c, tol)) touched.insert(n);
+        EXPECT_EQ(touched, expect);
+    }
+}
+
+// Each pocket's number turns with the wheel at its pocket's angle, facing out; the ball's
+// pivot is the wheel's centre, and ball and wheel are drawn at the pictures' common scale.
+TEST_P(PlaySceneOnScreen, WheelNumbersAtTheirPocketAngles) {
+    Node* front = At("TableParent/Wheel/Front");
+    Node* ball = At("TableParent/Wheel/Ball");
+    ASSERT_TRUE(front && ball);
+    const engine::Vector2 centre = front->rect().ScreenCenter();
+    EXPECT_NEAR(ball->rect().position().x, centre.x, 0.5f);
+    EXPECT_NEAR(ball->rect().position().y, centre.y, 0.5f);
+    EXPECT_NEAR(ball->rect().localPosition().x, -3, 1e-3);
+    EXPECT_NEAR(ball->rect().localPosition().y, 5, 1e-3);
+    EXPECT_NEAR(ball->rect().pivot.y, -0.3f, 1e-6);
+    // the ball strip is 150 for a 420 wheel: its track and pockets are measured so
+    EXPECT_NEAR(ball->rect().sizeDelta.y / front->rect().sizeDelta.x, 150.f / 420.f, 1e-4);
+
+    const float radius = 147 * front->rect().sizeDelta.x / 420 * scale_;
+    std::set<std::string> seen;
+    for (const auto& label : front->children()) {
+        auto* t = label->GetComponent<engine::Text>();
+        ASSERT_NE(t, nullptr) << label->name();
+        seen.insert(t->text);
+        int index = -1;
+        for (int i = 0; i < game::kPocketCount; ++i)
+            if (game::NumText(game::RouletteTurntableNums[static_cast<size_t>(i)]) == t->text)
+                index = i;
+        ASSERT_GE(index, 0) << t->text;
+        const double a = game::PocketAngle(index) * M_PI / 180;  // clockwise from 12 o'clock
+        const engine::Vector2 at = label->rect().ScreenCenter();
+        EXPECT_NEAR(at.x - centre.x, radius * std::sin(a), 0.6f) << t->text;
+        EXPECT_NEAR(at.y - centre.y, radius * std::cos(a), 0.6f) << t->text;
+        EXPECT_NEAR(std::remainder(label->rect().localRotation + game::PocketAngle(index), 360.0),
+                    0, 1e-3)
+            << t->text;
+    }
+    EXPECT_EQ(seen.size(), 38u);
+}
+
+// A picked chip comes up over its tray chip: the drag chips' place plus the controller's
+// shift on screens wider than 16:9 is the tray chip's place. The controls lie on screen.
+TEST_P(PlaySceneOnScreen, DragChipsOverTheTrayAndControlsOnScreen) {
+    const float r = game::Config::RatioScreen_Original();
+    const float shift = r < 1 ? (1 - r) * 787 : 0;
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k) + "chip";
+        Node* tray = At("TableParent/chipBg/" + n);
+        Node* drag = At("MoveLayer/" + n);
+        ASSERT_TRUE(tray && drag);
+        const engine::Vector2 t = tray->rect().ScreenCenter(), d = drag->rect().ScreenCenter();
+        EXPECT_NEAR(d.x + shift * scale_, t.x, 0.5f) << n;
+        EXPECT_NEAR(d.y, t.y, 0.5f) << n;
+        EXPECT_TRUE(OnScreen(tray->rect().ScreenRect())) << n;
+    }
+    for (const char* p :
+         {"TableParent/spinBtn", "TableParent/rebetBtn", "TableParent/clearbetBtn",
+          "InfoParent/backBtn", "InfoParent/payTableBtn", "TableParent/betInfo",
+          "TableParent/HistoryLayer", "ChipInfo", "LevelInfo", "TableParent/Wheel/plate"})
+        EXPECT_TRUE(OnScreen(At(p)->rect().ScreenRect())) << p;
+}
+
+std::string ShapeName(const ::testing::TestParamInfo<Screen>& p) {
+    return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlaySceneOnScreen,
+                         ::testing::Values(Screen{1280, 720}, Screen{1440, 720}, Screen{1024, 768},
+                                           Screen{2560, 1440}, Screen{2340, 1080}),
+                         ShapeName);
+
+}  // namespace
