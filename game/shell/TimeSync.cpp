@@ -3,8 +3,8 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Debugger.h"
+#include "engine/device/DeviceClock.h"
 
 namespace game {
 namespace {
@@ -54,13 +54,11 @@ int64_t TimeSync::ElapsedTicks(int32_t base, int32_t now) {
 }
 
 DateTime TimeSync::DeviceLocalNow() {
-    const engine::Clock& clock = engine::GetClock();
-    return DateTime::FromUnixMillis(
-        clock.UtcUnixMillis() + int64_t{clock.UtcOffsetMinutes()} * 60'000, DateTimeKind::Local);
+    return DateTime::FromUnixMillis(engine::DeviceLocalNowMillis(), DateTimeKind::Local);
 }
 
 DateTime TimeSync::DeviceUtcNow() {
-    return DateTime::FromUnixMillis(engine::GetClock().UtcUnixMillis(), DateTimeKind::Utc);
+    return DateTime::FromUnixMillis(engine::DeviceUtcNowMillis(), DateTimeKind::Utc);
 }
 
 void TimeSync::Start() {
@@ -97,16 +95,16 @@ bool TimeSync::TimeSynComplete(bool secc, DateTime time) {
 
 void TimeSync::CheckTime(bool& timeZoneFixed, int64_t& baseUtcOffset) {
     if (!timeZoneFixed) {
-        baseUtcOffset = int64_t{engine::GetClock().UtcOffsetMinutes()} * kTicksPerMinute;
+        baseUtcOffset = int64_t{engine::DeviceUtcOffsetMinutes()} * kTicksPerMinute;
         timeZoneFixed = true;
     }
-    tickCountSync_ = engine::GetClock().TickCount();
+    tickCountSync_ = engine::DeviceTickCount();
     if (auto shifted = AddTicksChecked(netTimeNow_, baseUtcOffset)) netTimeNow_ = *shifted;
 }
 
 DateTime TimeSync::Now() {
     if (!sync_) return DeviceLocalNow();
-    int64_t elapsed = ElapsedTicks(tickCountSync_, engine::GetClock().TickCount());
+    int64_t elapsed = ElapsedTicks(tickCountSync_, engine::DeviceTickCount());
     tick_ = static_cast<int32_t>(elapsed);
     if (auto now = AddTicksChecked(netTimeNow_, elapsed * 10'000)) return *now;
     return DeviceLocalNow();
