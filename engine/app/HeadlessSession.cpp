@@ -63,7 +63,8 @@ void HeadlessSession::Frames(int n) {
 }
 
 void HeadlessSession::Wait(double seconds) {
-    Frames(static_cast<int>(std::lround(seconds * std::max(1, Time::targetFrameRate))));
+    // Whole frames covering the time: a wait is never shorter than asked.
+    Frames(static_cast<int>(std::ceil(seconds * std::max(1, Time::targetFrameRate) - 1e-6)));
 }
 
 bool HeadlessSession::Tap(const std::string& path) {

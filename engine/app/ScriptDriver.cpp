@@ -154,7 +154,8 @@ int ScriptDriver::Execute(const Command& c) {
             if (auto* vc = dynamic_cast<VirtualClock*>(&GetClock())) vc->Advance(s);
             return 0;
         }
-        return std::max(0, static_cast<int>(std::lround(s * fps)));
+        return std::max(0,
+                        static_cast<int>(std::ceil(s * fps - 1e-6)));  // never shorter than asked
     }
     if (c.verb == "frames") return static_cast<int>(std::stod(a[0]));
     if (c.verb == "tap") {

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted session for tests and bug reports, one command per line ('#' starts a comment):
-//   wait 1.5                   run frames for 1.5 s of the virtual clock (while paused: let
-//                              the time pass with no frames, as in the background)
+//   wait 1.5                   run frames for 1.5 s of the virtual clock, rounded up to whole
+//                              frames (while paused: the time passes with no frames, as in
+//                              the background)
 //   frames 10                  run 10 frames
 //   tap <path>                 pointer down at the node's screen centre, a frame, up, a frame
 //   drag <path> <path>         press on the first node, move in 10 frames to the second, release
