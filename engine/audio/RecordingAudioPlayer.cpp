@@ -1,6 +1,8 @@
 #include "engine/audio/RecordingAudioPlayer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "engine/core/Clock.h"
 
@@ -11,9 +13,17 @@ RecordingAudioPlayer::RecordingAudioPlayer(const std::string& assetsRoot)
       clips_(
           std::make_unique<ClipLibrary>(assetsRoot, device_->bytesPerSecond(), device_->open())) {}
 
+void RecordingAudioPlayer::Record(PlayedClip clip) {
+    constexpr std::size_t kKeep = 4096;
+    if (played_.size() >= 2 * kKeep) {
+        played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kKeep));
+    }
+    played_.push_back(std::move(clip));
+}
+
 void RecordingAudioPlayer::PlayMusic(const std::string& path, bool loop) {
     musicFound_ = clips_->File(path).has_value();
-    played_.push_back({path, true, loop, GetClock().RealSeconds(), musicVolume_, musicFound_});
+    Record({path, true, loop, GetClock().RealSeconds(), musicVolume_, musicFound_});
     musicPath_ = path;
     musicPaused_ = false;
 }
@@ -31,7 +41,7 @@ bool RecordingAudioPlayer::MusicPlaying() const {
 int RecordingAudioPlayer::PlayOnce(const std::string& path, float volume) {
     const bool found = clips_->File(path).has_value();
     const double now = GetClock().RealSeconds();
-    played_.push_back({path, false, false, now, volume, found});
+    Record({path, false, false, now, volume, found});
     if (!found) return 0;
     const int handle = nextHandle_++;
     std::erase_if(sounds_, [now](const Sound& s) { return s.ends <= now; });

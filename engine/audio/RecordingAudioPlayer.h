@@ -31,12 +31,15 @@ class RecordingAudioPlayer final : public AudioPlayer {
     void StopAll() override;
     void SetAppPaused(bool paused) override { appPaused_ = paused; }
 
-    // Every PlayMusic and PlayOnce so far, oldest first.
+    // Every PlayMusic and PlayOnce so far, oldest first (the latest few thousand: a game
+    // left running on a machine without sound keeps a bounded list).
     const std::vector<PlayedClip>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
     float musicVolume() const { return musicVolume_; }
 
   private:
+    void Record(PlayedClip clip);
+
     struct Sound {
         int handle;
         double ends;

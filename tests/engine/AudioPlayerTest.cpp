@@ -116,6 +116,17 @@ TEST_F(Audio, RecorderListsClipsInOrderWithTheirTimes) {
     EXPECT_FALSE(player->IsPlaying(win));
 }
 
+TEST_F(Audio, RecorderKeepsABoundedListOfTheLatestClips) {
+    engine::RecordingAudioPlayer recorder(dir_.string());
+    for (int i = 0; i < 20000; ++i) {
+        clock_->Advance(0.01);
+        recorder.PlayOnce("Audios/bet");
+    }
+    EXPECT_LE(recorder.Played().size(), 8192u);
+    EXPECT_GE(recorder.Played().size(), 4096u);
+    EXPECT_DOUBLE_EQ(recorder.Played().back().time, clock_->RealSeconds());
+}
+
 TEST_F(Audio, MusicStateFollowsPauseResumeAndStop) {
     auto player = engine::CreateAudioPlayer({true, dir_.string()});
     EXPECT_FALSE(player->MusicPlaying());
