@@ -55,6 +55,9 @@ engine::Routine TimeManager::RequestTime(std::string url) {
     auto request = request_;
     co_await engine::WaitUntil([request] { return request->Done(); });
     if (request->Ok()) {
+        if (!sync_.SyncComplete() && !TimeSync::ParseServerTime(request->Text()))
+            engine::Debugger::Warn("Time sync failed: the reply is not a time (" +
+                                   std::to_string(request->Text().size()) + " bytes)");
         sync_.OnReply(request->Text());
     } else {
         if (!sync_.SyncComplete()) engine::Debugger::Warn("Time sync failed: " + request->Error());
