@@ -87,7 +87,7 @@ engine::Routine AzureReportHelper::Post(ReportData data) {
     headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     auto request = engine::GetWebClient().PostForm(url, data.form, headers);
     co_await engine::WaitUntil([request] { return request->Done(); });
-    ReportDataManager::Instance().Affirm(request->Ok() && request->Text() == "SUCCESS", data.guid);
+    ReportDataManager::Instance().Affirm(Confirmed(request->Ok(), request->Text()), data.guid);
 }
 
 }  // namespace game

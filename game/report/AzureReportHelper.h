@@ -40,6 +40,11 @@ class AzureReportHelper : public engine::Component {
     // One queue check: posts the first due entry, if there is a network and one is due.
     void ReportDataPost();
 
+    // A post is confirmed when it got a reply (no error) whose text is exactly "SUCCESS".
+    static bool Confirmed(bool replied, std::string_view text) {
+        return replied && text == "SUCCESS";
+    }
+
     // The tracing service's URL for `table`: base + "v1/RouletteAndroid/" (or "RouletteAmazon/"
     // on the Amazon build) + table.
     static std::string PostUrl(std::string_view base, bool amazon, std::string_view table);

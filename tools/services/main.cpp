@@ -1,5 +1,5 @@
 // p38-services: the local web services the game talks to in development and tests (time,
-// configuration; later report, tracing and user center). See ServiceHost.h and
+// configuration, report, tracing and user center). See ServiceHost.h and
 // ServiceOptions.h. It stops on SIGTERM/SIGINT and when the process that started it dies.
 #include <signal.h>
 #include <sys/prctl.h>
@@ -13,10 +13,13 @@
 
 #include "ConfigService.h"
 #include "RedirectService.h"
+#include "ReportDatabase.h"
+#include "ReportService.h"
 #include "RequestLog.h"
 #include "ServiceHost.h"
 #include "ServiceOptions.h"
 #include "TimeService.h"
+#include "UserCenterService.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -56,6 +59,9 @@ int main(int argc, char** argv) {
         services::RegisterTimeService(host);
         services::RegisterConfigService(host, options->configFile);
         services::RegisterRedirectService(host);
+        services::ReportDatabase reports(options->dbFile);
+        services::RegisterReportService(host, reports);
+        services::RegisterUserCenterService(host, reports);
         int port = host.Bind(options->port);
         if (port < 0) {
             std::cerr << "p38-services: cannot listen on 127.0.0.1:" << options->port << "\n";
