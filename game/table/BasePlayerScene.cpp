@@ -22,6 +22,7 @@
 #include "game/progress/Tombstone.h"
 #include "game/shell/Config.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/PlayMode.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/BetInfo.h"
 #include "game/table/NeighbourCalls.h"
@@ -83,11 +84,12 @@ void BasePlayerScene::Start() {
     const auto config = XmlConfigManager::Instance()->XmlConfig;
     if (!config || playModeId < 0 || static_cast<size_t>(playModeId) >= config->PlayModeList.size())
         throw TableSceneError("table: no configured room " + std::to_string(playModeId));
-    xmlPlayMode = &config->PlayModeList[static_cast<size_t>(playModeId)];
-    if (xmlPlayMode->BetList().size() < static_cast<size_t>(kTrayChips))
+    const PlayMode& room = config->PlayModeList[static_cast<size_t>(playModeId)];
+    if (room.BetList().size() < static_cast<size_t>(kTrayChips))
         throw TableSceneError("table: room " + std::to_string(playModeId) + " has " +
-                              std::to_string(xmlPlayMode->BetList().size()) +
+                              std::to_string(room.BetList().size()) +
                               " chip values, five are needed");
+    xmlPlayMode = &room;
     config_ = config;
     UserActions.clear();
     if (Ball != nullptr) {
