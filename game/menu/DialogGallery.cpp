@@ -9,6 +9,7 @@
 #include "game/device/BackKeyManager.h"
 #include "game/device/CurrentLanguage.h"
 #include "game/device/LanguageService.h"
+#include "game/effects/ParticlesChipCollect.h"
 #include "game/menu/AlertPanel.h"
 #include "game/menu/MessagePanel.h"
 #include "game/menu/ModifyCountPanel.h"
@@ -20,6 +21,7 @@
 #include "game/shell/ConfigDocument.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/table/ChipInfo.h"
 
 namespace game {
 
@@ -104,6 +106,15 @@ void DialogGallery::PlaySound(std::string name) {
     if (AudioManager::Init) AudioManager::Init->PlayOneShot(name);
 }
 
+void DialogGallery::CollectChips() {
+    engine::Node* group = node()->Find("chipFlight");
+    auto* effect = group ? group->GetComponent<ParticlesChipCollect>() : nullptr;
+    if (!effect || !ChipInfo::Instance) return;
+    effect->Intial(ChipInfo::Instance->GetIconPos(false).xy());
+    effect->EffectStart();
+    if (GameDataManager::GameData) GameDataManager::GameData->PlayerChip += 5000;
+}
+
 void DialogGallery::SetLanguageLater(std::string name) {
     StartRoutine([](std::string n) -> engine::Routine {
         co_await engine::WaitRealSeconds(1);
@@ -156,6 +167,7 @@ void DialogGallery::Fields(engine::FieldTable& f) {
     f.Method("ToggleSound", &DialogGallery::ToggleSound);
     f.Method("PlaySound", &DialogGallery::PlaySound);
     f.Method("LogState", &DialogGallery::LogState);
+    f.Method("CollectChips", &DialogGallery::CollectChips);
 }
 
 }  // namespace game

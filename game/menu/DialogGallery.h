@@ -28,6 +28,8 @@ class DialogGallery : public engine::Component {
     void ToggleMusic();
     void ToggleSound();
     void PlaySound(std::string name);
+    // Chips fly into the balance display, which then rolls up by 5000.
+    void CollectChips();
     // "gallery: timeScale=0 backKeys=GalleryScene,AlertPanel music=Audios/roulette_bgm
     // playing=True sound=True"
     void LogState();
