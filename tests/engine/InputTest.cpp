@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "engine/app/App.h"
+#include "engine/core/Debugger.h"
 #include "engine/core/Node.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/EventSystem.h"
@@ -265,5 +266,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
                                            CanvasCase{1920, 1080, 1.5f, {1920, 1080}},
                                            CanvasCase{2400, 1080, 1.5f, {2400, 1080}},
                                            CanvasCase{1024, 768, 0.8f, {1024, 768}}));
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTest, ButtonsClickOnlyWhenInteractableAndAThrowingListenerDoesNotStopTheRest) {
+    Node* btnNode = Box("btn", {0, 0}, {200, 80});
+    auto* btn = btnNode->AddComponent<engine::Button>();
+    auto* img = btnNode->GetComponent<engine::Image>();
+    int clicks = 0;
+    btn->onClick.AddListener([] { throw std::runtime_error("listener broke"); });
+    btn->onClick.AddListener([&] { ++clicks; });
+    auto* group = canvas_->AddComponent<engine::CanvasGroup>();
+    auto tap = [&] {
+        engine::Input::QueuePointerDown({640, 360});
+        Step();
+        const engine::Color pressedTint = img->stateTint;
+        engine::Input::QueuePointerUp({640, 360});
+        Step();
+        return pressedTint;
+    };
+    struct Case {
+        const char* label;
+        bool interactable, groupInteractable;
+        int clicksAfter;
+        engine::Color tintWhilePressed;
+    } cases[] = {
+        {"usable", true, true, 1, btn->pressedColor},
+        {"not interactable", false, true, 1, btn->disabledColor},
+        {"inside a non-interactable group", true, false, 1, btn->disabledColor},
+        {"usable again", true, true, 2, btn->pressedColor},
+    };
+    engine::LogCapture log;
+    for (const Case& c : cases) {
+        btn->SetInteractable(c.interactable);
+        group->interactable = c.groupInteractable;
+        const engine::Color tint = tap();
+        EXPECT_EQ(clicks, c.clicksAfter) << c.label;
+        EXPECT_EQ(tint.r, c.tintWhilePressed.r) << c.label;
+        EXPECT_EQ(tint.a, c.tintWhilePressed.a) << c.label;
+    }
+    EXPECT_TRUE(log.ContainsError("Button on 'Canvas/btn'"));
+    EXPECT_TRUE(log.ContainsError("listener broke"));
+    EXPECT_EQ(img->stateTint.r, btn->normalColor.r);  // released: back to normal
+}
 
 }  // namespace
