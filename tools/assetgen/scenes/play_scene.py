@@ -54,8 +54,8 @@ TRAY_STEP = 96
 TIP_Y = TRAY_C[1] + 84
 BET_INFO = (150.0, -180.0)
 SPIN = (548.0, -272.0)
-REBET = (-560.0, -276.0)
-CLEAR_BTN = (-458.0, -276.0)
+REBET = (-560.0, -284.0)
+CLEAR_BTN = (-462.0, -284.0)
 HISTORY = (242.0, 238.0)
 HISTORY_SLOTS = 10
 STACK = 52                 # a placed stack (a copy of a drag chip)
@@ -221,13 +221,9 @@ def group(name, anchor, kids, **extra):
 # ---- The parts ---------------------------------------------------------------------------
 def background():
     """The felt, reaching 480 beyond the left edge: the table slides 450 to the right during
-    a spin, and "bg" slides with it."""
-    felt = node("felt", comps=[image(T + "bg_table")], anchor="stretch", offsetMin=[480, 0])
-    # a mirror copy to the left meets the felt without a seam
-    left = node("feltLeft", 480 - 640, 0, 1280, 0, comps=[image(T + "bg_table")],
-                anchorMin=[0, 0], anchorMax=[0, 1], scale=[-1, 1])
-    return node("bg", comps=[image("", color="#0d4a26")], kids=[left, felt], anchor="stretch",
-                offsetMin=[-480, 0])
+    a spin, and "bg" slides with it. One picture over the whole width keeps its light and
+    rails without a seam."""
+    return node("bg", comps=[image(T + "bg_table")], anchor="stretch", offsetMin=[-480, 0])
 
 
 def wheel():
@@ -238,7 +234,7 @@ def wheel():
         numbers.append(node(f"num{nm(n)}", 147 * math.sin(math.radians(a)),
                             147 * math.cos(math.radians(a)), 30, 20,
                             comps=[text(nm(n), 14, outline="#000000aa")], rotation=round(-a, 4)))
-    result_sign = node("showresult", cx, cy - 250, 130, 56, comps=[image(T + "result_sign")],
+    result_sign = node("showresult", cx, cy - 236, 130, 56, comps=[image(T + "result_sign")],
                        kids=[node("Text", 0, 1, 110, 48, comps=[text("0", 32, outline="#000000")])],
                        active=False)
     spin_result = node("SpinResult", cx, cy, 200, 200, comps=[image(T + "result_label")],
@@ -385,12 +381,12 @@ def bet_info():
 def table_buttons():
     def small(name, sprite, xy, index, anchor_x, caption_key, caption):
         x, y = xy
-        return node(name, x - (anchor_x - 0.5) * 1280, y + 360, 88, 88,
+        return node(name, x - (anchor_x - 0.5) * 1280, y + 360, 80, 80,
                     comps=[image(U + sprite, ray=True),
                            button(U + sprite, U + sprite + "_pressed", None, base_click(index),
                                   interactable=False)],
                     anchor=[anchor_x, 0],
-                    kids=[node("Text", 0, -52, 120, 26,
+                    kids=[node("Text", 0, -50, 120, 26,
                                comps=label(caption_key, caption, 18, "#f3dc9a", "#000000"))])
     spin = node("spinBtn", SPIN[0] - 640, SPIN[1] + 360, 150, 150,
                 comps=[image(U + "btn_spin", ray=True),
@@ -402,9 +398,11 @@ def table_buttons():
 
 
 def table():
-    kids = [wheel(), board(), masks(), history(), colliders(), bet_info()]
+    kids = [board(), masks(), history(), colliders(), bet_info()]
     kids += table_buttons()
     kids += tray()
+    # last: the winning-number label pops up over the board as the table slides back
+    kids.append(wheel())
     shift = {"type": "TableWideShift", "targets": ["Canvas/TableParent/" + n for n in SHIFTED]}
     return node("TableParent", anchor="stretch", kids=kids, comps=[shift])
 
