@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,7 +209,9 @@ struct Screen {
     int w, h;
 };
 
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.w << "x" << s.h;
+}
 
 class PlaySceneOnScreen : public ::testing::TestWithParam<Screen> {
   protected:

@@ -147,7 +147,7 @@ class TableTest : public ::testing::Test {
                 300.f - 30.f * static_cast<float>(i / 36)};
     }
 
-    void BuildScene() {
+    virtual void BuildScene() {
         engine::Node* canvas = engine::Node::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
         Make("bg", canvas, {0, 0}, {1280, 720});
