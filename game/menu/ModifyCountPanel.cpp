@@ -188,6 +188,7 @@ void ModifyCountPanel::Fields(engine::FieldTable& f) {
     f.Add("lb_Price", &ModifyCountPanel::lb_Price);
     f.Add("lb_Sell", &ModifyCountPanel::lb_Sell);
     f.Method("OnBtnClick", &ModifyCountPanel::OnBtnClick);
+    f.Method("Init", &ModifyCountPanel::Init);
 }
 
 }  // namespace game

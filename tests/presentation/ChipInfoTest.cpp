@@ -6,10 +6,13 @@
 #include "engine/core/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/menu/AlertPanel.h"
+#include "game/menu/DialogPanel.h"
 #include "game/table/Button_Press.h"
 #include "game/table/Button_Release.h"
 #include "game/table/ChipInfo.h"
 #include "game/table/DragCorrector.h"
+#include "game/table/NeighbourCalls.h"
 #include "tests/presentation/PresentationFixture.h"
 
 namespace game {
@@ -110,6 +113,24 @@ TEST_F(ChipInfoTest, IconPositionAndTaps) {
     chip->SetButtonEnable(true);
     chip->OnClick();
     EXPECT_EQ(Clicks(), 1);
+}
+
+TEST_F(ChipInfoTest, TheTableReachesItByMethodName) {
+    Record().PlayerChip = 500;
+    ChipInfo* chip = MakeDisplay();
+    engine::Node* n = chip->node();
+    EXPECT_TRUE(CallNodeMethod(n, "SetFakeChip", 120));
+    EXPECT_EQ(chip->totalBet, 120);
+    EXPECT_EQ(chip->fakePlayerChip, 380);
+    EXPECT_TRUE(SetNodeClickable(n, false));
+    EXPECT_FALSE(chip->canClick);
+    EXPECT_TRUE(CallNodeMethod(n, "ResetFakeChip", nullptr));
+    EXPECT_EQ(chip->totalBet, 0);
+
+    engine::Node* alert = DialogPanel::OpenLayout(AlertPanel::Path);
+    EXPECT_TRUE(CallNodeMethod(alert, "Init", 1));
+    EXPECT_EQ(alert->GetComponent<AlertPanel>()->DescText->text,
+              "Not enough chips! Visit the shop to get more.");
 }
 
 TEST_F(ChipInfoTest, DragCorrectorSetsTheEventSystemsThreshold) {
