@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Debugger.h"
 #include "engine/core/Node.h"
+#include "engine/core/Resources.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 
 #include <ostream>
 #include <string>
@@ -310,6 +312,48 @@ TEST_F(InputTest, ButtonsClickOnlyWhenInteractableAndAThrowingListenerDoesNotSto
     EXPECT_TRUE(log.ContainsError("Button on 'Canvas/btn'"));
     EXPECT_TRUE(log.ContainsError("listener broke"));
     EXPECT_EQ(img->stateTint.r, btn->normalColor.r);  // released: back to normal
+}
+
+}  // namespace
+
+namespace {
+
+// Receives a toggle's value through a layout call.
+class Switchboard : public engine::Component {
+  public:
+    std::vector<bool> seen;
+    void OnMusic(bool on) { seen.push_back(on); }
+    static void Fields(engine::FieldTable& f) { f.Method("OnMusic", &Switchboard::OnMusic); }
+};
+P38_REGISTER_COMPONENT(Switchboard);
+
+TEST_F(InputTest, AToggleFlipsShowsItsMarkAndPassesItsValueToLayoutCalls) {
+    WriteAsset("Prefabs/UI/Settings.json", R"({"name": "Settings", "anchor": "stretch",
+      "components": [{"type": "Switchboard"}],
+      "children": [{"name": "music", "size": [120, 60],
+                    "components": [{"type": "Image"},
+                                   {"type": "Toggle", "isOn": true, "graphic": "music/check",
+                                    "onValueChanged": ".:OnMusic"}],
+                    "children": [{"name": "check", "size": [40, 40]}]}]})");
+    Node* panel = engine::Resources::LoadLayout("Prefabs/UI/Settings", canvas_);
+    ASSERT_NE(panel, nullptr);
+    auto* toggle = panel->Find("music")->GetComponent<engine::Toggle>();
+    Node* check = panel->Find("music/check");
+    EXPECT_TRUE(check->activeSelf());
+    auto tap = [&] {
+        engine::Input::QueuePointerDown({640, 360});
+        engine::Input::QueuePointerUp({640, 360});
+        Step();
+        Step();
+    };
+    tap();
+    EXPECT_FALSE(toggle->isOn);
+    EXPECT_FALSE(check->activeSelf());
+    tap();
+    EXPECT_TRUE(toggle->isOn);
+    toggle->SetIsOn(true);  // no change: no call
+    toggle->SetIsOn(false, /*notify=*/false);
+    EXPECT_EQ(panel->GetComponent<Switchboard>()->seen, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
