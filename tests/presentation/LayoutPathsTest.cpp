@@ -21,6 +21,7 @@
 #include "game/menu/MoreGamePanel.h"
 #include "game/menu/QuitPanel.h"
 #include "game/menu/RateUsPanel.h"
+#include "game/table/ChipInfo.h"
 
 namespace game {
 namespace {
@@ -128,6 +129,12 @@ TEST(LayoutPaths, EveryReferenceAndPathTheCodeUsesExists) {
                      p->PreBtn,
                      p->lb_Price,
                      p->lb_Sell};
+         },
+         {}},
+        {"Prefabs/UI/ChipInfo",
+         [](engine::Node& n) -> std::vector<const void*> {
+             auto* p = n.GetComponent<ChipInfo>();
+             return {p, p->ChipText, p->Icon, p->ChipFrameImage, p->ParticleMeteor};
          },
          {}},
     };
