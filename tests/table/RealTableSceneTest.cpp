@@ -5,6 +5,10 @@
 
 #include "TableSceneFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RendererFactory.h"
+#include "engine/ui/UiPass.h"
+
+#include <filesystem>
 
 namespace p38test {
 namespace {
@@ -39,6 +43,26 @@ class RealTableSceneTest : public TableTest {
         table_->ChipInfo = engine::World::Find("Canvas/ChipInfo");
     }
 
+    // Draws the table as it is now into `name` under the build folder; returns the path.
+    std::string Shot(const std::string& name) {
+        if (!shooter_) {
+            engine::RendererOptions ro;
+            ro.mode = engine::RenderMode::Offscreen;
+            ro.assetsRoot = engine::Resources::Root();
+            shooter_ = engine::CreateRenderer(ro);
+        }
+        const char* dir = std::getenv("P38_BUILD_DIR");
+        const std::string path =
+            (std::filesystem::path(dir ? dir : ".") / ("table_" + name + ".png")).string();
+        engine::UiPass::Layout();
+        shooter_->BeginFrame(engine::Color{0, 0, 0, 255});
+        engine::UiPass::Draw(*shooter_);
+        shooter_->EndFrame();
+        EXPECT_TRUE(shooter_->SaveScreenshot(path)) << path;
+        return path;
+    }
+    std::unique_ptr<engine::Renderer> shooter_;
+
     std::string RealSpot(const std::string& key) const {
         for (const auto& group :
              engine::World::Find("Canvas/TableParent/ColliderLayer")->children()) {
@@ -67,9 +91,14 @@ TEST_F(RealTableSceneTest, FullRoundOnTheShippedScenePaysExactly) {
     ASSERT_EQ(table_->UserTotalBetMoney, 800);
     EXPECT_EQ(table_->BetInfos.size(), 5u);
     EXPECT_TRUE(table_->SpinBtn->interactable);
+    Shot("before_spin");
     SpinTo(17);
     EXPECT_EQ(record().PlayerChip, kStartChips - 800);
-    session_->Wait(6.0 + 3.9 + 0.5);
+    session_->Wait(3);
+    Shot("mid_spin");
+    session_->Wait(3.0 + 1.8);
+    Shot("result");
+    session_->Wait(3.9 + 0.5 - 1.8);
     EXPECT_EQ(record().PlayerChip, kStartChips - 800 + 36 * 50 + 18 * 50 + 9 * 100 + 3 * 100);
     EXPECT_TRUE(table_->BetInfos.empty());
     EXPECT_FALSE(table_->startRoll);
