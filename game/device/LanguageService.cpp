@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/device/CurrentLanguage.h"
+#include "game/shell/GameDataManager.h"
 
 namespace game {
 
@@ -42,6 +43,9 @@ std::optional<std::string> TextOf(const nlohmann::ordered_json& v) {
 }  // namespace
 
 LanguageService& LanguageService::Instance() {
+    // A lookup before the record was loaded (the splash screen) chose the default language;
+    // once the record is there the player's own language is loaded instead.
+    if (instance_ && instance_->beforeRecord_ && GameDataManager::GameData) instance_.reset();
     if (!instance_) {
         instance_.reset(new LanguageService());
         instance_->LoadContent();
@@ -53,7 +57,7 @@ void LanguageService::Refresh() {
     instance_.reset();
 }
 
-LanguageService::LanguageService() {
+LanguageService::LanguageService() : beforeRecord_(!GameDataManager::GameData) {
     Languages.push_back(LanguageInfo::English());
 }
 

@@ -28,6 +28,8 @@ namespace game {
 
 class LanguageService {
   public:
+    // The service; made on first use (again once, when the first use came before the player
+    // record was loaded, so that the record's language applies).
     static LanguageService& Instance();
     // Drops the instance; the next use loads everything again.
     static void Refresh();
@@ -63,6 +65,7 @@ class LanguageService {
     void LoadAllLanguages(const nlohmann::ordered_json& jsonClass);
 
     LanguageInfo language_ = LanguageInfo::English();
+    bool beforeRecord_ = false;  // created before the player record was loaded
     static std::unique_ptr<LanguageService> instance_;
 };
 

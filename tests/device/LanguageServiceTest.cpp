@@ -89,6 +89,17 @@ TEST_F(LanguageServiceTest, ChoosesTheRecordsLanguageOrTheDefault) {
     EXPECT_EQ(L().Languages.size(), 4u);  // the built-in English first
 }
 
+TEST_F(LanguageServiceTest, LookupBeforeTheRecordLoadsGivesWayToTheRecordsLanguage) {
+    auto record = std::move(GameDataManager::GameData);
+    EXPECT_EQ(L().Language().Name, "English");  // the splash screen, no record yet
+    record->Language = "Chinese";
+    GameDataManager::GameData = std::move(record);
+    EXPECT_EQ(L().Language().Name, "Chinese");
+    EXPECT_EQ(L().GetFromFile("Common", "OK"), "确定");
+    L().SetLanguage({"English"});  // an explicit switch afterwards sticks
+    EXPECT_EQ(L().Language().Name, "English");
+}
+
 TEST_F(LanguageServiceTest, SwitchReloadsAndBrokenFileFallsBackAlone) {
     engine::LogCapture log;
     EXPECT_EQ(L().GetFromFile("Common", "OK"), "OK");
