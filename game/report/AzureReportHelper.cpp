@@ -86,7 +86,7 @@ engine::Routine AzureReportHelper::Post(ReportData data) {
     headers.emplace_back("x-version", "release");
     headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     auto request = engine::GetWebClient().PostForm(url, data.form, headers);
-    co_await engine::WaitUntil([request] { return request->Done(); });
+    co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
     ReportDataManager::Instance().Affirm(Confirmed(request->Ok(), request->Text()), data.guid);
 }
 

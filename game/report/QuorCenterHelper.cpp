@@ -65,7 +65,7 @@ engine::Routine QuorCenterHelper::GetUserIP() {
     }
     auto request =
         engine::GetWebClient().Get(HOST + "/tool/ip?appid=" + engine::UrlEncodeRfc3986(AppId));
-    co_await engine::WaitUntil([request] { return request->Done(); });
+    co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
     if (!request->Ok() || ReplyValue(request->Text(), "ret") != "0") {
         finished_ = true;
         co_return;
@@ -91,7 +91,7 @@ engine::Routine QuorCenterHelper::UserLogin() {
     }
     *query += "&sig=" + BuildSIGArgs(kLoginPath, *query);
     auto request = engine::GetWebClient().Get(HOST + kLoginPath + "?" + *query);
-    co_await engine::WaitUntil([request] { return request->Done(); });
+    co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
     if (!request->Ok() || ReplyValue(request->Text(), "ret") != "0") co_return;
     // "ret" "0" without an id is no login: an empty id would be the player's id for good.
     const std::optional<std::string> id = ReplyValue(request->Text(), "data_id");

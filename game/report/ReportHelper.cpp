@@ -113,7 +113,7 @@ engine::Routine ReportHelper::Report2WWWUpload(std::string table, ReportForm for
         co_return;
     }
     auto request = engine::GetWebClient().PostForm(base + "v1/" + table, form.Encode());
-    co_await engine::WaitUntil([request] { return request->Done(); });
+    co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
 }
 
 engine::Routine ReportHelper::PayReissue() {
@@ -129,7 +129,7 @@ engine::Routine ReportHelper::PayReissue() {
                             "&userId=" + engine::UrlEncodeRfc3986(v.UserId) +
                             "&ServerId=" + engine::UrlEncodeRfc3986(v.ServerId);
     auto request = engine::GetWebClient().Get(url);
-    co_await engine::WaitUntil([request] { return request->Done(); });
+    co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
     reissueDone_ = true;
     if (!request->Ok()) co_return;
     engine::Debugger::Log("CheckPayReissue.query Success : " + request->Text());
