@@ -133,13 +133,17 @@ TEST(PlaySceneParts, EveryPartTheControllerFindsIsThere) {
     for (const char* p : {"roulettebg/showresult/Text", "roulettebg/SpinResult/Text"})
         EXPECT_NE(wheel->Find(p), nullptr) << p;
     EXPECT_NE(wheel->Find("roulettebg/SpinResult")->GetComponent<engine::Image>(), nullptr);
-    // History slots: "History0".."HistoryN" without gaps, each with a text as first child.
-    const auto& slots = canvas->Find("TableParent/HistoryLayer")->children();
+    // History slots: the children named with "History" are "History0".."HistoryN" without
+    // gaps, each with a text as its first child.
+    std::vector<Node*> slots;
+    for (const auto& k : canvas->Find("TableParent/HistoryLayer")->children())
+        if (k->name().find("History") != std::string::npos) slots.push_back(k.get());
     ASSERT_FALSE(slots.empty());
     for (size_t i = 0; i < slots.size(); ++i) {
         EXPECT_EQ(slots[i]->name(), "History" + std::to_string(i));
         ASSERT_FALSE(slots[i]->children().empty());
         EXPECT_NE(slots[i]->children()[0]->GetComponent<engine::Text>(), nullptr);
+        EXPECT_NE(slots[i]->GetComponent<engine::Image>(), nullptr);
     }
 }
 

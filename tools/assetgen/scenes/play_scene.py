@@ -26,7 +26,7 @@ from table import BLACK_NUMS, WHEEL  # noqa: E402
 
 # Whether the controller's components are in the build: they carry the buttons' calls and
 # the scene references. Without them the scene holds engine components only.
-WITH_CONTROLLER = False
+WITH_CONTROLLER = True
 
 T = "Textures/Table/"
 U = "Textures/UI/"
@@ -40,10 +40,10 @@ WHEEL_C = (-400.0, 22.0)
 WHEEL_PARENT = (WHEEL_C[0] + 3, WHEEL_C[1] - 5)
 # Board: a 12 x 3 grid of numbers with the zero column at its left and the "2 to 1" column
 # at its right; the dozens and the outside row below it.
-CW, CH = 54, 76            # number cell
-ZW = 48                    # zero column width
-RW = 50                    # "2 to 1" column width
-GX0 = -82.0                # left edge of the number grid (the zeros end here)
+CW, CH = 48, 76            # number cell
+ZW = 44                    # zero column width
+RW = 46                    # "2 to 1" column width
+GX0 = -92.0                # left edge of the number grid (the zeros end here)
 GY0 = 200.0                # top edge of the grid
 GY1 = GY0 - 3 * CH         # bottom edge of the grid (the outer edge with streets, six lines)
 DH = 50                    # height of the dozen and outside rows
@@ -56,8 +56,11 @@ BET_INFO = (150.0, -180.0)
 SPIN = (548.0, -272.0)
 REBET = (-560.0, -284.0)
 CLEAR_BTN = (-462.0, -284.0)
-HISTORY = (242.0, 238.0)
+# The recent results: a column right of the board, oldest at the top; the controller sets
+# each number in one of three lanes by colour (red left, green middle, black right).
+HISTORY = (592.0, 36.0)
 HISTORY_SLOTS = 10
+HISTORY_ROW = 32
 STACK = 52                 # a placed stack (a copy of a drag chip)
 
 # The betting side is centred; TableWideShift moves it on wide screens.
@@ -264,7 +267,7 @@ def board():
         sprite = T + ("cell_black" if n in BLACK_NUMS else "cell_red")
         kids.append(node(f"cell{n}", x, y, CW, CH, comps=[image(sprite)],
                          kids=[node("Text", 0, 0, CW, 40,
-                                    comps=[text(str(n), 28, outline="#00000088")])]))
+                                    comps=[text(str(n), 26, outline="#00000088")])]))
     for n in (0, 37):
         x, y, w, h = zero_rect(n)
         kids.append(node(f"cell{nm(n)}", x, y, w, h, comps=[image(T + "cell_zero")],
@@ -330,16 +333,17 @@ def colliders():
 
 
 def history():
-    slots = []
-    step = 60
+    h = HISTORY_SLOTS * HISTORY_ROW + 16
+    kids = [node("plate", 0, 0, h, 78, comps=[image(T + "history_strip")], rotation=90)]
     for i in range(HISTORY_SLOTS):
-        x = (i - (HISTORY_SLOTS - 1) / 2) * step
-        slots.append(node(f"History{i}", x, 0, 46, 46, comps=[image(T + "history_slot")],
-                          kids=[node("Text", 0, 0, 44, 34, comps=[text("", 22, outline="#000000")])]))
-    strip = node("HistoryLayer", HISTORY[0] - (BOARD_ANCHOR - 0.5) * 1280, HISTORY[1] - 360,
-                 620, 58, comps=[image(T + "history_strip")], kids=slots,
-                 anchor=[BOARD_ANCHOR, 1])
-    return strip
+        y = ((HISTORY_SLOTS - 1) / 2 - i) * HISTORY_ROW
+        newest = i == HISTORY_SLOTS - 1
+        stripe = "#f2c94c40" if newest else ("#ffffff12" if i % 2 else "#00000000")
+        kids.append(node(f"History{i}", 0, y, 68, HISTORY_ROW - 4,
+                         comps=[image("", color=stripe)],
+                         kids=[node("Text", 0, 0, 40, HISTORY_ROW,
+                                    comps=[text("", 22 if newest else 19, outline="#000000")])]))
+    return node("HistoryLayer", HISTORY[0], HISTORY[1], 78, h, kids=kids)
 
 
 def tray():
@@ -453,21 +457,42 @@ def level_info():
 
 
 def chip_info():
-    """The balance at the top right; its coin is where paid chips fly."""
-    return node("ChipInfo", -180, -42, 300, 64, anchor=[1, 1],
-                comps=[image(U + "balance_frame", ray=True)],
-                kids=[node("Icon", -118, 0, 48, 48, comps=[image(U + "coin")]),
+    """The balance at the top right; its coin is where paid chips fly, and shimmers when
+    they arrive. Tapping it opens the shop."""
+    comps = [image(U + "balance_frame", ray=True)]
+    icon = [image(U + "coin")]
+    if WITH_CONTROLLER:
+        comps += [{"type": "Button", "transition": "None", "onClick": "Canvas/ChipInfo:OnClick"},
+                  {"type": "ChipInfo", "ChipText": "Canvas/ChipInfo/ChipText",
+                   "Icon": "Canvas/ChipInfo/Icon", "ChipFrameImage": "Canvas/ChipInfo/Icon"}]
+        icon.append({"type": "FrameImage", "FramePerTime": 0.08, "IsLoop": False,
+                     "SpriteList": [U + f"coin_shine_{k}" for k in range(4)],
+                     "EndSprite": U + "coin"})
+    return node("ChipInfo", -180, -42, 300, 64, anchor=[1, 1], comps=comps,
+                kids=[node("Icon", -118, 0, 48, 48, comps=icon),
                       node("ChipText", 7, 0, 186, 40,
                            comps=[text("0", 28, alignment="MiddleCenter")])])
 
 
 def scene():
     canvas_comps = [{"type": "Canvas"}]
+    if WITH_CONTROLLER:
+        canvas_comps.append({
+            "type": "PlayScene",
+            "Ball": "Canvas/TableParent/Wheel/Ball",
+            "Front": "Canvas/TableParent/Wheel/Front",
+            "MoveLayer_PlaceHolder": "Canvas/MoveLayer_PlaceHolder",
+            "ChipInfo": "Canvas/ChipInfo",
+            "LevelInfo": "Canvas/LevelInfo",
+        })
     kids = [background(), table(), move_layer()] + top_bar() + [
         level_info(), chip_info(), node("MoveLayer_PlaceHolder", 0, 0, 10, 10)]
     canvas = node("Canvas", comps=canvas_comps, kids=kids)
+    roots = [canvas]
+    if WITH_CONTROLLER:  # the drag threshold for the screen's density
+        roots.append(node("EventSystem", comps=[{"type": "DragCorrector"}]))
     return {"//": "Made by tools/assetgen/scenes/play_scene.py; edit that, not this file.",
-            "roots": [canvas]}
+            "roots": roots}
 
 
 def main():

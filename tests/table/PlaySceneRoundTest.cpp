@@ -1,0 +1,200 @@
+// The shipped table scene played in-process after the real start-up (offline, shipped
+// configuration, fresh record): chips dragged and tapped onto spots of several kinds become
+// stacks where the spots are, the spin button is wired, and a round on a fixed number pays
+// exactly what the configuration's payouts say, with nothing logged as an error. With
+// P38_TABLE_SHOTS set to a folder, the round is also drawn offscreen and saved there as
+// PNGs (before the spin, mid-spin, at the result) for a look.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/HeadlessSession.h"
+#include "engine/codec/Uuid.h"
+#include "engine/core/Debugger.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/RendererFactory.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SqliteKeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
+#include "game/progress/Tombstone.h"
+#include "game/shell/ExtensionHelper.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/XmlConfigManager.h"
+#include "game/table/BasePlayerScene.h"
+#include "game/table/BetLayout.h"
+#include "game/table/Payout.h"
+#include "game/table/TrayLabel.h"
+
+namespace {
+
+using engine::Node;
+using engine::World;
+
+class ShippedTable : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("p38-table-" + engine::NewUuidV4());
+        std::filesystem::create_directories(folder_);
+        ::setenv("P38_TimeUrl", "", 1);
+        ::setenv("P38_ConfigBaseUrl", "", 1);
+        session_ = std::make_unique<engine::HeadlessSession>(1280, 720);
+        engine::SetKeyValueStore(engine::SqliteKeyValueStore::OpenInFolder(folder_));
+        game::GameDataManager::GameData.reset();
+        ASSERT_TRUE(engine::SceneManager::Load("SplashScene"));
+        for (int i = 0; i < 120 && !Started(); ++i)
+            session_->Frames(1);
+        ASSERT_TRUE(Started()) << "the start-up did not finish";
+        if (const char* dir = std::getenv("P38_TABLE_SHOTS")) {
+            shots_ = dir;
+            engine::RendererOptions o;
+            o.mode = engine::RenderMode::Offscreen;
+            o.width = 1280;
+            o.height = 720;
+            o.assetsRoot = engine::Resources::Root();
+            renderer_ = engine::CreateRenderer(o);
+            engine::UiPass::renderer = renderer_.get();
+        }
+        ASSERT_TRUE(engine::SceneManager::Load("PlayScene"));
+        session_->Frames(3);
+        ASSERT_NE(game::BasePlayerScene::Instance, nullptr);
+    }
+    void TearDown() override {
+        World::SendApplicationQuit();
+        session_.reset();
+        renderer_.reset();
+        engine::SetKeyValueStore(nullptr);
+        game::GameDataManager::GameData.reset();
+        ::unsetenv("P38_TimeUrl");
+        ::unsetenv("P38_ConfigBaseUrl");
+        std::filesystem::remove_all(folder_);
+    }
+
+    static bool Started() {
+        const std::string s = engine::SceneManager::ActiveSceneName();
+        return s == "TutorialScene" || s == "MenuScene";
+    }
+    static std::string Spot(const std::string& groupKey) {
+        return "Canvas/TableParent/ColliderLayer/" + groupKey;
+    }
+    static std::string Tray(int k) {
+        return "Canvas/TableParent/chipBg/" + std::to_string(k) + "chip";
+    }
+    static std::string Label(const std::string& path) {
+        Node* n = World::Find(path);
+        auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<missing " + path + ">";
+    }
+    // A tap beside the spot's centre, where a stack on it does not cover it.
+    void TapBeside(const std::string& path) {
+        Node* n = World::Find(path);
+        ASSERT_NE(n, nullptr) << path;
+        const auto c = n->rect().ScreenCenter();
+        const engine::Vector2 p{c.x + 12, c.y - 14};
+        engine::Input::QueuePointerDown(p);
+        session_->Frames(1);
+        engine::Input::QueuePointerUp(p);
+        session_->Frames(1);
+    }
+    void Shot(const std::string& name) {
+        if (!renderer_) return;
+        renderer_->BeginFrame({0, 0, 0, 255});
+        engine::UiPass::Draw(*renderer_);
+        renderer_->EndFrame();
+        renderer_->SaveScreenshot((std::filesystem::path(shots_) / (name + ".png")).string());
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::HeadlessSession> session_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::string shots_;
+};
+
+TEST_F(ShippedTable, ARoundOnFixedNumberPaysWhatThePayoutsSay) {
+    engine::LogCapture log;
+    auto& record = *game::GameDataManager::GameData;
+    const auto config = game::XmlConfigManager::Instance()->XmlConfig;
+    const auto& room =
+        config->PlayModeList.at(static_cast<size_t>(game::Tombstone::Instance().PlayModeId));
+    const auto& chips = room.BetList();
+    ASSERT_GE(chips.size(), 5u);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(Label(Tray(k) + "/Text"), game::TrayLabel(chips[static_cast<size_t>(k - 1)]));
+    const int64_t start = record.PlayerChip;
+
+    // Chips by drag (a straight up, a corner, a trio) and by tap (red, a dozen) with the
+    // picked chip.
+    struct Bet {
+        const char* spot;
+        int chip;  // tray position
+        bool drag;
+    };
+    const std::vector<Bet> bets = {{"Straight/1_17", 2, true},
+                                   {"Corner/4_13_16", 1, true},
+                                   {"Trio/3_0_2_37", 1, true},
+                                   {"Outside/red", 3, false},
+                                   {"Outside/column_13", 3, false}};
+    int64_t stake = 0, payout = 0;
+    for (const Bet& b : bets) {
+        SCOPED_TRACE(b.spot);
+        const std::string key = std::string(b.spot).substr(std::string(b.spot).find('/') + 1);
+        if (b.drag) {
+            ASSERT_TRUE(session_->Drag(Tray(b.chip), Spot(b.spot)));
+            session_->Frames(1);
+        } else {
+            ASSERT_TRUE(session_->Tap(Tray(b.chip)));  // a short press picks the chip
+            TapBeside(Spot(b.spot));
+        }
+        Node* stack = World::Find("Canvas/MoveLayer/stack_" + key);
+        ASSERT_NE(stack, nullptr) << "no stack";
+        const auto at = stack->rect().ScreenCenter(),
+                   want = World::Find(Spot(b.spot))->rect().ScreenCenter();
+        EXPECT_NEAR(at.x, want.x, 1.0f);
+        EXPECT_NEAR(at.y, want.y, 1.0f);
+        const int32_t amount = chips[static_cast<size_t>(b.chip - 1)];
+        stake += amount;
+        if (game::CheckBetWin(game::CalcClickArea(key), 17))
+            payout += int64_t{game::CalcPayout(key, config->BetRewardList)} * amount;
+    }
+    EXPECT_EQ(Label("Canvas/TableParent/betInfo/betText"), game::TotalBetText(stake));
+    session_->Wait(1.5);  // the amount labels fade, the balance rolls down
+    EXPECT_EQ(Label("Canvas/ChipInfo/ChipText"),
+              game::ExtensionHelper::NormalChipString(start - stake))
+        << "the balance display shows the chips on the table as spent";
+    Shot("table_bets");
+
+    engine::GetRandom().ForceNext(17);
+    ASSERT_TRUE(
+        World::Find("Canvas/TableParent/spinBtn")->GetComponent<engine::Button>()->interactable);
+    ASSERT_TRUE(session_->Tap("Canvas/TableParent/spinBtn"));
+    EXPECT_EQ(record.PlayerChip, start - stake);
+    session_->Wait(3.0);
+    Shot("table_midspin");
+    session_->Wait(3.2);  // the wheel stops, the label pops up
+    Shot("table_result");
+    session_->Wait(2.0);  // settled: the losers slide away, the payout chips fly in
+    Shot("table_settling");
+    session_->Wait(4.0);  // past the winners' flight to the balance and the tray's reopening
+    Shot("table_after");
+
+    EXPECT_EQ(record.PlayerChip, start - stake + payout);
+    EXPECT_GT(payout, 0);
+    for (const Bet& b : bets) {
+        const std::string key = std::string(b.spot).substr(std::string(b.spot).find('/') + 1);
+        EXPECT_EQ(World::Find("Canvas/MoveLayer/stack_" + key), nullptr) << key;
+    }
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace
