@@ -350,6 +350,10 @@ TEST_P(PlaySceneOnScreen, DragChipsOverTheTrayAndControlsOnScreen) {
         EXPECT_NEAR(d.x + shift * scale_, t.x, 0.5f) << n;
         EXPECT_NEAR(d.y, t.y, 0.5f) << n;
         EXPECT_TRUE(OnScreen(tray->rect().ScreenRect())) << n;
+        // A stack (a copy of a drag chip) fits inside a number, so the lines beside it, where
+        // the splits and corners lie, can still be tapped.
+        const engine::Rect cell = At("TableParent/MaskLayer/mask_17")->rect().ScreenRect();
+        EXPECT_LT(drag->rect().ScreenRect().width, cell.width) << n;
     }
     for (const char* p :
          {"TableParent/spinBtn", "TableParent/rebetBtn", "TableParent/clearbetBtn",

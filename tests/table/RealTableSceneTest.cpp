@@ -1,6 +1,7 @@
 // The controller on the shipped table scene "PlayScene": every part it looks up is there, and
 // a full round of straight, split, corner, dozen and red on a fixed number pays exactly.
-// The controller and the button bindings are added here as the scene will hold them.
+// The scene's own controller gives way to the test's, which counts the notices; the test
+// binds the spots and buttons to it.
 #include <gtest/gtest.h>
 
 #include "TableSceneFixture.h"
@@ -19,6 +20,7 @@ class RealTableSceneTest : public TableTest {
         ASSERT_TRUE(engine::SceneManager::Load("PlayScene"));
         engine::Node* canvas = engine::World::Find("Canvas");
         ASSERT_NE(canvas, nullptr);
+        if (auto* own = canvas->GetComponent<game::PlayScene>()) engine::Destroy(own);
         engine::Node* spots = engine::World::Find("Canvas/TableParent/ColliderLayer");
         for (const auto& group : spots->children()) {
             for (const auto& spot : group->children()) {

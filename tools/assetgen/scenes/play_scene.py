@@ -61,7 +61,7 @@ CLEAR_BTN = (-462.0, -284.0)
 HISTORY = (592.0, 36.0)
 HISTORY_SLOTS = 10
 HISTORY_ROW = 32
-STACK = 52                 # a placed stack (a copy of a drag chip)
+STACK = 44                 # a placed stack (a copy of a drag chip), inside a number cell
 
 # The betting side is centred; TableWideShift moves it on wide screens.
 BOARD_ANCHOR = 0.5
