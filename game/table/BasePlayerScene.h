@@ -271,6 +271,7 @@ class BasePlayerScene : public engine::Component {
     std::shared_ptr<const XmlConfig> config_;
     engine::Node* chipBg_ = nullptr;
     bool leaving_ = false;
+    bool resultShowing_ = false;  // S to S + 3.9 s
     int64_t chipTotalBet_ = 0;
     bool settledAtOnce_ = false;
     bool instantSettle_ = false;

@@ -68,6 +68,14 @@ void BasePlayerScene::Spin() {
         ShowAlert(1);
         return;
     }
+    // A spin pressed while the last result is still on show (bets are taken from the
+    // settlement on) ends that display first, so its closing reset cannot stop this wheel.
+    if (resultShowing_) {
+        if (spinResult) engine::KillTweens(spinResult);
+        engine::TweenManager::Instance().KillTarget(this);
+        resultShowing_ = false;
+        ResetWheel();
+    }
     Tombstone& ledger = Tombstone::Instance();
     ledger.AchieveAddFactor(AchievementStatus::SpinFever, 1);
     winNum = 0;
@@ -147,6 +155,7 @@ engine::Routine BasePlayerScene::StartReadWinNum(std::vector<std::string> names)
 
 void BasePlayerScene::SpinStop() {
     EnableButton(SpinBtn, false);
+    resultShowing_ = true;
     if (spinResult) {
         spinResult->rect().localScale = {4, 4, 4};
         spinResult->SetActive(true);
@@ -212,6 +221,7 @@ void BasePlayerScene::TableBack() {
 }
 
 void BasePlayerScene::ResultDisplayEnded() {
+    resultShowing_ = false;
     ResetWheel();
     InitBetStatus();
 }

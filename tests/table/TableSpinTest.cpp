@@ -292,6 +292,21 @@ TEST_F(TableSpinTest, ChipsPlacedBeforeTheCreditStayOffTheShownBalance) {
     EXPECT_EQ(table_->fakePlayerChip(), kStartChips);
 }
 
+TEST_F(TableSpinTest, SpinPressedWhileTheLastResultShowsRunsToItsEnd) {
+    Place({{3, "red"}});
+    SpinTo(7);
+    while (table_->startRoll)
+        session_->Frames(1);
+    session_->Wait(0.5);  // the label is still up
+    TapSpot("1_20");
+    SpinTo(20);
+    ASSERT_TRUE(table_->startRoll);
+    RunRound();
+    EXPECT_FALSE(table_->startRoll);
+    EXPECT_EQ(record().PlayerChip, kStartChips + 100 - 100 + 3600);
+    EXPECT_EQ(ledger().HistorySpinList[1].back(), 20);
+}
+
 TEST_F(TableSpinTest, StakeAboveTheBalanceAtThePressIsRefused) {
     Place({{5, "red"}, {5, "black"}});
     record().PlayerChip = 1500;  // something took chips since they were placed
