@@ -79,15 +79,17 @@ class ReportSession : public InProcessLaunch {
     static bool Settled() { return engine::GetWebClient().InFlight() == 0; }
     static game::GameData& Record() { return *game::GameDataManager::GameData; }
 
-    // Frames of `step` virtual seconds (with a moment of real time each, so replies keep up)
-    // until `done`, for at most `seconds` of virtual time.
+    // Frames of `step` virtual seconds until `done`, for at most `seconds` of virtual time.
+    // While a request is on its way the virtual clock stands still, so a slow machine sees
+    // the same virtual times as a fast one.
     bool RunUntil(const std::function<bool()>& done, double seconds, double step = 0.25) {
-        for (double t = 0; t <= seconds; t += step) {
+        for (double t = 0; t <= seconds;) {
+            if (!StillFramesUntil(Settled)) return false;
             if (done()) return true;
             Frame(step);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            t += step;
         }
-        return done();
+        return StillFramesUntil(Settled) && done();
     }
 
     p38test::TempFolder temp_;
