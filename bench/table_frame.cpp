@@ -1,51 +1,160 @@
-// The table's frame cost during a spin against the bare frame of bench/frame.cpp, offscreen at
-// 1280x720, both measured in one run. A frame is what the main loop does (events, routines,
-// updates, tweens, layout) plus drawing the scene "PlayScene" into the offscreen renderer.
-// BM_TableSpinFrame: eight stacks with their amounts on the layout, the wheel turning -450
-// degrees over 6 s, the ball running to its pocket over 4.8 s, the table sliding 450 to the
-// right and the tray cover shown: the busiest stretch of a round. The counter "x_bare" is the
-// spin frame's cost over the bare frame's.
+// The table in play, after the real start-up (offline, shipped configuration, fresh record):
+//
+// BM_HundredRounds: memory of a headless session playing 100 rounds on the shipped table
+// (five bets re-placed with the rebet button, a spin, the whole result display), as the
+// program runs with --headless: peak resident memory of the process (VmHWM), resident memory
+// when the table had opened and after the last round, and the virtual frames run.
+//
+// BM_TableSpinFrame: the table's frame cost during a spin against the bare frame of
+// bench/frame.cpp, offscreen at 1280x720, both measured in one run. A frame is what the main
+// loop does (events, routines, updates, tweens, layout) plus drawing "PlayScene" into the
+// offscreen renderer; only the 6 s of each spin are timed (wheel and ball turning, the table
+// slid right, five stacks riding on it). The counter "x_bare" is the spin frame's cost over the
+// bare frame's.
+//
+// BM_HundredRounds runs first, so its peak is not the drawing benchmark's.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/app/HeadlessSession.h"
+#include "engine/codec/Uuid.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/RendererFactory.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/NodeTweens.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SqliteKeyValueStore.h"
 #include "engine/ui/UiPass.h"
+#include "game/shell/GameDataManager.h"
+#include "game/table/BasePlayerScene.h"
 
 namespace {
 
-using engine::Node;
-
-std::unique_ptr<engine::Renderer> Offscreen(int w, int h) {
-    engine::RendererOptions options;
-    options.mode = engine::RenderMode::Offscreen;
-    options.width = w;
-    options.height = h;
-    options.assetsRoot = engine::Resources::Root();
-    return engine::CreateRenderer(options);
-}
+namespace fs = std::filesystem;
+using engine::World;
 
 std::string AssetsRoot() {
     if (const char* env = std::getenv("P38_ASSETS")) return env;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets")
-        .string();
+    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
+}
+
+// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
+double StatusMB(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == field + ":") {
+            double kb = 0;
+            in >> kb;
+            return kb / 1024;
+        }
+        std::getline(in, key);
+    }
+    return 0;
+}
+
+// The game started in-process on a virtual clock, then the table opened.
+class TableSession {
+  public:
+    TableSession(int w, int h)
+        : folder_(fs::temp_directory_path() / ("p38-bench-" + engine::NewUuidV4())),
+          session_(w, h, AssetsRoot()) {
+        fs::create_directories(folder_);
+        ::setenv("P38_TimeUrl", "", 1);
+        ::setenv("P38_ConfigBaseUrl", "", 1);
+        engine::SetKeyValueStore(engine::SqliteKeyValueStore::OpenInFolder(folder_));
+        game::GameDataManager::GameData.reset();
+    }
+    ~TableSession() {
+        World::SendApplicationQuit();
+        World::Clear();
+        engine::SetKeyValueStore(nullptr);
+        game::GameDataManager::GameData.reset();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    bool Open() {
+        if (!engine::SceneManager::Load("SplashScene")) return false;
+        for (int i = 0; i < 120 && !Started(); ++i)
+            session_.Frames(1);
+        if (!Started() || !engine::SceneManager::Load("PlayScene")) return false;
+        session_.Wait(1.6);  // the table opens, the tray hops
+        return game::BasePlayerScene::Instance != nullptr;
+    }
+    // Five chips on five kinds of spot: picked from the tray, tapped beside the spot's
+    // centre (a stack on it takes a tap on its centre).
+    void PlaceBets() {
+        const std::pair<int, const char*> bets[] = {{2, "Straight/1_17"},
+                                                    {1, "Corner/4_13_16"},
+                                                    {1, "Split/2_8_11"},
+                                                    {3, "Outside/red"},
+                                                    {3, "Outside/column_13"}};
+        for (const auto& [chip, spot] : bets) {
+            session_.Tap("Canvas/TableParent/chipBg/" + std::to_string(chip) + "chip");
+            Node* n = World::Find(std::string("Canvas/TableParent/ColliderLayer/") + spot);
+            if (!n) continue;
+            const auto c = n->rect().ScreenCenter();
+            engine::Input::QueuePointerDown({c.x + 8, c.y - 12});
+            session_.Frames(1);
+            engine::Input::QueuePointerUp({c.x + 8, c.y - 12});
+            session_.Frames(1);
+        }
+    }
+    // The last bets again, a spin on `number`.
+    void Spin(int number, bool rebet) {
+        if (rebet) session_.Tap("Canvas/TableParent/rebetBtn");
+        engine::GetRandom().ForceNext(number);
+        session_.Tap("Canvas/TableParent/spinBtn");
+    }
+    // From the press past the result display, the winners' flight and the tray's reopening.
+    void FinishRound() { session_.Wait(11.5); }
+    int64_t Balance() const {
+        return game::GameDataManager::GameData ? game::GameDataManager::GameData->PlayerChip : 0;
+    }
+    engine::HeadlessSession& session() { return session_; }
+
+  private:
+    using Node = engine::Node;
+    static bool Started() {
+        const std::string s = engine::SceneManager::ActiveSceneName();
+        return s == "TutorialScene" || s == "MenuScene";
+    }
+    fs::path folder_;
+    engine::HeadlessSession session_;
+};
+
+void BM_HundredRounds(benchmark::State& state) {
+    for (auto _ : state) {
+        TableSession table(1280, 720);
+        if (!table.Open()) {
+            state.SkipWithError("the table does not open");
+            return;
+        }
+        const double opened = StatusMB("VmRSS");
+        table.PlaceBets();
+        const int64_t start = table.Balance();
+        for (int round = 0; round < 100; ++round) {
+            table.Spin(round * 7 % 38, round > 0);
+            table.FinishRound();
+        }
+        state.counters["peak_MB"] = StatusMB("VmHWM");
+        state.counters["opened_MB"] = opened;
+        state.counters["after_MB"] = StatusMB("VmRSS");
+        state.counters["balance_delta"] = static_cast<double>(table.Balance() - start);
+    }
+    state.SetLabel("100 rounds of 5 bets, headless, on the virtual clock");
 }
 
 double SecondsPerFrame(int frames, const std::function<void()>& frame) {
@@ -55,89 +164,63 @@ double SecondsPerFrame(int frames, const std::function<void()>& frame) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
-// Stacks as the table makes them: copies of the drag chips at spots, amount label showing.
-void PlaceStacks() {
-    const char* spots[] = {"Straight/1_17", "Split/2_5_8",       "Corner/4_1_4",    "Trio/3_0_2_37",
-                           "Outside/red",   "Outside/column_13", "SixLine/6_28_31", "Outside/odd"};
-    Node* layer = engine::World::Find("Canvas/MoveLayer");
-    int k = 0;
-    for (const char* spot : spots) {
-        Node* target = engine::World::Find(std::string("Canvas/TableParent/ColliderLayer/") + spot);
-        Node* drag = engine::World::Find("Canvas/MoveLayer/" + std::to_string(k % 5 + 1) + "chip");
-        if (!target || !drag) continue;
-        Node* stack = engine::Instantiate(*drag, layer);
-        stack->rect().SetPosition(target->rect().position());
-        stack->SetActive(true);
-        if (Node* numbg = stack->Find("numbg")) {
-            numbg->SetActive(true);
-            if (auto* t = numbg->GetComponentInChildren<engine::Text>())
-                t->text = std::to_string(50 * (k + 1));
-        }
-        ++k;
-    }
-}
-
-// The spin's motions, with the durations and easings the controller uses.
-void StartSpinMotions() {
-    Node* table = engine::World::Find("Canvas/TableParent");
-    Node* front = engine::World::Find("Canvas/TableParent/Wheel/Front");
-    Node* ball = engine::World::Find("Canvas/TableParent/Wheel/Ball");
-    Node* cover = engine::World::Find("Canvas/TableParent/chipBgMask");
-    if (!table || !front || !ball) return;
-    if (cover) cover->SetActive(true);
-    front->rect().localRotation = 0;
-    ball->rect().localRotation = 0;
-    engine::LocalRotate(front, -450, 6).SetEase(engine::Ease::Linear);
-    engine::LocalRotate(ball, 175.26f + 1080, 4.8f).SetEase(engine::Ease::Linear);
-    engine::LocalMoveX(table, 450, 1).SetEase(engine::Ease::InOutBack);
-}
-
 void BM_TableSpinFrame(benchmark::State& state) {
     const int w = 1280, h = 720;
-    engine::HeadlessSession session(w, h, AssetsRoot());
-    auto r = Offscreen(w, h);
+    TableSession table(w, h);
+    engine::RendererOptions options;
+    options.mode = engine::RenderMode::Offscreen;
+    options.width = w;
+    options.height = h;
+    options.assetsRoot = engine::Resources::Root();
+    auto r = engine::CreateRenderer(options);
     engine::UiPass::renderer = r.get();
-    const bool loaded = engine::SceneManager::Load("PlayScene");
-    session.Frames(2);
-    if (!loaded || !engine::World::Find("Canvas/TableParent")) {
-        state.SkipWithError("PlayScene does not load");
+    if (!table.Open()) {
+        state.SkipWithError("the table does not open");
+        engine::UiPass::renderer = nullptr;
         return;
     }
-    PlaceStacks();
-    // the stacks' layer goes under the table for the spin, so the stacks slide with it
-    engine::World::Find("Canvas/MoveLayer")
-        ->SetParent(engine::World::Find("Canvas/TableParent"), true);
-    int frameInSpin = 0;
+    table.PlaceBets();
     auto frame = [&] {
-        // A spin lasts 6 s; the next one starts where the wheel came to rest.
-        if (frameInSpin++ % (6 * 30) == 0) StartSpinMotions();
-        session.clock().Advance(1.0 / 30);
+        table.session().clock().Advance(1.0 / 30);
         engine::App::RunFrame(false);
         r->BeginFrame({16, 60, 32, 255});
         engine::UiPass::Draw(*r);
         r->EndFrame();
     };
+    int spinFrame = 0, round = 0;
+    auto nextSpin = [&] {
+        if (round > 0) table.FinishRound();
+        table.Spin(round * 11 % 38, round > 0);
+        ++round;
+        spinFrame = 0;
+    };
+    nextSpin();
     for (int i = 0; i < 60; ++i)
         frame();  // warm the picture and text caches as a running table has them
     const double bare = SecondsPerFrame(200, [&] {
         r->BeginFrame({16, 60, 32, 255});
         r->EndFrame();
     });
+    spinFrame = 60;
     double total = 0;
     for (auto _ : state) {
+        if (spinFrame >= 6 * 30) nextSpin();  // only the turning wheel is timed
         const auto start = std::chrono::steady_clock::now();
         frame();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++spinFrame;
     }
     const double perFrame = total / static_cast<double>(state.iterations());
     state.counters["x_bare"] = perFrame / bare;
     state.counters["bare_ms"] = bare * 1e3;
-    state.SetLabel("PlayScene mid-spin: wheel, ball, slide, 8 stacks; update + offscreen draw");
+    state.counters["rounds"] = round;
+    state.SetLabel("PlayScene during a spin (5 stacks), update + offscreen draw");
     if (const char* shot = std::getenv("P38_BENCH_SHOT")) r->SaveScreenshot(shot);
     engine::UiPass::renderer = nullptr;
 }
 
 }  // namespace
 
-BENCHMARK(BM_TableSpinFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredRounds)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TableSpinFrame)->Iterations(3 * 6 * 30)->Unit(benchmark::kMillisecond);  // three spins
 BENCHMARK_MAIN();
