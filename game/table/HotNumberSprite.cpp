@@ -1,0 +1,26 @@
+#include "game/table/HotNumberSprite.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menu/DialogPanel.h"
+#include "game/table/SpinStatistics.h"
+#include "game/table/Wheel.h"
+
+namespace game {
+
+P38_REGISTER_COMPONENT(HotNumberSprite);
+
+void HotNumberSprite::Init(int32_t number) {
+    if (!ItemBg) ItemBg = GetComponent<engine::Image>();
+    if (!NumberText && node()->childCount() > 0)
+        NumberText = node()->GetChild(0)->GetComponent<engine::Text>();
+    DialogPanel::SetPlain(NumberText, NumText(number));
+    if (ItemBg) ItemBg->color = TileColorOf(number);
+}
+
+void HotNumberSprite::Fields(engine::FieldTable& f) {
+    f.Add("ItemBg", &HotNumberSprite::ItemBg);
+    f.Add("NumberText", &HotNumberSprite::NumberText);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/table/PayTableItem.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/menu/DialogPanel.h"
+#include "game/shell/XmlConfigManager.h"
+#include "game/table/PayTableReturn.h"
+
+namespace game {
+
+P38_REGISTER_COMPONENT(PayTableItem);
+
+void PayTableItem::Init(int32_t index) {
+    const std::string i = std::to_string(index);
+    DialogPanel::SetLabel(BetNameText, "PayTable" + i);
+    DialogPanel::SetLabel(WinningText, "PayTablewin" + i);
+    DialogPanel::SetLabel(PayouText, "PayTablepayout" + i);
+    const auto config = XmlConfigManager::Instance()->XmlConfig;
+    if (ReturnText && config)
+        DialogPanel::SetPlain(
+            ReturnText, FormatReturnPercent(PayTableReturnPercent(index, config->BetRewardList)));
+}
+
+void PayTableItem::Fields(engine::FieldTable& f) {
+    f.Add("BetNameText", &PayTableItem::BetNameText);
+    f.Add("WinningText", &PayTableItem::WinningText);
+    f.Add("PayouText", &PayTableItem::PayouText);
+    f.Add("ReturnText", &PayTableItem::ReturnText);
+}
+
+}  // namespace game
