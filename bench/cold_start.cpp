@@ -95,9 +95,9 @@ struct Starts {
                              (folder.path / "first.txt").string()});
         // Steps 0, 2, 4 and 6 take a frame each; the menu's first frame is the fifth.
         std::ofstream(coldScript)
-            << "frames 5\nexpect Canvas/title text \"Menu\"\nlog menu-ready\n";
+            << "frames 5\nexpect Canvas/RoomItems visible\nlog menu-ready\n";
         std::ofstream(engineScript)
-            << "frames 1\nexpect Canvas/title text \"Menu\"\nlog menu-ready\n";
+            << "frames 1\nexpect Canvas/RoomItems visible\nlog menu-ready\n";
     }
     static void TimedStartOrNothing(const std::vector<std::string>& args) {
         pid_t pid = fork();

@@ -15,6 +15,8 @@ P38_REGISTER_COMPONENT(LanguageBtn);
 
 void LanguageBtn::Awake() {
     all_.push_back(this);
+    // The tick sits on the language in use from the start.
+    Refresh();
 }
 
 void LanguageBtn::OnDestroy() {

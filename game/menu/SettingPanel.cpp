@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/device/AudioManager.h"
+#include "game/device/CurrentLanguage.h"
 #include "game/menu/RateUsPanel.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
@@ -21,6 +22,12 @@ void SettingPanel::Awake() {
     Instance = this;
     ShowSwitches();
     SetPlain(VersionText, Version);
+    // The flag of the language in use from the start, not only after a change.
+    ShowFlag();
+}
+
+void SettingPanel::ShowFlag() {
+    if (CountryImage) CountryImage->sprite = "Textures/Setting/" + CurrentLanguage::Language();
 }
 
 void SettingPanel::OnDestroy() {

@@ -45,6 +45,7 @@ class SettingPanel : public DialogPanel {
 
   private:
     void ShowSwitches();
+    void ShowFlag();
 };
 
 }  // namespace game

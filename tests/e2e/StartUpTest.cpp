@@ -30,9 +30,9 @@ TEST_F(LaunchTest, AnyTutorialProgressOpensTheMenu) {
         record.Version = 120;
         WriteRecord(record);
         Session s = Run(R"(frames 10
-expect Canvas/title text "Menu"
-expect Canvas/balance text "1.23M"
-expect Canvas/level text "Level 9"
+expect Canvas/RoomItems visible
+expect Canvas/ChipInfo/ChipText text "1.23M"
+expect Canvas/LevelInfo/badge/LevelText text "9"
 )");
         EXPECT_EQ(s.exitCode, 0) << s.output;
         auto after = ReadRecord();
@@ -51,7 +51,7 @@ TEST_F(LaunchTest, QuittingDuringAFirstTutorialSkipsItForGood) {
     EXPECT_EQ(record->TutorialIndex, 23);
     EXPECT_NE(s.output.find("### Save Data"), std::string::npos) << s.output;
 
-    s = Run("frames 10\nexpect Canvas/title text \"Menu\"\n");
+    s = Run("frames 10\nexpect Canvas/RoomItems visible\n");
     EXPECT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(ReadRecord()->LaunchCount, 2);
 }

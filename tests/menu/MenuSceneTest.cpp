@@ -1,0 +1,135 @@
+// The menu scene: the hand-over after the tutorial (L is the Id of the last tutorial entry,
+// not a count) and the entries it enables, entering rooms, a configuration with fewer rooms,
+// and the list's size on wide screens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "game/progress/LevelInfo.h"
+#include "game/table/ChipInfo.h"
+
+namespace {
+
+const char* const kEntries[] = {"Room0",     "Room1",  "Room2",  "Room3", "Favo",
+                                "MoreGames", "Promo0", "Promo1", "Promo2"};
+
+struct HandOverCase {
+    const char* name;
+    int32_t firstId;  // tutorial entries firstId .. lastId
+    int32_t lastId;
+    int32_t tutorialIndex;
+    bool handOver;
+};
+
+class HandOverTest : public MenuTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOverTest, OnlyTheFirstRoomOpensInTheHandOver) {
+    const HandOverCase& c = GetParam();
+    auto& config = EditConfig();
+    config.TutorialItemList.clear();
+    for (int32_t id = c.firstId; id <= c.lastId; ++id)
+        config.TutorialItemList.push_back({id, id, "", false});
+    Record().TutorialIndex = c.tutorialIndex;
+    OpenMenu();
+
+    for (const char* e : kEntries)
+        EXPECT_EQ(Interactable(e), !c.handOver || std::string(e) == "Room0") << e;
+    EXPECT_EQ(Find(std::string(kContent) + "Room0/hand")->activeSelf(), c.handOver);
+    EXPECT_EQ(game::ChipInfo::Instance->canClick, !c.handOver);
+    EXPECT_EQ(Find("Canvas/LevelInfo")->GetComponent<game::LevelInfo>()->canClick, !c.handOver);
+
+    // The menu buttons other than quit do nothing in the hand-over, not even click.
+    const int clicks = Clicks();
+    game::MenuScene::Instance->OnClick(5);
+    Frame();
+    EXPECT_EQ(IsOpen("SettingPanel"), !c.handOver);
+    EXPECT_EQ(Clicks() - clicks, c.handOver ? 0 : 1);
+    if (IsOpen("SettingPanel")) {
+        Find("Canvas/SettingPanel")->GetComponent<game::SettingPanel>()->OnClick(0);
+        Frame();
+    }
+    // The back key still opens the quit dialog.
+    back_->OnBackKey();
+    Frame();
+    EXPECT_TRUE(IsOpen("QuitPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, HandOverTest,
+    ::testing::Values(HandOverCase{"ShippedHandOver", 0, 21, 22, true},
+                      HandOverCase{"ShippedDone", 0, 21, 23, false},
+                      HandOverCase{"ShippedLater", 0, 21, 57, false},
+                      // Five entries with Ids 10 to 14: the hand-over is 15, not the count + 1.
+                      HandOverCase{"IdsNotCountHandOver", 10, 14, 15, true},
+                      HandOverCase{"IdsNotCountSix", 10, 14, 6, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(MenuTest, TheFirstRoomEndsTheHandOverBeforeTheTableLoads) {
+    Record().TutorialIndex = 22;
+    game::Tombstone::Instance().PlayModeId = 3;
+    OpenMenu();
+    Room("Room1")->OnClick();  // locked: nothing changes
+    EXPECT_EQ(Record().TutorialIndex, 22);
+    EXPECT_EQ(game::Tombstone::Instance().PlayModeId, 3);
+
+    Room("Room0")->OnClick();
+    EXPECT_EQ(Record().TutorialIndex, 23) << "set before the load starts";
+    EXPECT_EQ(game::Tombstone::Instance().PlayModeId, 0);
+    EXPECT_NE(engine::SceneManager::ActiveSceneName(), "PlayScene");
+}
+
+TEST_F(MenuTest, EnteringARoomSetsItAndLoadsTheTable) {
+    Record().TutorialIndex = 23;
+    OpenMenu();
+    EXPECT_EQ(Find(std::string(kContent) + "Room2/bets")->GetComponent<engine::Text>()->text,
+              "1K-2.5M");
+    Room("Room2")->OnClick();
+    EXPECT_EQ(game::Tombstone::Instance().PlayModeId, 2);
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "PlayScene");
+}
+
+TEST_F(MenuTest, ARoomEntryWithoutAConfiguredRoomIsHidden) {
+    auto& config = EditConfig();
+    config.PlayModeList.resize(2);
+    Record().TutorialIndex = 23;
+    OpenMenu();
+    EXPECT_TRUE(Entry("Room1")->activeSelf());
+    EXPECT_FALSE(Entry("Room2")->activeSelf());
+    EXPECT_FALSE(Entry("Room3")->activeSelf());
+    EXPECT_EQ(Find("Canvas/RoomItems/Viewport/Content")->rect().sizeDelta.x, 7 * 380 + 60);
+    Room("Room3")->OnClick();  // even when reached, it reads no room
+    EXPECT_EQ(game::Tombstone::Instance().PlayModeId, 0);
+}
+
+TEST_F(MenuTest, TheListSpansEveryEntryAndWidensOnWideScreens) {
+    struct Case {
+        int w, h;
+        float rect, viewport;
+    } cases[] = {{1280, 720, 1280, 1263}, {1440, 720, 1440, 1263 * 1.125f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        engine::Screen::width = c.w;
+        engine::Screen::height = c.h;
+        Record().TutorialIndex = 23;
+        OpenMenu();
+        EXPECT_EQ(Find("Canvas/RoomItems/Viewport/Content")->rect().sizeDelta.x, 3480);
+        EXPECT_EQ(Find("Canvas/RoomItems/Viewport/Content")->rect().sizeDelta.y, 497);
+        EXPECT_FLOAT_EQ(Find("Canvas/RoomItems")->rect().sizeDelta.x, c.rect);
+        EXPECT_FLOAT_EQ(Find("Canvas/RoomItems/Viewport")->rect().sizeDelta.x, c.viewport);
+    }
+}
+
+TEST_F(MenuTest, PromotionLinksOpenTheirSettings) {
+    ::setenv("P38_PromoLink2", "https://example.com/blackjack", 1);
+    Record().TutorialIndex = 23;
+    OpenMenu();
+    Room("Promo1")->OnClick();
+    ::unsetenv("P38_PromoLink2");
+    ASSERT_EQ(links_->Opened().size(), 1u);
+    EXPECT_EQ(links_->Opened()[0], "https://example.com/blackjack");
+}
+
+}  // namespace

@@ -1,0 +1,480 @@
+#!/usr/bin/env python3
+"""The menu scene and the dialogs of the menu, the levels and the table's side panels:
+assets/Scenes/MenuScene.json and assets/Prefabs/UI/{SettingPanel, LevelUpPanel, LevelTipPanel,
+HistoryPanel, PayTablePanel}.json. Run it after changing it; the output is committed.
+
+Positions are layout units of the 1280 x 720 reference, y up, relative to the parent's pivot
+(see docs/engine.md)."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+
+U = "Textures/UI/"
+D = "Textures/Dialog/"
+M = "Textures/Menu/"
+S = "Textures/Setting/"
+ICON = "Textures/UI/Icons/"
+CREAM = "#f6efdc"
+GOLD = "#ffd54f"
+INK = "#1b1208"
+
+
+# ---- Node helpers ------------------------------------------------------------------------
+def node(name, x=0.0, y=0.0, w=None, h=None, comps=None, kids=None, **extra):
+    n = {"name": name}
+    n.update(extra)
+    if x or y:
+        n["pos"] = [round(x, 2), round(y, 2)]
+    if w is not None:
+        n["size"] = [round(w, 2), round(h, 2)]
+    if comps:
+        n["components"] = comps
+    if kids:
+        n["children"] = kids
+    return n
+
+
+def image(sprite, color=None, ray=False, **fields):
+    c = {"type": "Image", "sprite": sprite}
+    if color:
+        c["color"] = color
+    if not ray:
+        c["raycastTarget"] = False
+    c.update(fields)
+    return c
+
+
+def text(s="", size=24, color=CREAM, style="Normal", outline=True, **fields):
+    c = {"type": "Text", "text": s, "fontSize": size, "color": color}
+    if outline:
+        c.update({"outline": True, "outlineColor": INK, "outlineWidth": 2})
+    c.update(fields)
+    return [c, {"type": "FontHelper", "style": style}]
+
+
+def label(key, size=24, color=CREAM, style="Normal", outline=True, **fields):
+    return text("", size, color, style, outline, **fields) + [
+        {"type": "LanguageText", "File": "Common", "Key": key}]
+
+
+def click(target, method, arg=None):
+    call = {"target": target, "method": method}
+    if arg is not None:
+        call["arg"] = arg
+    return [call]
+
+
+def button(sprite, calls, pressed=True):
+    b = {"type": "Button", "onClick": calls}
+    if pressed:
+        b.update({"transition": "SpriteSwap", "pressedSprite": sprite + "_pressed"})
+    else:
+        b["disabledColor"] = "#7a7a7aff"
+    return b
+
+
+def icon_button(name, sprite, x, y, size, calls, **extra):
+    return node(name, x, y, size, size, comps=[image(sprite, ray=True), button(sprite, calls)],
+                **extra)
+
+
+def pill(name, x, y, w, h, colour, key, calls, size=22):
+    sprite = U + "btn_pill_" + colour
+    dark = colour in ("gold", "grey")
+    return node(name, x, y, w, h, comps=[image(sprite, ray=True), button(sprite, calls)],
+                kids=[node("label", anchor="stretch",
+                           comps=label(key, size, "#3a2200" if dark else "#ffffff", "Title",
+                                       outline=not dark))])
+
+
+def mask():
+    return node("mask", anchor="stretch",
+                comps=[image("", color="#000000b4", ray=True), {"type": "MaskHelper"}])
+
+
+def ribbon(key, y, width=440):
+    return node("ribbon", 0, y, width, 84, comps=[image(D + "title_ribbon")],
+                kids=[node("title", 0, 8, width * 0.6, 52, comps=label(key, 28, "#ffe6a0", "Title",
+                                                                       wrap=False))])
+
+
+def close_button(x, y, target=""):
+    return icon_button("closeBtn", D + "btn_close", x, y, 72, click(target, "OnClick", 0))
+
+
+def layout(name, comps, kids):
+    return {"name": name, "anchor": "stretch", "components": comps, "children": kids}
+
+
+# ---- Menu scene --------------------------------------------------------------------------
+CELL = (286, 396)  # a 260 x 360 card at 1.1
+ENTRY = 380        # cell plus spacing
+PAD = (ENTRY * 1 + 60 - (ENTRY - CELL[0]) - CELL[0]) / 2  # so that n entries span n*380 + 60
+
+
+def entry(name, index, card, title_key, with_bets=False, kids=()):
+    # The card's text plate lies at y 270..336 of 360 from its top: the name above 303 and the
+    # bet range below, scaled with the card.
+    s = CELL[1] / 360
+    top = CELL[1] / 2
+    name_y = top - (270 + 303) / 2 * s
+    bets_y = top - (303 + 336) / 2 * s
+    content = [node("name", 0, name_y if with_bets else (top - 303 * s), 250, 34,
+                    comps=label(title_key, 24 if with_bets else 26, "#fff4d6", "Title",
+                                wrap=False))]
+    room = {"type": "RoomItem", "SceneIndex": index, "Btn": "."}
+    if with_bets:
+        content.append(node("bets", 0, bets_y, 250, 30, comps=text("", 21, GOLD, "Normal")))
+    comp = [image(M + card, ray=True), button(M + card, click(".", "OnClick"), pressed=False),
+            room]
+    n = node(name, 0, 0, CELL[0], CELL[1], comps=comp, kids=content + list(kids))
+    return n
+
+
+def fix_refs(entry_node, path):
+    """RoomItem references are paths from the scene's top."""
+    for c in entry_node["components"]:
+        if c["type"] == "RoomItem":
+            c["Btn"] = path
+            if any(k["name"] == "bets" for k in entry_node["children"]):
+                c["BetValueText"] = path + "/bets"
+        if c["type"] == "Button":
+            c["onClick"][0]["target"] = path
+            c["onClick"][0]["component"] = "RoomItem"
+
+
+def menu_scene():
+    content_path = "Canvas/RoomItems/Viewport/Content"
+    hand = node("hand", 100, -40, 96, 110, active=False,
+                comps=[image(D + "hand")])
+    entries = [
+        entry("Room0", 0, "room_0", "Room.Name0", True, [hand]),
+        entry("Room1", 1, "room_1", "Room.Name1", True),
+        entry("Room2", 2, "room_2", "Room.Name2", True),
+        entry("Room3", 3, "room_3", "Room.Name3", True),
+        entry("Favo", 4, "entry_favo", "Menu.Favo"),
+        entry("MoreGames", 5, "entry_moregames", "Menu.MoreGames"),
+        entry("Promo0", 6, "promo_0", "Menu.Promo0"),
+        entry("Promo1", 7, "promo_1", "Menu.Promo1"),
+        entry("Promo2", 8, "promo_2", "Menu.Promo2"),
+    ]
+    for e in entries:
+        fix_refs(e, content_path + "/" + e["name"])
+    n = len(entries)
+    pad = (ENTRY * n + 60 - (n * CELL[0] + (n - 1) * (ENTRY - CELL[0]))) / 2
+    content = node("Content", 0, 0, ENTRY * n + 60, 497, anchorMin=[0, 0.5], anchorMax=[0, 0.5],
+                   pivot=[0, 0.5],
+                   comps=[{"type": "GridLayoutGroup", "cellSize": list(CELL),
+                           "spacing": [ENTRY - CELL[0], 0], "paddingLeft": pad,
+                           "paddingRight": pad, "paddingTop": (497 - CELL[1]) / 2,
+                           "constraint": "FixedRowCount", "constraintCount": 1}],
+                   kids=entries)
+    viewport = node("Viewport", 0, 0, 1263, 520, comps=[{"type": "RectMask"}], kids=[content])
+    rooms = node("RoomItems", 0, -18, 1280, 520,
+                 comps=[image("", color="#00000000", ray=True),
+                        {"type": "ScrollRect", "content": content_path, "horizontal": True,
+                         "vertical": False, "clip": False}],
+                 kids=[viewport])
+
+    level = node("LevelInfo", 250, -43, 300, 48, anchor=[0, 1],
+                 comps=[image(U + "level_frame", ray=True),
+                        {"type": "Button", "transition": "None",
+                         "onClick": click("Canvas/LevelInfo", "OnClick")},
+                        {"type": "LevelInfo", "LevelText": "Canvas/LevelInfo/badge/LevelText",
+                         "LevelBar": "Canvas/LevelInfo/LevelBar",
+                         "CurLevelEffectBe": "Canvas/LevelInfo/LevelBar/glow",
+                         "LevelParticleMeteor": "Canvas/LevelInfo/sparkle"}],
+                 kids=[node("LevelBar", 12, -1, 260, 22,
+                            comps=[image(U + "level_fill", imageType="Filled", fillAmount=0)],
+                            kids=[node("glow", 0, 0, 30, 30,
+                                       comps=[image("Textures/Effects/glow")])]),
+                       node("badge", -124, 0, 44, 44,
+                            kids=[node("LevelText", 0, 0, 44, 30,
+                                       comps=text("1", 20, "#ffffff", "Title", wrap=False))]),
+                       node("sparkle", 0, 0, 36, 36, active=False,
+                            comps=[image("Textures/Effects/sparkle")])])
+    chip = node("ChipInfo", -330, -43, 300, 64, anchor=[1, 1],
+                comps=[image(U + "balance_frame", ray=True),
+                       {"type": "Button", "transition": "None",
+                        "onClick": click("Canvas/ChipInfo", "OnClick")},
+                       {"type": "ChipInfo", "ChipText": "Canvas/ChipInfo/ChipText",
+                        "Icon": "Canvas/ChipInfo/Icon"}],
+                kids=[node("Icon", -118, 0, 48, 48, comps=[image(U + "coin")]),
+                      node("ChipText", 7, 0, 186, 40,
+                           comps=text("0", 28, "#ffffff", "Title", wrap=False))])
+    logo = node("logo", 0, -62, 198, 110, anchor=[0.5, 1], comps=[image(M + "logo")])
+    menu_click = lambda i: click("Canvas", "OnClick", i)  # noqa: E731
+    top = [icon_button("quitBtn", U + "btn_quit", 48, -43, 72, menu_click(0), anchor=[0, 1]),
+           level, logo, chip,
+           icon_button("shopBtn", U + "btn_shop", -130, -43, 72, menu_click(2), anchor=[1, 1]),
+           icon_button("settingBtn", U + "btn_settings", -50, -43, 72, menu_click(5),
+                       anchor=[1, 1])]
+    # The neighbour controls sit in the bottom bar; their own components attach here.
+    bottom = [
+        node("AchieveController", 60, 40, 72, 72, anchor=[0, 0],
+             comps=[image(U + "btn_achievement", ray=True),
+                    button(U + "btn_achievement", menu_click(1))],
+             kids=[node("label", 128, 0, 170, 40,
+                        comps=label("Menu.Achievements", 22, alignment="MiddleLeft",
+                                    wrap=False))]),
+        node("BonusController", -90, 40, 72, 72, anchor=[0.5, 0],
+             comps=[image("Textures/Bonus/btn_bonus", ray=True),
+                    button("Textures/Bonus/btn_bonus", menu_click(3), pressed=False)],
+             kids=[node("label", 126, 0, 170, 40,
+                        comps=label("Bonus.Title", 22, GOLD, alignment="MiddleLeft",
+                                    wrap=False))]),
+        node("VideoAdController", -60, 40, 72, 72, anchor=[1, 0],
+             comps=[image(U + "btn_video", ray=True), button(U + "btn_video", menu_click(4))],
+             kids=[node("label", -128, 0, 170, 40,
+                        comps=label("Menu.FreeChips", 22, alignment="MiddleRight",
+                                    wrap=False))]),
+    ]
+    hint = node("hint", 0, 106, 700, 30, anchor=[0.5, 0],
+                comps=label("Menu.TapToStart", 22, "#fff4d6", wrap=False))
+    rooms_list = [content_path + "/" + e["name"] for e in entries]
+    controller = {"type": "MenuScene", "ChipInfo": "Canvas/ChipInfo",
+                  "LevelInfo": "Canvas/LevelInfo",
+                  "HandAnimator": content_path + "/Room0/hand",
+                  "RoomItemsRect": "Canvas/RoomItems",
+                  "RoomItemsViewportRect": "Canvas/RoomItems/Viewport",
+                  "RoomItemsContentRect": content_path, "RoomItemList": rooms_list,
+                  "BonusController": "Canvas/BonusController",
+                  "VideoAdController": "Canvas/VideoAdController",
+                  "AchieveController": "Canvas/AchieveController"}
+    bg = node("bg", anchor="stretch", comps=[image(M + "bg_menu")])
+    canvas = node("Canvas", comps=[{"type": "Canvas"}, controller],
+                  kids=[bg, rooms] + top + bottom + [hint])
+    return {"//": "Made by tools/assetgen/scenes/menu_layouts.py; edit that, not this file.",
+            "roots": [canvas]}
+
+
+# ---- Settings dialog ---------------------------------------------------------------------
+def setting_panel():
+    def cell(name, x, y, picture, key, index, picture_size=96):
+        return node(name, x, y, 200, 150,
+                    kids=[node("btn", 0, 22, picture_size, picture_size,
+                               comps=[image(picture, ray=True),
+                                      {"type": "Button", "onClick": click("", "OnClick", index)}]),
+                          node("label", 0, -52, 200, 34, comps=label(key, 22, wrap=False))])
+
+    def square(name, x, y, icon, key, index):
+        sprite = U + "btn_square_blue"
+        return node(name, x, y, 200, 150,
+                    kids=[node("btn", 0, 22, 96, 96,
+                               comps=[image(sprite, ray=True), button(sprite,
+                                                                       click("", "OnClick",
+                                                                             index))],
+                               kids=[node("icon", 0, 0, 60, 60, comps=[image(ICON + icon)])]),
+                          node("label", 0, -52, 200, 34, comps=label(key, 22, wrap=False))])
+
+    grid = [
+        cell("music", -300, 90, S + "sp_music", "Setting.Music", 1),
+        cell("sound", -100, 90, S + "sp_sound", "Setting.Sound", 2),
+        node("language", 100, 90, 200, 150,
+             kids=[node("btn", 0, 22, 120, 96,
+                        comps=[image(U + "btn_square_blue", ray=True),
+                               button(U + "btn_square_blue", click("", "OnClick", 3))],
+                        kids=[node("flag", 0, 0, 84, 56, comps=[image(S + "English")])]),
+                   node("label", 0, -52, 200, 34, comps=label("Setting.Language", 22,
+                                                              wrap=False))]),
+        square("contact", 300, 90, "icon_mail", "Setting.Contact", 4),
+        square("rate", -200, -90, "icon_rate", "Setting.Rate", 5),
+        square("moregames", 0, -90, "icon_grid", "Setting.MoreGames", 6),
+        square("tutorial", 200, -90, "icon_book", "Setting.Tutorial", 7),
+    ]
+    langs = []
+    for i, lang in enumerate(("English", "Chinese", "Traditional")):
+        path = "panel/LanguageChangeObj/" + lang
+        langs.append(node(lang, 0, 90 - i * 90, 360, 80,
+                          comps=[image(D + "list_row_thin_alt" if i % 2 else D + "list_row_thin",
+                                       ray=True),
+                                 {"type": "Button", "onClick": click(path, "OnClick")},
+                                 {"type": "LanguageBtn", "Language": lang,
+                                  "CountryIcon": path + "/flag", "languageText": path + "/name",
+                                  "SelectImage": path + "/tick"}],
+                          kids=[node("flag", -130, 0, 72, 48, comps=[image(S + lang)]),
+                                node("name", 10, 0, 180, 40,
+                                     comps=label("Language." + lang, 26, wrap=False)),
+                                node("tick", 140, 0, 40, 40, active=lang == "English",
+                                     comps=[image(S + "select_tick")])]))
+    chooser = node("LanguageChangeObj", 0, 0, 960, 600, active=False,
+                   comps=[image("", color="#000000a0", ray=True), {"type": "MaskHelper"}],
+                   kids=[node("plate", 0, 0, 420, 320, comps=[image(D + "panel_small")])] + langs)
+    panel = node("panel", 0, 0, 900, 560, comps=[image(D + "panel_large", ray=True)],
+                 kids=[ribbon("Setting.Title", 272)] + grid + [
+                     node("version", 0, -222, 400, 30,
+                          kids=[node("caption", -84, 0, 160, 30,
+                                     comps=label("Setting.Version", 20, "#d9c9a3",
+                                                 alignment="MiddleRight", wrap=False)),
+                                node("value", 64, 0, 120, 30,
+                                     comps=text("1.2.3", 20, "#d9c9a3",
+                                                alignment="MiddleLeft", wrap=False))]),
+                     close_button(430, 262), chooser])
+    comps = [{"type": "SettingPanel", "MusicImage": "panel/music/btn",
+              "SoundImage": "panel/sound/btn", "CountryImage": "panel/language/btn/flag",
+              "LanguageChangeObj": "panel/LanguageChangeObj", "VersionText": "panel/version/value"}]
+    return layout("SettingPanel", comps, [mask(), panel])
+
+
+# ---- Level dialogs -----------------------------------------------------------------------
+def level_up_panel():
+    stars = [node("star%d" % i, 0, 0, 40, 40, comps=[image("Textures/Effects/star_particle")])
+             for i in range(12)]
+    panel = node("panel", 0, -20, 720, 460, comps=[image(D + "panel_medium", ray=True)],
+                 kids=[
+                     node("lightbg", 0, 150, 400, 400, scale=0.35,
+                          comps=[image("Textures/Effects/light_rays")]),
+                     node("stars", 0, 150, 0, 0, kids=stars),
+                     node("badge", 0, 40, 200, 200, comps=[image("Textures/LevelUp/badge")],
+                          kids=[node("level", 0, 0, 120, 80,
+                                     comps=text("", 64, "#ffffff", "Title", wrap=False))]),
+                     node("rewardCaption", 0, -90, 500, 34, comps=label("LevelUp.Reward", 24)),
+                     node("reward", 10, -132, 360, 48,
+                          kids=[node("coin", -120, 0, 44, 44, comps=[image(U + "coin")]),
+                                node("value", 20, 0, 240, 48,
+                                     comps=text("", 36, GOLD, "Title", wrap=False))]),
+                     node("chips", 0, -132, 56, 56, active=False,
+                          comps=[image("Textures/Effects/coin_particle")]),
+                     pill("collectBtn", 0, -196, 220, 64, "green", "LevelUp.Collect",
+                          click("", "OnBtnClick", 0)),
+                 ])
+    # The banner flies in over the panel: it starts at the panel's middle and settles at 270.
+    banner = node("topBg", 0, 0, 600, 160, comps=[image("Textures/LevelUp/banner")],
+                  kids=[node("title", 0, 0, 420, 70,
+                             comps=label("LevelUp.Title", 48, "#fff4d6", "Title", wrap=False))])
+    comps = [{"type": "LevelUpPanel", "LevelUpText": "panel/badge/level",
+              "RewardText": "panel/reward/value", "topBg": "topBg", "lightbg": "panel/lightbg",
+              "ParticleLevelUp": ["panel/stars/star%d" % i for i in range(12)],
+              "ChipAdCollect": "panel/chips"}]
+    return layout("LevelUpPanel", comps, [mask(), panel, banner])
+
+
+def level_tip_panel():
+    panel = node("panel", 0, 0, 540, 340, comps=[image(D + "panel_small", ray=True)],
+                 kids=[ribbon("LevelTip.Title", 165),
+                       node("next", -150, 40, 120, 120, comps=[image("Textures/LevelUp/badge")],
+                            kids=[node("level", 0, 0, 80, 50,
+                                       comps=text("", 36, "#ffffff", "Title", wrap=False))]),
+                       node("exp", 70, 60, 300, 60, comps=text("", 24, CREAM, wrap=True)),
+                       node("tip", 70, 0, 300, 40, comps=text("", 22, "#d9c9a3", wrap=True)),
+                       node("reward", 70, -44, 300, 44,
+                            kids=[node("coin", -100, 0, 40, 40, comps=[image(U + "coin")]),
+                                  node("chips", 20, 0, 200, 44,
+                                       comps=text("", 30, GOLD, "Title", wrap=False,
+                                                  alignment="MiddleLeft"))]),
+                       pill("okBtn", 0, -118, 180, 56, "gold", "OK",
+                            click("", "OnBtnClick", 0)),
+                       icon_button("closeBtn", D + "btn_close", 262, 160, 72,
+                                   click("", "OnBtnClick", 0))])
+    comps = [{"type": "LevelTipPanel", "ExpTipText": "panel/exp", "LevelTipText": "panel/tip",
+              "ChipCounText": "panel/reward/chips", "NextLevelText": "panel/next/level"}]
+    return layout("LevelTipPanel", comps, [mask(), panel])
+
+
+# ---- History and pay table ---------------------------------------------------------------
+def tile(name, x, y, size=64, font=30):
+    return node(name, x, y, size, size,
+                comps=[image("Textures/Table/number_tile", color="#000000"),
+                       {"type": "HotNumberSprite"}],
+                kids=[node("Text", 0, 0, size, size,
+                           comps=text("", font, "#ffffff", "Title", wrap=False))])
+
+
+def history_panel():
+    hot = [tile("hot%d" % i, -130 + i * 74, 0) for i in range(5)]
+    cold = [tile("cold%d" % i, -130 + i * 74, 0) for i in range(5)]
+    # 38 small tiles with their counts under them, two rows of 19: 0, 00, then 1 to 36.
+    order = [0, 37] + list(range(1, 37))
+    counts = []
+    paths = {}
+    for pos, n in enumerate(order):
+        row, col = divmod(pos, 19)
+        x = -405 + col * 45
+        y = 28 - row * 92
+        name = "n%d" % n
+        counts.append(node(name, x, y, 42, 80,
+                           kids=[tile("tile", 0, 18, 40, 20),
+                                 node("count", 0, -24, 44, 28,
+                                      comps=text("0", 20, CREAM, wrap=False))]))
+        paths[n] = "panel/counts/" + name + "/count"
+    panel = node("panel", 0, 0, 960, 600, comps=[image(D + "panel_large", ray=True)],
+                 kids=[ribbon("History.Title", 292),
+                       node("hotTitle", -230, 190, 300, 34,
+                            comps=label("History.Hot", 26, "#ff8a65", "Title", wrap=False)),
+                       node("hot", -230, 136, 0, 0, kids=hot),
+                       node("coldTitle", 230, 190, 300, 34,
+                            comps=label("History.Cold", 26, "#81d4fa", "Title", wrap=False)),
+                       node("cold", 230, 136, 0, 0, kids=cold),
+                       node("countsTitle", 0, 70, 800, 32,
+                            comps=label("History.Counts", 22, "#d9c9a3", wrap=False)),
+                       node("counts", 0, -60, 0, 0, kids=counts),
+                       node("disclaimer", 0, -246, 820, 40,
+                            comps=label("HistoryDisclaimer", 19, "#c8b88f", wrap=True)),
+                       close_button(450, 282)])
+    comps = [{"type": "HistoryPanel",
+              "HotNumberSpriteList": ["panel/hot/hot%d" % i for i in range(5)],
+              "ColdNumberSpriteList": ["panel/cold/cold%d" % i for i in range(5)],
+              "NormalNumberTextList": [paths[n] for n in range(38)]}]
+    return layout("HistoryPanel", comps, [mask(), panel])
+
+
+def pay_table_panel():
+    # The rows sit at x 588 of a content 1176 wide (pivot top left); the list is drawn at 0.72.
+    cols = [("bet", -400, 330, "MiddleLeft"), ("covers", -40, 380, "MiddleLeft"),
+            ("pays", 270, 160, "MiddleCenter"), ("rtp", 460, 160, "MiddleCenter")]
+    row_kids = [node("bg", anchor="stretch", comps=[image(D + "list_row_thin")])]
+    for name, x, w, align in cols:
+        row_kids.append(node(name, x, 0, w, 36,
+                             comps=text("", 24, GOLD if name in ("pays", "rtp") else CREAM,
+                                        alignment=align, wrap=False)))
+    base = "panel/view/viewport/content/row"
+    row = node("row", 0, 0, 1176, 38, active=False, kids=row_kids,
+               comps=[{"type": "PayTableItem", "BetNameText": base + "/bet",
+                       "WinningText": base + "/covers", "PayouText": base + "/pays",
+                       "ReturnText": base + "/rtp"}])
+    content = node("content", 0, 0, 0, 769.5, anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0, 1],
+                   kids=[row])
+    viewport = node("viewport", anchor="stretch", comps=[{"type": "RectMask"}], kids=[content])
+    view = node("view", 0, -28, 1176, 560, scale=0.72,
+                comps=[image("", color="#00000000", ray=True),
+                       {"type": "ScrollRect", "content": "panel/view/viewport/content",
+                        "horizontal": False, "vertical": True, "clip": False}],
+                kids=[viewport])
+    header = node("header", 0, 206, 1176 * 0.72, 30, kids=[
+        node(name, x * 0.72, 0, w * 0.72, 30,
+             comps=label({"bet": "PayTable.Bet", "covers": "PayTable.Covers",
+                          "pays": "PayTable.Pays", "rtp": "PayTable.Return"}[name], 19,
+                         "#d9c9a3", "Title", alignment=align, wrap=False))
+        for name, x, w, align in cols])
+    panel = node("panel", 0, 0, 960, 600, comps=[image(D + "panel_large", ray=True)],
+                 kids=[ribbon("PayTable.Title", 292), header, view,
+                       node("note", 0, -256, 820, 30,
+                            comps=label("PayTable.Note", 19, "#c8b88f", wrap=False)),
+                       close_button(450, 282)])
+    comps = [{"type": "PayTablePanel", "Contect": "panel/view/viewport/content",
+              "PayTableItem": base}]
+    return layout("PayTablePanel", comps, [mask(), panel])
+
+
+def write(rel, doc):
+    out = os.path.join(ROOT, "assets", rel)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w", encoding="utf-8") as fh:
+        json.dump(doc, fh, indent=1, ensure_ascii=False)
+        fh.write("\n")
+    print(out)
+
+
+def main():
+    write("Scenes/MenuScene.json", menu_scene())
+    write("Prefabs/UI/SettingPanel.json", setting_panel())
+    write("Prefabs/UI/LevelUpPanel.json", level_up_panel())
+    write("Prefabs/UI/LevelTipPanel.json", level_tip_panel())
+    write("Prefabs/UI/HistoryPanel.json", history_panel())
+    write("Prefabs/UI/PayTablePanel.json", pay_table_panel())
+
+
+if __name__ == "__main__":
+    main()
