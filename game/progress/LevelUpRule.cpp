@@ -4,10 +4,15 @@
 #include <utility>
 
 #include "game/progress/Tombstone.h"
+#include "game/report/ReportHelper.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameDataManager.h"
 
 namespace game {
+
+std::function<void()> LevelUpRule::ReportUserInfo = [] {
+    if (auto* reports = ReportHelper::Instance) reports->UserInfo2();
+};
 
 std::optional<LevelUpPass> LevelUpRule::Pass(GameData& record, const Tombstone& ledger) {
     const int32_t need = ledger.GetLevelExp(record.PlayerLevel);

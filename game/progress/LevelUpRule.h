@@ -32,9 +32,9 @@ class LevelUpRule {
     // without a record.
     static void Run(Show show);
 
-    // The user-info report sent after each level gained (installed by the report service;
-    // none by default).
-    static inline std::function<void()> ReportUserInfo;
+    // The user-info report sent after each level gained (the report service's; tests may
+    // replace it).
+    static std::function<void()> ReportUserInfo;
 };
 
 }  // namespace game

@@ -53,7 +53,8 @@ void TimeManager::InitStart() {
 engine::Routine TimeManager::RequestTime(std::string url) {
     request_ = engine::GetWebClient().Get(url);
     auto request = request_;
-    co_await engine::WaitUntil([request] { return request->Done(); });
+    // A plain pointer in the condition: g++ 12 destroys a captured copy twice here.
+    co_await engine::WaitUntil([pending = request.get()] { return pending->Done(); });
     if (request->Ok()) {
         if (!sync_.SyncComplete() && !TimeSync::ParseServerTime(request->Text()))
             engine::Debugger::Warn("Time sync failed: the reply is not a time (" +

@@ -98,7 +98,8 @@ engine::Routine XmlConfigManager::LoadServerConfig() {
     // rather than the usual request time-out.
     options.timeoutSeconds = 600;
     std::shared_ptr<engine::WebRequest> request = engine::GetWebClient().Get(url, {}, options);
-    co_await engine::WaitUntil([request] { return request->Done(); });
+    // A plain pointer in the condition: g++ 12 destroys a captured copy twice here.
+    co_await engine::WaitUntil([pending = request.get()] { return pending->Done(); });
     if (!request->Ok()) {
         engine::Debugger::Log("XmlConfigManager: no server configuration (" + request->Error() +
                               ")");

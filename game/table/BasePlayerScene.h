@@ -221,8 +221,7 @@ class BasePlayerScene : public engine::Component {
     engine::Routine AddCoinEffect(std::string key, float delay);
     void LevelUpEffect();
     // How one level-up pass is shown: the badge (reward 0) or the level-up dialog, which
-    // credits `reward` itself; `next` runs the next pass when it ends. Until the level bar and
-    // dialog exist the reward is credited here ("LevelUpReward") and `next` runs a frame later.
+    // credits `reward` itself; `next` runs the next pass when it ends (ShowLevelUpPass).
     virtual void ShowLevelUp(int32_t reward, std::function<void()> next);
     void ShowSpinNum(const std::vector<std::string>& numList);
     engine::Routine StartShowSpinNums(std::vector<std::string> numList);

@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/device/AudioSource.h"
+#include "game/progress/LevelUpRule.h"
+#include "game/progress/LevelUpShow.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameHelper.h"
@@ -412,27 +414,13 @@ void BasePlayerScene::StopShowSpinNums() {
 // ---- G. The level-up rule ----
 
 void BasePlayerScene::LevelUpEffect() {
-    if (!GameDataManager::GameData) return;
-    Tombstone& ledger = Tombstone::Instance();
-    GameData& record = Record();
-    int32_t need = 0;
-    try {
-        need = ledger.GetLevelExp(record.PlayerLevel);
-    } catch (const std::exception& e) {
-        engine::Debugger::LogError(std::string("level-up rule: ") + e.what());
-        return;
-    }
-    if (need <= 0 || record.PlayerExp < need) return;
-    record.PlayerLevel += 1;
-    record.PlayerExp -= need;
-    const int32_t reward = ledger.GetLevelReward(record.PlayerLevel);
-    ShowLevelUp(reward, [this] { LevelUpEffect(); });
+    LevelUpRule::Run([this](int32_t reward, std::function<void()> next) {
+        ShowLevelUp(reward, std::move(next));
+    });
 }
 
 void BasePlayerScene::ShowLevelUp(int32_t reward, std::function<void()> next) {
-    if (reward > 0)
-        Tombstone::Instance().AddResource(reward, Tombstone::kChips, "LevelUpReward", 0);
-    next();
+    ShowLevelUpPass(reward, LevelInfo, std::move(next));
 }
 
 // ---- H. The frame tail ----

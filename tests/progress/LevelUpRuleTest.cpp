@@ -63,6 +63,7 @@ TEST_F(LedgerTest, LevelUpRuleRunsTheNextPassOnlyWhenTheShownOneEnds) {
     record().PlayerLevel = 3;
     record().PlayerExp = 110 + 160 + 160;
     int reports = 0;
+    const auto realReport = game::LevelUpRule::ReportUserInfo;
     game::LevelUpRule::ReportUserInfo = [&] { ++reports; };
     std::vector<int32_t> shown;
     std::function<void()> pending;
@@ -70,16 +71,14 @@ TEST_F(LedgerTest, LevelUpRuleRunsTheNextPassOnlyWhenTheShownOneEnds) {
         shown.push_back(reward);
         pending = std::move(next);
     });
-    game::LevelUpRule::ReportUserInfo = nullptr;
     ASSERT_EQ(shown, (std::vector<int32_t>{0}));
     EXPECT_EQ(record().PlayerLevel, 4);  // the second pass waits for the first to end
-    game::LevelUpRule::ReportUserInfo = [&] { ++reports; };
     for (int i = 0; i < 3 && pending; ++i) {
         auto next = std::move(pending);
         pending = nullptr;
         next();
     }
-    game::LevelUpRule::ReportUserInfo = nullptr;
+    game::LevelUpRule::ReportUserInfo = realReport;
     EXPECT_EQ(shown, (std::vector<int32_t>{0, 15000, 0}));
     EXPECT_EQ(record().PlayerLevel, 6);
     EXPECT_EQ(record().PlayerExp, 0);
