@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/Config.h"
+#include "game/table/BasePlayerScene.h"
 #include "game/table/BetKind.h"
 #include "game/table/BetLayout.h"
 #include "game/table/Wheel.h"
@@ -185,6 +186,61 @@ TEST(PlaySceneParts, EverySquareASpotOrResultLightsExists) {
             lit.insert(m);
     EXPECT_EQ(squares, lit);
     EXPECT_EQ(squares.size(), 38u + 12u);  // the numbers and the outside spots
+}
+
+// The buttons call the table by the numbers it gives them, every spot bets by tap, and the
+// controller sits on the Canvas with the wheel's parts.
+void CallsOf(const nlohmann::json& n, const std::string& path,
+             std::map<std::string, std::vector<nlohmann::json>>& out) {
+    const std::string here =
+        path.empty() ? n["name"].get<std::string>() : path + "/" + n["name"].get<std::string>();
+    for (const auto& c : n.value("components", nlohmann::json::array())) {
+        if (c["type"] != "Button" || !c.contains("onClick")) continue;
+        const auto& calls = c["onClick"];
+        for (const auto& call : calls.is_array() ? calls : nlohmann::json::array({calls}))
+            out[here].push_back(call);
+    }
+    for (const auto& k : n.value("children", nlohmann::json::array()))
+        CallsOf(k, here, out);
+}
+
+TEST(PlaySceneParts, ButtonsAndSpotsCallTheTable) {
+    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    auto text = engine::Resources::LoadText("Scenes/PlayScene");
+    ASSERT_TRUE(text);
+    const auto j = nlohmann::json::parse(*text);
+    std::map<std::string, std::vector<nlohmann::json>> calls;
+    for (const auto& r : j["roots"])
+        CallsOf(r, "", calls);
+    const std::map<std::string, int> buttons = {
+        {"Canvas/InfoParent/backBtn", 0},      {"Canvas/InfoParent/payTableBtn", 3},
+        {"Canvas/TableParent/spinBtn", 7},     {"Canvas/TableParent/rebetBtn", 8},
+        {"Canvas/TableParent/clearbetBtn", 9}, {"Canvas/InfoParent/historyBtn", 12}};
+    for (const auto& [path, index] : buttons) {
+        SCOPED_TRACE(path);
+        ASSERT_EQ(calls[path].size(), 1u);
+        const auto& call = calls[path][0];
+        EXPECT_EQ(call.value("target", ""), "Canvas");
+        EXPECT_EQ(call.value("method", ""), "OnBaseClick");
+        EXPECT_EQ(call.value("arg", -1), index);
+    }
+    int spots = 0;
+    for (const auto& [path, list] : calls) {
+        if (path.find("/ColliderLayer/") == std::string::npos) continue;
+        ++spots;
+        ASSERT_EQ(list.size(), 1u) << path;
+        EXPECT_EQ(list[0], "Canvas:OnBetClick") << path;
+    }
+    EXPECT_EQ(spots, static_cast<int>(game::LayoutKeys().size()));
+
+    auto canvas = BuildCanvas();
+    ASSERT_TRUE(canvas);
+    auto* table = canvas->GetComponent<game::BasePlayerScene>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Front, canvas->Find("TableParent/Wheel/Front"));
+    EXPECT_EQ(table->Ball, canvas->Find("TableParent/Wheel/Ball"));
+    EXPECT_EQ(table->MoveLayer_PlaceHolder, canvas->Find("MoveLayer_PlaceHolder"));
+    EXPECT_EQ(table->ChipInfo, canvas->Find("ChipInfo"));
 }
 
 // ---- The scene laid out on a screen ------------------------------------------------------

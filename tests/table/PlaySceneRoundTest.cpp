@@ -3,9 +3,11 @@
 // stacks where the spots are, the spin button is wired, and a round on a fixed number pays
 // exactly what the configuration's payouts say, with nothing logged as an error. With
 // P38_TABLE_SHOTS set to a folder, the round is also drawn offscreen and saved there as
-// PNGs (before the spin, mid-spin, at the result) for a look.
+// PNGs (squares lit by a tap, the bets, mid-spin, the result, the settlement) for a look;
+// P38_TABLE_SHOTS_SIZE ("1024x768") picks another screen for them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,7 +50,10 @@ class ShippedTable : public ::testing::Test {
         std::filesystem::create_directories(folder_);
         ::setenv("P38_TimeUrl", "", 1);
         ::setenv("P38_ConfigBaseUrl", "", 1);
-        session_ = std::make_unique<engine::HeadlessSession>(1280, 720);
+        int w = 1280, h = 720;
+        if (const char* size = std::getenv("P38_TABLE_SHOTS_SIZE"))
+            std::sscanf(size, "%dx%d", &w, &h);
+        session_ = std::make_unique<engine::HeadlessSession>(w, h);
         engine::SetKeyValueStore(engine::SqliteKeyValueStore::OpenInFolder(folder_));
         game::GameDataManager::GameData.reset();
         ASSERT_TRUE(engine::SceneManager::Load("SplashScene"));
@@ -59,8 +64,8 @@ class ShippedTable : public ::testing::Test {
             shots_ = dir;
             engine::RendererOptions o;
             o.mode = engine::RenderMode::Offscreen;
-            o.width = 1280;
-            o.height = 720;
+            o.width = w;
+            o.height = h;
             o.assetsRoot = engine::Resources::Root();
             renderer_ = engine::CreateRenderer(o);
             engine::UiPass::renderer = renderer_.get();
@@ -154,6 +159,7 @@ TEST_F(ShippedTable, ARoundOnFixedNumberPaysWhatThePayoutsSay) {
         } else {
             ASSERT_TRUE(session_->Tap(Tray(b.chip)));  // a short press picks the chip
             TapBeside(Spot(b.spot));
+            Shot("table_tap_" + key);  // the spot's squares light for half a second
         }
         Node* stack = World::Find("Canvas/MoveLayer/stack_" + key);
         ASSERT_NE(stack, nullptr) << "no stack";
