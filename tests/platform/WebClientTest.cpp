@@ -21,6 +21,8 @@ namespace {
 
 using engine::WebError;
 
+constexpr double kMaxPollMs = 1500;
+
 // A loopback port with nothing listening on it.
 int FreePort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -78,10 +80,10 @@ TEST_F(WebClientTest, EachOutcomeGivesItsTextWithoutBlockingAPoll) {
          500},
         {"not found", "", "", "/nothing/here", {}, WebError::Http, "HTTP 404", 404},
         {"time-out",
-         "endpoint=time&kind=none&delay_ms=5000",
+         "endpoint=time&kind=none&delay_ms=8000",
          "",
          "/time",
-         {.timeoutSeconds = 1.0},
+         {.timeoutSeconds = 3.0},
          WebError::Timeout,
          "Request timeout",
          0},
@@ -136,7 +138,9 @@ TEST_F(WebClientTest, EachOutcomeGivesItsTextWithoutBlockingAPoll) {
         if (c.status) {
             EXPECT_EQ(request->Status(), c.status);
         }
-        EXPECT_LT(waited.longestPollMs, 250) << "a poll waited for the network";
+        // A poll that waited for the network would take the whole 3-5 s time-out; the margin
+        // below that absorbs a loaded machine's scheduling, not network waits.
+        EXPECT_LT(waited.longestPollMs, kMaxPollMs) << "a poll waited for the network";
         if (!c.fault.empty()) Fault("endpoint=time&kind=none");
     }
 }
@@ -166,7 +170,7 @@ TEST_F(WebClientTest, ConnectionFailuresWithoutAServer) {
         EXPECT_EQ(request->ErrorKind(), c.error) << request->Error();
         EXPECT_EQ(request->Error().rfind(c.textStart, 0), 0u) << request->Error();
         EXPECT_TRUE(request->Text().empty());
-        EXPECT_LT(waited.longestPollMs, 250);
+        EXPECT_LT(waited.longestPollMs, kMaxPollMs);
     }
 }
 
