@@ -2,7 +2,7 @@
 // One web request of the WebClient: pending until the client's Poll sees it finish, then either
 // an error (Error() not empty) or a reply (its text and bytes; an empty body is a reply too).
 // Shared between the client and whoever waits for it; routines wait with
-//     co_await engine::WaitUntil([r] { return r->Done(); });
+//     co_await engine::WaitForRequest(request);   (engine/net/WaitForRequest.h)
 // or register OnDone. Main thread only.
 #include <functional>
 #include <string>

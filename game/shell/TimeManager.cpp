@@ -3,6 +3,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
+#include "engine/net/WaitForRequest.h"
 #include "engine/net/WebClient.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
@@ -53,8 +54,7 @@ void TimeManager::InitStart() {
 engine::Routine TimeManager::RequestTime(std::string url) {
     request_ = engine::GetWebClient().Get(url);
     auto request = request_;
-    // A plain pointer in the condition: g++ 12 destroys a captured copy twice here.
-    co_await engine::WaitUntil([pending = request.get()] { return pending->Done(); });
+    co_await engine::WaitForRequest(request);
     if (request->Ok()) {
         if (!sync_.SyncComplete() && !TimeSync::ParseServerTime(request->Text()))
             engine::Debugger::Warn("Time sync failed: the reply is not a time (" +

@@ -3,6 +3,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/net/WaitForRequest.h"
 #include "engine/net/WebClient.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/ConfigDocument.h"
@@ -98,8 +99,7 @@ engine::Routine XmlConfigManager::LoadServerConfig() {
     // rather than the usual request time-out.
     options.timeoutSeconds = 600;
     std::shared_ptr<engine::WebRequest> request = engine::GetWebClient().Get(url, {}, options);
-    // A plain pointer in the condition: g++ 12 destroys a captured copy twice here.
-    co_await engine::WaitUntil([pending = request.get()] { return pending->Done(); });
+    co_await engine::WaitForRequest(request);
     if (!request->Ok()) {
         engine::Debugger::Log("XmlConfigManager: no server configuration (" + request->Error() +
                               ")");

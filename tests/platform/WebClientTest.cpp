@@ -15,6 +15,7 @@
 #include "WebTestHelpers.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/net/WaitForRequest.h"
 #include "engine/net/WebClient.h"
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(WebClientTest, RoutinesAwaitARequest) {
     int frames = 0;
     auto routine = [&]() -> engine::Routine {
         auto request = client_.Get(Url("/RouletteSettings/config_120.bytes"));
-        co_await engine::WaitUntil([request] { return request->Done(); });
+        co_await engine::WaitForRequest(request);
         seen = request->Ok() ? request->Text() : request->Error();
     };
     engine::Routines::Start(routine());
