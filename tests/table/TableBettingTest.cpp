@@ -278,3 +278,44 @@ TEST_F(TableTest, MaskWithNoSquareIsLoggedAndTheRestStillLight) {
 
 }  // namespace
 }  // namespace p38test
+
+namespace p38test {
+namespace {
+
+// Other screen shapes: the drag chips shift right on screens wider than 16:9 (as the tray
+// does), and a drag follows the finger in layout units (pointer moves times the ratio).
+TEST_F(TableTest, DragsFollowTheFingerOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+        float shift;  // (1 - RatioScreen_Original) * 787 when below 1, else 0
+        float ratio;
+    } cases[] = {{1280, 720, 0, 1},
+                 {1440, 720, 787.f / 9, 1},
+                 {960, 720, 0, 4.f / 3},
+                 {2560, 1440, 0, 0.5f}};
+    for (const Case& c : cases) {
+        Open(c.width, c.height);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_NEAR(table_->ratio, c.ratio, 1e-4);
+        // The fixture put each drag chip over its tray chip before the table opened.
+        engine::Node* tray = engine::World::Find(TrayPath(2));
+        engine::Node* drag = table_->MoveLayerObjects["2chip"];
+        const float before =
+            drag->parent()->rect().InverseTransformPoint(tray->rect().position()).x;
+        EXPECT_NEAR(table_->MoveLayerPos["2chip"].x - before, c.shift, 0.05);
+        // Undo the shift for the drag check: this fixture's tray does not move.
+        engine::Vector3 home = table_->MoveLayerPos["2chip"];
+        home.x -= c.shift;
+        table_->MoveLayerPos["2chip"] = home;
+        drag->rect().SetLocalPosition(home);
+        DragChip(2, "1_20");
+        ASSERT_EQ(table_->BetInfos.size(), 1u);
+        const auto spot = Centre(SpotPath("1_20"));
+        const auto stack = Centre("Canvas/MoveLayer/stack_1_20");
+        EXPECT_NEAR(stack.x, spot.x, 1.0);
+        EXPECT_NEAR(stack.y, spot.y, 1.0);
+    }
+}
+
+}  // namespace
+}  // namespace p38test
