@@ -1,5 +1,7 @@
 #include "game/table/PayTablePanel.h"
 
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/table/PayTableItem.h"
@@ -15,6 +17,7 @@ void PayTablePanel::Awake() {
     engine::Node* templ = PayTableItem->node();
     for (int32_t index = 0; index < kPayTableRows; ++index) {
         engine::Node* row = engine::Instantiate(*templ, Contect);
+        row->SetName("row" + std::to_string(index));
         row->SetActive(true);
         row->rect().localScale = {1, 1, 1};
         row->rect().SetLocalPosition({588, -40.f * static_cast<float>(index) - 30, 0});

@@ -1,9 +1,14 @@
 // The menu in the real program, headless and offline: a player past the tutorial sees the
 // rooms with their limits and opens the settings; a player in the hand-over can only enter
 // the first room, which ends the hand-over. Screenshots go to $P38_SHOT_DIR when it is set.
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "LaunchFixture.h"
+#include "game/progress/LedgerFormulas.h"
 
 namespace p38e2e {
 namespace {
@@ -94,6 +99,105 @@ TEST_F(MenuSession, TheHandOverLeadsOnlyIntoTheFirstRoom) {
     auto record = ReadRecord();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->TutorialIndex, 23);
+}
+
+TEST_F(MenuSession, FromTheMenuIntoTheSecondRoomForARoundAndBack) {
+    // The second room has seen 20 spins: 17 five times, 8 five times, 3 three times, ...
+    const std::vector<int32_t> spins = {17, 8, 17, 3,  8, 17, 21, 8,  3, 17,
+                                        0,  8, 37, 17, 3, 8,  21, 36, 5, 12};
+    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+    record.TutorialIndex = 23;
+    record.PlayerChip = 250000;
+    record.Version = 120;
+    std::string text = "1|";
+    for (size_t i = 0; i < spins.size(); ++i)
+        text += (i ? "_" : "") + std::to_string(spins[i]);
+    record.HistorySpinList = {text};
+    WriteRecord(record);
+    const std::string rooms = kRooms;
+    const std::string history = "Canvas/HistoryPanel/panel/";
+    const std::string rows = "Canvas/PayTablePanel/panel/view/viewport/content/";
+    Session s =
+        Run("frames 12\n"
+            "tap " +
+            rooms +
+            "Room1\n"
+            "wait 1\n"
+            "expect Canvas/TableParent visible\n"
+            "tap Canvas/InfoParent/historyBtn\n"
+            "frames 3\n"
+            // Ties: the higher number first among the hot, the lower among the cold.
+            "expect " +
+            history +
+            "hot/hot0/Text text \"17\"\n"
+            "expect " +
+            history +
+            "hot/hot1/Text text \"8\"\n"
+            "expect " +
+            history +
+            "hot/hot2/Text text \"3\"\n"
+            "expect " +
+            history +
+            "hot/hot3/Text text \"21\"\n"
+            "expect " +
+            history +
+            "hot/hot4/Text text \"00\"\n"
+            "expect " +
+            history +
+            "cold/cold0/Text text \"1\"\n"
+            "expect " +
+            history +
+            "counts/n17/count text \"5\"\n"
+            "expect " +
+            history +
+            "counts/n37/count text \"1\"\n"
+            "shot " +
+            Shot("history.png") +
+            "\n"
+            "back\n"
+            "frames 2\n"
+            "tap Canvas/InfoParent/payTableBtn\n"
+            "wait 0.5\n"
+            "expect " +
+            rows +
+            "row0/rtp text \"94.74 %\"\n"
+            "expect " +
+            rows +
+            "row5/rtp text \"92.11 %\"\n"
+            "expect " +
+            rows +
+            "row18/pays text \"1 to 1\"\n"
+            "shot " +
+            Shot("paytable.png") +
+            "\n"
+            "back\n"
+            "frames 2\n"
+            "tap Canvas/TableParent/ColliderLayer/Outside/red\n"
+            "tap Canvas/TableParent/spinBtn\n"
+            "wait 12\n"
+            "shot " +
+            Shot("round.png") +
+            "\n"
+            "tap Canvas/InfoParent/backBtn\n"
+            "wait 1\n"
+            "expect Canvas/RoomItems visible\n"
+            "shot " +
+            Shot("back-in-menu.png") + "\n");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    auto after = ReadRecord();
+    ASSERT_TRUE(after);
+    // The round reached the room's history; its stake of 100 was won or lost.
+    std::vector<std::string> warnings;
+    std::optional<game::RoomHistory> room;
+    for (const std::string& item : after->HistorySpinList) {
+        auto h = game::ParseHistoryText(item, warnings);
+        if (h && h->Room == 1) room = h;
+    }
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->Numbers.size(), 21u);
+    EXPECT_TRUE(std::equal(spins.begin(), spins.end(), room->Numbers.begin()));
+    EXPECT_TRUE(after->PlayerChip == 250000 - 100 || after->PlayerChip == 250000 + 100)
+        << after->PlayerChip;
 }
 
 }  // namespace

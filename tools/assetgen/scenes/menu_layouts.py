@@ -374,12 +374,23 @@ def level_tip_panel():
 
 
 # ---- History and pay table ---------------------------------------------------------------
-def tile(name, x, y, size=64, font=30):
-    return node(name, x, y, size, size,
-                comps=[image("Textures/Table/number_tile", color="#000000"),
-                       {"type": "HotNumberSprite"}],
+RED = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36}
+
+
+def tile_colour(n):
+    return "#29ab35" if n in (0, 37) else "#ff0000" if n in RED else "#000000"
+
+
+def tile(name, x, y, size=64, font=30, number=None):
+    """A number tile; HotNumberSprite fills it at run time unless `number` fixes it here."""
+    comps = [image("Textures/Table/number_tile",
+                   color="#000000" if number is None else tile_colour(number))]
+    if number is None:
+        comps.append({"type": "HotNumberSprite"})
+    shown = "" if number is None else ("00" if number == 37 else str(number))
+    return node(name, x, y, size, size, comps=comps,
                 kids=[node("Text", 0, 0, size, size,
-                           comps=text("", font, "#ffffff", "Title", wrap=False))])
+                           comps=text(shown, font, "#ffffff", "Title", wrap=False))])
 
 
 def history_panel():
@@ -395,7 +406,7 @@ def history_panel():
         y = 28 - row * 92
         name = "n%d" % n
         counts.append(node(name, x, y, 42, 80,
-                           kids=[tile("tile", 0, 18, 40, 20),
+                           kids=[tile("tile", 0, 18, 40, 20, number=n),
                                  node("count", 0, -24, 44, 28,
                                       comps=text("0", 20, CREAM, wrap=False))]))
         paths[n] = "panel/counts/" + name + "/count"

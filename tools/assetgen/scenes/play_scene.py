@@ -447,12 +447,24 @@ def top_bar():
 
 
 def level_info():
-    """The level badge at the top left: star with the level, experience bar."""
+    """The level badge at the top left: star with the level, experience bar. LevelInfo
+    follows the record, spins the badge on a level-up and opens the level tip (button 2)."""
+    at = "Canvas/LevelInfo/"
     return node("LevelInfo", 250, -42, 300, 48, anchor=[0, 1],
-                comps=[image(U + "level_frame", ray=True)],
+                comps=[image(U + "level_frame", ray=True),
+                       button(U + "level_frame", None, None, base_click(2)),
+                       {"type": "LevelInfo", "LevelText": at + "badge/LevelText",
+                        "LevelBar": at + "LevelBar", "CurLevelEffectBe": at + "LevelBar/glow",
+                        "LevelParticleMeteor": at + "sparkle"}],
                 kids=[node("LevelBar", 22, 1, 260, 22,
-                           comps=[image(U + "level_fill", imageType="Filled", fillAmount=0)]),
-                      node("LevelText", -124, 0, 40, 30, comps=[text("1", 20, outline="#000000")]),
+                           comps=[image(U + "level_fill", imageType="Filled", fillAmount=0)],
+                           kids=[node("glow", 0, 0, 30, 30,
+                                      comps=[image("Textures/Effects/glow")])]),
+                      node("badge", -124, 0, 44, 44,
+                           kids=[node("LevelText", 0, 0, 40, 30,
+                                      comps=[text("1", 20, outline="#000000")])]),
+                      node("sparkle", 0, 0, 36, 36, active=False,
+                           comps=[image("Textures/Effects/sparkle")]),
                       node("ExpText", 22, 1, 240, 22, comps=[text("", 15, outline="#000000")])])
 
 
