@@ -375,3 +375,44 @@ TEST_F(ReportSession, QueuedReportsOutliveAnOutageAndARestartAndArePostedAsTheRu
 
 }  // namespace
 }  // namespace p38e2e
+
+namespace p38e2e {
+namespace {
+
+TEST_F(ReportSession, TheQueueRunsOnRealTimeAndTracksOnlyAPlayersFirstDays) {
+    struct Case {
+        int32_t daysBefore;  // LoginDayCount before this launch (a new day adds one)
+        size_t posts;        // tracing posts while the game stands still
+    } cases[] = {{2, 3}, {3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.daysBefore);
+        // The run before is over before this record is written (its quit saves its own).
+        engine::World::SendApplicationQuit();
+        engine::World::Clear();
+        engine::Routines::Clear();
+        game::GameDataManager::GameData.reset();
+        game::ReportDataManager::Reset();
+        game::GameData seeded = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+        seeded.TutorialIndex = 23;
+        seeded.Version = 120;
+        seeded.QuorLogin = true;
+        seeded.QuorId = "100321";
+        seeded.LoginDayCount = c.daysBefore;
+        ASSERT_TRUE(game::SaveDataHelper::SaveData(game::GameDataManager::DataKey, seeded));
+        engine::WebClient admin;
+        p38test::AdminPost(admin, services_->Url("/admin/requests/clear"));
+        Launch();
+        ASSERT_TRUE(StillFramesUntil(InMenu));
+        engine::Time::timeScale = 0;  // a dialog stands the game still; the pump goes on
+        auto* azure = game::ReportHelper::Instance->node()->GetComponent<game::AzureReportHelper>();
+        azure->RecordAction("A");  // one post per check: A and B need two more checks
+        azure->RecordAction("B");
+        RunUntil([] { return false; }, 6);
+        engine::Time::timeScale = 1;
+        EXPECT_EQ(Admin("/admin/requests?endpoint=tracing").size(), c.posts);
+        EXPECT_EQ(Rows("UserAction").size(), 3u) << "the first case's entries, confirmed once";
+    }
+}
+
+}  // namespace
+}  // namespace p38e2e

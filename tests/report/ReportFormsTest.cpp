@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/codec/UrlEncode.h"
+#include "game/report/AzureReportHelper.h"
 #include "game/report/PayReissueReply.h"
 #include "game/report/ReportForms.h"
+#include "game/shell/GameData.h"
 
 namespace {
 
@@ -165,6 +167,33 @@ TEST(PayReissueReply, ChipNumbersOfTheReissueValueAreSummed) {
         EXPECT_EQ(reply.outcome, c.outcome);
         EXPECT_EQ(reply.Chips, c.chips);
     }
+}
+
+TEST(ReportForms, TheAmazonBuildNamesItsOwnPackageAndTracingTable) {
+    game::GameData record = game::GameData::NewRecord(game::DateTime::FromParts(2026, 1, 1));
+    record.QuorLogin = true;
+    record.QuorId = "100009";
+    record.Referrer = "promo";
+    struct Case {
+        bool amazon;
+        const char* package;
+        const char* url;
+    } cases[] = {
+        {false, "com.tarnwick.games.roulette.android",
+         "https://t.example/v1/RouletteAndroid/UserAction"},
+        {true, "com.tarnwick.games.roulette.amazon",
+         "https://t.example/v1/RouletteAmazon/UserAction"},
+    };
+    for (const Case& c : cases) {
+        const auto v = game::ReportValues::From(record, c.amazon);
+        EXPECT_EQ(v.PackageId, c.package);
+        EXPECT_EQ(v.UserId, "100009") << "the user-center id once registered";
+        EXPECT_EQ(v.ChannelId, "promo");
+        EXPECT_EQ(game::AzureReportHelper::PostUrl("https://t.example/", c.amazon, "UserAction"),
+                  c.url);
+    }
+    record.QuorLogin = false;
+    EXPECT_EQ(game::ReportValues::From(record, false).UserId, record.DataId);
 }
 
 }  // namespace
