@@ -1,21 +1,171 @@
 #include "game/monetise/IAPHelper.h"
 
+#include <algorithm>
+
+#include "engine/core/Debugger.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SingleInstance.h"
+#include "game/device/LanguageService.h"
+#include "game/menu/DialogPanel.h"
+#include "game/menu/MessagePanel.h"
+#include "game/monetise/IAPManager.h"
+#include "game/progress/Tombstone.h"
+#include "game/report/AppFlyerHelper.h"
+#include "game/report/ReportHelper.h"
+#include "game/shell/BuildSettings.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/XmlConfigManager.h"
 
 namespace game {
 
 P38_REGISTER_COMPONENT(IAPHelper);
 
+const std::array<std::string, 6> IAPHelper::GoodsIds = {
+    "6000000chips", "2400000chips", "850000chips", "300000chips", "130000chips", "46000chips"};
+const std::array<std::string, 6> IAPHelper::ANDROIDIDs = {
+    "com.tarnwick.roulette.chips.6000000", "com.tarnwick.roulette.chips.2400000",
+    "com.tarnwick.roulette.chips.850000",  "com.tarnwick.roulette.chips.300000",
+    "com.tarnwick.roulette.chips.130000",  "com.tarnwick.roulette.chips.46000"};
+const std::array<std::string, 6> IAPHelper::WSAIDs = IAPHelper::ANDROIDIDs;
+const std::array<std::string, 6> IAPHelper::iOSIDs = IAPHelper::ANDROIDIDs;
+const std::array<std::string, 6> IAPHelper::AmazonIDs = IAPHelper::ANDROIDIDs;
+
 void IAPHelper::Awake() {
-    engine::ClaimSingleInstance(Instance, this);
+    if (!engine::ClaimSingleInstance(Instance, this)) return;
+    ReportHelper::SendNotice = [](const std::string& desc, const std::string& btn) {
+        if (Instance) Instance->SendNotice(desc, btn);
+    };
 }
 
 void IAPHelper::OnDestroy() {
+    if (Instance == this) {
+        ReportHelper::SendNotice = nullptr;
+        if (IAPManager* m = IAPManager::Instance()) {
+            m->OnPurchaseFailed.Remove(failedId_);
+            m->OnProcessPurchase.Remove(processId_);
+            m->OnPurchasingDisabled.Remove(disabledId_);
+        }
+        // The service lives as long as the run: the store stops delivering with it.
+        IAPManager::Shutdown();
+    }
     engine::ReleaseSingleInstance(Instance, this);
 }
 
 void IAPHelper::InitStart() {
-    started_ = true;
+    if (init) return;
+    init = true;
+    IAPSettings settings;
+    settings.SandboxEnabled = true;
+    settings.GooglePublicKey = BuildSettings::Get("GooglePublicKey");
+    settings.Products.emplace();
+    for (size_t i = 0; i < GoodsIds.size(); ++i) {
+        MarketProduct p;
+        p.Id = GoodsIds[i];
+        p.GooglePlayProductId = ANDROIDIDs[i];
+        p.IosStoreProductId = iOSIDs[i];
+        p.WindowsStoreProductId = WSAIDs[i];
+        p.AmazonStoreProductId = AmazonIDs[i];
+        p.Type = ProductType::Consumable;
+        settings.Products->push_back(std::move(p));
+    }
+    IAPManager::Initialize(settings);
+    IAPManager* m = IAPManager::Instance();
+    failedId_ = m->OnPurchaseFailed.Add([this](const StoreProduct* p, PurchaseFailureReason r) {
+        Instance_OnPurchaseFailed(p, r);
+    });
+    processId_ =
+        m->OnProcessPurchase.Add([this](PurchaseEventArgs& e) { Instance_OnProcessPurchase(e); });
+    disabledId_ = m->OnPurchasingDisabled.Add([this] { Instance_OnPurchasingDisabled(); });
+}
+
+void IAPHelper::Buy(std::string_view goodsId) {
+    if (IAPManager* m = IAPManager::Instance()) m->Purchase(goodsId, "");
+}
+
+void IAPHelper::Buy(int index) {
+    if (index < 0 || index >= static_cast<int>(GoodsIds.size())) {
+        engine::Debugger::Warn("IAPHelper.Buy: no pack {0}", index);
+        return;
+    }
+    Buy(GoodsIds[static_cast<size_t>(index)]);
+}
+
+void IAPHelper::GetProducts() {
+    IAPManager* m = IAPManager::Instance();
+    if (!m) throw std::runtime_error("the purchase manager has not started");
+    skusInfo = m->GetProducts();
+}
+
+void IAPHelper::SendNotice(const std::string& desc, const std::string& btn) {
+    // Over whatever scene is on screen: its canvas is drawn above every service object.
+    engine::Node* parent = DialogPanel::Canvas();
+    engine::Node* panel =
+        parent ? engine::Resources::LoadLayout(MessagePanel::Path, parent) : nullptr;
+    auto* message = panel ? panel->GetComponent<MessagePanel>() : nullptr;
+    if (!message) {
+        engine::Debugger::Warn("IAPHelper notice not shown: " + desc);
+        return;
+    }
+    message->Init(desc, btn);
+}
+
+void IAPHelper::Instance_OnProcessPurchase(PurchaseEventArgs& e) {
+    const StoreProduct& product = e.purchasedProduct;
+    const std::string& tx = product.transactionID;
+    engine::Debugger::Log("#### Instance_OnProcessPurchase," + tx);
+    ::game::GameData* record = GameDataManager::GameData.get();
+    if (!record || tx.empty()) {
+        engine::Debugger::LogError("#### purchase " + tx + " of " + product.id +
+                                   " cannot be credited now (no record or no transaction id); "
+                                   "left with the store");
+        e.result = PurchaseProcessingResult::Pending;
+        return;
+    }
+    auto& credited = record->CreditedOrderList;
+    if (std::find(credited.begin(), credited.end(), tx) != credited.end()) {
+        engine::Debugger::Warn("#### purchase " + tx + " was credited before; completed again");
+        e.result = PurchaseProcessingResult::Complete;
+        return;
+    }
+    const StoreItem* pack = nullptr;
+    if (auto config = XmlConfigManager::Instance()->XmlConfig)
+        for (const StoreItem& item : config->StoreItemList)
+            if (item.GoodsId == product.id) {
+                pack = &item;
+                break;
+            }
+    if (!pack) {
+        engine::Debugger::LogError("#### purchase " + tx + ": no shop pack sells " + product.id +
+                                   "; left with the store for a later configuration");
+        SendNotice(LanguageService::Instance().GetFromFile("Common", "BUY_FAILED"), "");
+        e.result = PurchaseProcessingResult::Pending;
+        return;
+    }
+    const int32_t amount = pack->TotalCoin;
+    const std::string price = pack->Price;  // the configuration may change under the calls below
+    Tombstone::Instance().AddResource(amount, Tombstone::kChips, "IAPBuy", 0);
+    credited.push_back(tx);
+    // The store may consume the purchase only once the credit is on disk.
+    if (!GameDataManager::SaveData()) {
+        engine::Debugger::LogError("#### purchase " + tx +
+                                   " credited but the record was not stored; left with the store");
+        e.result = PurchaseProcessingResult::Pending;
+    }
+    SendNotice(LanguageService::Instance().GetFromFile("Common", "BUY_CONTENT"), "");
+    if (tx.starts_with("GPA"))
+        if (auto* af = AppFlyerHelper::Instance)
+            af->TrackIAP(product.storeSpecificId, amount, price);
+    if (auto* r = ReportHelper::Instance)
+        r->Pay2(tx, "GooglePlay", product.storeSpecificId, 1, "Chip", amount, record->PlayerChip);
+}
+
+void IAPHelper::Instance_OnPurchaseFailed(const StoreProduct* /*product*/,
+                                          PurchaseFailureReason reason) {
+    engine::Debugger::Log("## OnPurchaseFailed:" + std::string(ReasonName(reason)));
+}
+
+void IAPHelper::Instance_OnPurchasingDisabled() {
+    engine::Debugger::Log("##  OnPurchasingDisabled");
 }
 
 }  // namespace game

@@ -49,6 +49,9 @@ struct GameData {
     int32_t Version = 0;
     int32_t LoginDayCount = 0;
     std::vector<AchieveCompleteInfo> AchieveCompleteInfoList;
+    // Store transaction ids whose chips were credited (a store delivering one again credits
+    // nothing). Absent from records written before purchases kept it.
+    std::vector<std::string> CreditedOrderList;
 
     // A record with the defaults above, a new random DataId and ExitTime = `now` (the local
     // time at construction).

@@ -49,6 +49,7 @@ void VisitFields(Record& d, Visit&& v) {
     v("Version", d.Version);
     v("LoginDayCount", d.LoginDayCount);
     v("AchieveCompleteInfoList", d.AchieveCompleteInfoList);
+    v("CreditedOrderList", d.CreditedOrderList);
 }
 
 template <class Record, class Visit>
@@ -62,8 +63,12 @@ void VisitFields(Record& a, Visit&& v) {
 
 template <class Record>
 void WriteAll(engine::XmlOut& element, const Record& value) {
-    VisitFields(
-        value, [&](std::string_view name, const auto& field) { WriteField(element, name, field); });
+    VisitFields(value, [&](std::string_view name, const auto& field) {
+        // Left out until the first purchase, so older records keep their stored form.
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::vector<std::string>>)
+            if (name == "CreditedOrderList" && field.empty()) return;
+        WriteField(element, name, field);
+    });
 }
 
 // Matches child elements by name in any order; unknown elements are skipped.

@@ -1,0 +1,18 @@
+#pragma once
+// What IAPManager::Initialize needs: the sandbox switch, the Google Play licensing key
+// (Base64 of an RSA public key; the build setting "GooglePublicKey") and the catalogue.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/monetise/MarketProduct.h"
+
+namespace game {
+
+struct IAPSettings {
+    bool SandboxEnabled = false;
+    std::string GooglePublicKey;
+    std::optional<std::vector<MarketProduct>> Products;  // must be set
+};
+
+}  // namespace game
