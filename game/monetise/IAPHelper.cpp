@@ -32,14 +32,18 @@ const std::array<std::string, 6> IAPHelper::AmazonIDs = IAPHelper::ANDROIDIDs;
 
 void IAPHelper::Awake() {
     if (!engine::ClaimSingleInstance(Instance, this)) return;
-    ReportHelper::SendNotice = [](const std::string& desc, const std::string& btn) {
-        if (Instance) Instance->SendNotice(desc, btn);
-    };
+    // The reissue notice is the shop's notice, unless someone (a test) listens already.
+    if (!ReportHelper::SendNotice) {
+        ReportHelper::SendNotice = [](const std::string& desc, const std::string& btn) {
+            if (Instance) Instance->SendNotice(desc, btn);
+        };
+        ownsReissueNotice_ = true;
+    }
 }
 
 void IAPHelper::OnDestroy() {
     if (Instance == this) {
-        ReportHelper::SendNotice = nullptr;
+        if (ownsReissueNotice_) ReportHelper::SendNotice = nullptr;
         if (IAPManager* m = IAPManager::Instance()) {
             m->OnPurchaseFailed.Remove(failedId_);
             m->OnProcessPurchase.Remove(processId_);

@@ -59,6 +59,7 @@ class IAPHelper : public engine::Component {
 
   private:
     bool init = false;
+    bool ownsReissueNotice_ = false;
     int failedId_ = 0, processId_ = 0, disabledId_ = 0;
 };
 
