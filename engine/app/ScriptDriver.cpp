@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Debugger.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -111,6 +112,8 @@ std::optional<ScriptDriver> ScriptDriver::Load(const std::string& file, std::str
                  (n == 3 && c.args[1] == "text");
         else if (v == "shot")
             ok = n == 1;
+        else if (v == "random")
+            ok = n == 1 && ParseNumber(c.args[0], num) && num == std::floor(num);
         else {
             error = file + ":" + std::to_string(number) + ": unknown command \"" + v + "\"";
             return std::nullopt;
@@ -158,6 +161,10 @@ int ScriptDriver::Execute(const Command& c) {
                         static_cast<int>(std::ceil(s * fps - 1e-6)));  // never shorter than asked
     }
     if (c.verb == "frames") return static_cast<int>(std::stod(a[0]));
+    if (c.verb == "random") {
+        GetRandom().ForceNext(static_cast<int64_t>(std::stod(a[0])));
+        return 0;
+    }
     if (c.verb == "tap") {
         Node* n = visibleNode(a[0]);
         if (!n) return -1;

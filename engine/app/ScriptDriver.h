@@ -14,6 +14,8 @@
 //   expect <path> text "..."   the node's Text shows exactly this
 //   shot file.png              saves the screen as it is now (offscreen drawing)
 //   log <text>                 writes the text to the log
+//   random N                   the next integer draw of the random source returns N (queued
+//                              in order: "random 17" then a spin lands on 17)
 // Paths are from the scene root: "Canvas/TableParent/spinBtn". A step that names a node that
 // does not exist, or whose check fails, ends the session with an error naming the script line
 // and exit code 1. The end of the script quits.
