@@ -128,6 +128,7 @@ void Tombstone::Init() {
     FavoGroupList.clear();
     for (int32_t group = 0; group < kFavoGroupCount; ++group)
         CheckGroupFinish(group);
+    QueueUnannouncedGroup();
 
     // Progress read from an older or damaged record is brought inside what the achievement
     // screens can show: 0 <= RewardStep <= FinishStep <= 3 and a finite, non-negative count.
@@ -327,6 +328,24 @@ bool Tombstone::CheckGroupFinish(int32_t group) {
     }
     FavoGroupList[group] = c;
     return c >= n;
+}
+
+bool Tombstone::QueueUnannouncedGroup() {
+    const GameData& record = Record();
+    const auto& items = Config().FavoItemList;
+    for (int32_t group = 0; group < kFavoGroupCount; ++group) {
+        const auto g = static_cast<size_t>(group);
+        if (g < record.GroupFinishList.size() && record.GroupFinishList[g]) continue;
+        bool any = false;
+        for (const FavoInfo& item : items)
+            any = any || item.Group == group;
+        // A group without items is not a collection the player finished.
+        if (!any || !CheckGroupFinish(group)) continue;
+        FavoGroupFinishIndex = group;
+        CheckFavoGroupFinish = true;
+        return true;
+    }
+    return false;
 }
 
 void Tombstone::SpinResultModifyAchieve(std::string_view userAction) {

@@ -85,6 +85,11 @@ class Tombstone {
     bool GotFavoItem(int32_t index, int32_t amount);
     // Recounts `group` into FavoGroupList; true when every configured item of it is owned.
     bool CheckGroupFinish(int32_t group);
+    // A group complete but never announced (its reward not handed out, e.g. the app quit
+    // between the pick and the table's announcement) is queued for the table: the lowest such
+    // group becomes FavoGroupFinishIndex and CheckFavoGroupFinish is set. True when one was.
+    // Init calls it, and the group-complete panel again when it closes.
+    bool QueueUnannouncedGroup();
 
     // Counts one winning bet toward the bet-kind achievements.
     void SpinResultModifyAchieve(std::string_view userAction);

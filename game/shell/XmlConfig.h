@@ -38,6 +38,8 @@ struct XmlConfig {
     int32_t RateUsReward = 0;
     int32_t FavoGroupAllFinishReward = 0;
     int32_t FavoBoxLimit = 0;  // energy to open one box; energy of a new or migrated record
+    // Chips per spin counted in the gift box; optional, older documents read the default.
+    int32_t GiftChipPerSpin = 100;
     std::vector<PlayMode> PlayModeList;  // rooms; position = room index
     std::optional<::game::LevelExp> LevelExp;
     std::optional<::game::LevelReward> LevelReward;

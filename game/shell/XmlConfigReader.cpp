@@ -145,6 +145,7 @@ XmlConfig ReadXmlConfig(std::string_view xmlText) {
         {"RateUsReward", &XmlConfig::RateUsReward},
         {"FavoGroupAllFinishReward", &XmlConfig::FavoGroupAllFinishReward},
         {"FavoBoxLimit", &XmlConfig::FavoBoxLimit},
+        {"GiftChipPerSpin", &XmlConfig::GiftChipPerSpin},
     };
     for (const XmlNode& e : root.Children()) {
         std::string_view name = e.Name();

@@ -54,6 +54,7 @@ Values Flatten(const game::XmlConfig& c) {
     Put(v, "RateUsReward", c.RateUsReward);
     Put(v, "FavoGroupAllFinishReward", c.FavoGroupAllFinishReward);
     Put(v, "FavoBoxLimit", c.FavoBoxLimit);
+    Put(v, "GiftChipPerSpin", c.GiftChipPerSpin);
     Put(v, "PlayMode count", static_cast<int32_t>(c.PlayModeList.size()));
     for (size_t i = 0; i < c.PlayModeList.size(); ++i) {
         const auto& m = c.PlayModeList[i];
