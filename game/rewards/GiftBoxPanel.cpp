@@ -27,6 +27,8 @@ void GiftBoxPanel::Refresh() {
                       std::to_string(spins) + "/" + std::to_string(GiftBoxRule::kMaxSpins));
     rewards::SetPlain(ChipsText, rewards::N0(worth));
     if (CollectBtn) CollectBtn->SetInteractable(worth > 0);
+    rewards::SetText(RuleText, "Common", "GiftBox.Rule",
+                     {std::to_string(config ? config->GiftChipPerSpin : 0)});
 }
 
 void GiftBoxPanel::OnClick(int index) {
@@ -47,6 +49,7 @@ void GiftBoxPanel::OnClick(int index) {
 void GiftBoxPanel::Fields(engine::FieldTable& f) {
     f.Add("CountText", &GiftBoxPanel::CountText);
     f.Add("ChipsText", &GiftBoxPanel::ChipsText);
+    f.Add("RuleText", &GiftBoxPanel::RuleText);
     f.Add("CollectBtn", &GiftBoxPanel::CollectBtn);
     f.Method("OnClick", &GiftBoxPanel::OnClick);
 }

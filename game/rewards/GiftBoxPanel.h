@@ -18,6 +18,7 @@ class GiftBoxPanel : public DialogPanel {
   public:
     engine::Text* CountText = nullptr;
     engine::Text* ChipsText = nullptr;
+    engine::Text* RuleText = nullptr;  // the rule, with the chips per spin
     engine::Button* CollectBtn = nullptr;
 
     // 0 close, 1 collect.
