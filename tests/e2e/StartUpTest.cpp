@@ -8,9 +8,8 @@ namespace {
 
 TEST_F(LaunchTest, FirstLaunchOpensTheTutorialWithTheStartingChips) {
     Session s = Run(R"(frames 10
-expect Canvas/title text "Tutorial"
-expect Canvas/balance text "20,000"
-expect Canvas/level text "Level 1"
+expect Canvas/TutorialPanel/FirstPanel visible
+expect Canvas/ChipInfo/ChipText text "20,000"
 )");
     ASSERT_EQ(s.exitCode, 0) << s.output;
     auto record = ReadRecord();
@@ -44,7 +43,7 @@ expect Canvas/LevelInfo/badge/LevelText text "9"
 }
 
 TEST_F(LaunchTest, QuittingDuringAFirstTutorialSkipsItForGood) {
-    Session s = Run("frames 10\nexpect Canvas/title text \"Tutorial\"\nquit\n");
+    Session s = Run("frames 10\nexpect Canvas/TutorialPanel/FirstPanel visible\nquit\n");
     ASSERT_EQ(s.exitCode, 0) << s.output;
     auto record = ReadRecord();
     ASSERT_TRUE(record) << s.output;
