@@ -35,6 +35,7 @@
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/BetLayout.h"
+#include "game/table/ChipInfo.h"
 #include "game/table/Payout.h"
 #include "game/table/TrayLabel.h"
 
@@ -174,7 +175,9 @@ TEST_F(ShippedTable, ARoundOnFixedNumberPaysWhatThePayoutsSay) {
     }
     EXPECT_EQ(Label("Canvas/TableParent/betInfo/betText"), game::TotalBetText(stake));
     session_->Wait(1.5);  // the amount labels fade, the balance rolls down
-    EXPECT_EQ(Label("Canvas/ChipInfo/ChipText"),
+    ASSERT_NE(game::ChipInfo::Instance, nullptr);
+    ASSERT_NE(game::ChipInfo::Instance->ChipText, nullptr);
+    EXPECT_EQ(game::ChipInfo::Instance->ChipText->text,
               game::ExtensionHelper::NormalChipString(start - stake))
         << "the balance display shows the chips on the table as spent";
     Shot("table_bets");

@@ -469,21 +469,14 @@ def level_info():
 
 
 def chip_info():
-    """The balance at the top right; its coin is where paid chips fly, and shimmers when
-    they arrive. Tapping it opens the shop."""
-    comps = [image(U + "balance_frame", ray=True)]
-    icon = [image(U + "coin")]
+    """The balance at the top right (the display shared with the menu); its coin is where
+    paid chips fly."""
     if WITH_CONTROLLER:
-        comps += [{"type": "Button", "transition": "None", "onClick": "Canvas/ChipInfo:OnClick"},
-                  {"type": "ChipInfo", "ChipText": "Canvas/ChipInfo/ChipText",
-                   "Icon": "Canvas/ChipInfo/Icon", "ChipFrameImage": "Canvas/ChipInfo/Icon"}]
-        icon.append({"type": "FrameImage", "FramePerTime": 0.08, "IsLoop": False,
-                     "SpriteList": [U + f"coin_shine_{k}" for k in range(4)],
-                     "EndSprite": U + "coin"})
-    return node("ChipInfo", -180, -42, 300, 64, anchor=[1, 1], comps=comps,
-                kids=[node("Icon", -118, 0, 48, 48, comps=icon),
-                      node("ChipText", 7, 0, 186, 40,
-                           comps=[text("0", 28, alignment="MiddleCenter")])])
+        return node("ChipInfo", -180, -42, anchor=[1, 1], layout="Prefabs/UI/ChipInfo")
+    return node("ChipInfo", -180, -42, 300, 64, anchor=[1, 1],
+                comps=[image(U + "balance_frame", ray=True)],
+                kids=[node("Icon", -118, 0, 48, 48, comps=[image(U + "coin")]),
+                      node("ChipText", 7, 0, 186, 40, comps=[text("0", 28)])])
 
 
 def scene():
