@@ -9,6 +9,7 @@
 
 #include "LaunchFixture.h"
 #include "game/progress/LedgerFormulas.h"
+#include "game/table/Wheel.h"
 
 namespace p38e2e {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(MenuSession, FromTheMenuIntoTheSecondRoomForARoundAndBack) {
     ASSERT_EQ(s.exitCode, 0) << s.output;
     auto after = ReadRecord();
     ASSERT_TRUE(after);
-    // The round reached the room's history; its stake of 100 was won or lost.
+    // The round reached the room's history; the 100 on red was won or lost.
     std::vector<std::string> warnings;
     std::optional<game::RoomHistory> room;
     for (const std::string& item : after->HistorySpinList) {
@@ -196,7 +197,51 @@ TEST_F(MenuSession, FromTheMenuIntoTheSecondRoomForARoundAndBack) {
     ASSERT_TRUE(room);
     ASSERT_EQ(room->Numbers.size(), 21u);
     EXPECT_TRUE(std::equal(spins.begin(), spins.end(), room->Numbers.begin()));
-    EXPECT_TRUE(after->PlayerChip == 250000 - 100 || after->PlayerChip == 250000 + 100)
+    const bool red = game::ColourOf(room->Numbers.back()) == game::PocketColour::Red;
+    EXPECT_EQ(after->PlayerChip, 250000 + (red ? 100 : -100));
+}
+
+TEST_F(MenuSession, ARoundThatReachesAPayingLevelOpensTheLevelUpDialogThenTheRating) {
+    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+    record.TutorialIndex = 23;
+    record.PlayerChip = 50000;
+    record.PlayerExp = 39;  // level 1 needs 40; level 2 pays 2000
+    record.Version = 120;
+    WriteRecord(record);
+    const std::string rooms = kRooms;
+    Session s =
+        Run("frames 12\n"
+            "tap " +
+            rooms +
+            "Room0\n"
+            "wait 1\n"
+            "tap Canvas/TableParent/ColliderLayer/Outside/red\n"
+            "tap Canvas/TableParent/spinBtn\n"
+            "wait 10\n"
+            "expect Canvas/LevelUpPanel/panel/badge/level text \"2\"\n"
+            "expect Canvas/LevelUpPanel/panel/reward/value text \"2,000\"\n"
+            "shot " +
+            Shot("levelup.png") +
+            "\n"
+            "tap Canvas/LevelUpPanel/panel/collectBtn\n"
+            "frames 3\n"
+            "expect Canvas/RateUsPanel visible\n"
+            "shot " +
+            Shot("rateus.png") +
+            "\n"
+            "back\n"
+            "frames 2\n"
+            "tap Canvas/LevelInfo\n"
+            "frames 2\n"
+            "expect Canvas/LevelTipPanel/panel/next/level text \"3\"\n"
+            "shot " +
+            Shot("leveltip.png") + "\n");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    auto after = ReadRecord();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->PlayerLevel, 2);
+    // The level paid 2000 once, beside the 10 on red won or lost.
+    EXPECT_TRUE(after->PlayerChip == 50000 - 10 + 2000 || after->PlayerChip == 50000 + 10 + 2000)
         << after->PlayerChip;
 }
 

@@ -340,10 +340,12 @@ def level_up_panel():
                      pill("collectBtn", 0, -196, 220, 64, "green", "LevelUp.Collect",
                           click("", "OnBtnClick", 0)),
                  ])
-    # The banner flies in over the panel: it starts at the panel's middle and settles at 270.
-    banner = node("topBg", 0, 0, 600, 160, comps=[image("Textures/LevelUp/banner")],
-                  kids=[node("title", 0, 0, 420, 70,
-                             comps=label("LevelUp.Title", 48, "#fff4d6", "Title", wrap=False))])
+    # The banner flies in over the panel and settles at 270 at a third of its size, so it is
+    # drawn large: 1500 x 400 ends as 525 x 140.
+    banner = node("topBg", 0, 0, 1500, 400, comps=[image("Textures/LevelUp/banner")],
+                  kids=[node("title", 0, 0, 1050, 175,
+                             comps=label("LevelUp.Title", 120, "#fff4d6", "Title",
+                                         wrap=False))])
     comps = [{"type": "LevelUpPanel", "LevelUpText": "panel/badge/level",
               "RewardText": "panel/reward/value", "topBg": "topBg", "lightbg": "panel/lightbg",
               "ParticleLevelUp": ["panel/stars/star%d" % i for i in range(12)],
