@@ -209,6 +209,24 @@ class BasePlayerScene : public engine::Component {
     // The spot list of `clickName` (CalcClickArea), also kept as lastUserChooseList.
     std::vector<std::string> CalcClickArea(const std::string& clickName);
 
+    // ---- The table tools (undo, double, several chips at once) ----
+    // The check every placement passes, the same for one chip as for many: nothing while the
+    // wheel turns; the not-enough notice (1) when the shown balance is below `amount`, then
+    // the limit notice (0) when the table would pass the room's limit. True: `amount` more
+    // may go on the table.
+    bool CheckPlacement(int64_t amount);
+    // Chip `bet` on every key of `keys`, after one CheckPlacement of the whole sum; false
+    // (nothing placed) when refused or when `keys` is empty.
+    bool PlaceChips(const std::vector<std::string>& keys, int32_t bet);
+    // Takes the last chip placed off the table (its stack shrinks or goes); false when the
+    // table is empty or the wheel turns.
+    bool UndoLastChip();
+    // Places every chip on the table once more, after one CheckPlacement of the table's
+    // total; false (nothing placed) when the table is empty or the check refuses.
+    bool DoubleBets();
+    // The chip picked in the tray.
+    int32_t SelectedChip() const;
+
     // ---- Buttons (0 back, 2 level, 3 pay table, 5 gift box, 6 bet limit, 7 spin, 8 rebet,
     // 9 clear, 10 / 11 tray right / left, 12 history) ----
     void OnBaseClick(int index);

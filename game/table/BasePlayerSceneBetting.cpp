@@ -133,16 +133,8 @@ void BasePlayerScene::FinishDrag() {
 // ---- D. Tapping a spot ----
 
 void BasePlayerScene::OnBetClick() {
-    if (startRoll) return;
-    const int32_t chip = xmlPlayMode->BetList()[static_cast<size_t>(currentBetIndex)];
-    if (fakePlayerChip() < chip) {
-        ShowAlert(1);
-        return;
-    }
-    if (static_cast<int64_t>(chip) + UserTotalBetMoney > xmlPlayMode->MaxBet) {
-        OnBaseClick(6);
-        return;
-    }
+    const int32_t chip = SelectedChip();
+    if (!CheckPlacement(chip)) return;
     engine::Node* selected = engine::EventSystem::currentSelectedGameObject();
     if (selected == nullptr) return;
     const std::string name = selected->name();
@@ -151,6 +143,23 @@ void BasePlayerScene::OnBetClick() {
     if (name.empty()) return;
     PlayTableSound("Audios/bet");
     BetSth(name, chip, lastUserChooseList);
+}
+
+bool BasePlayerScene::CheckPlacement(int64_t amount) {
+    if (startRoll) return false;
+    if (fakePlayerChip() < amount) {
+        ShowAlert(1);
+        return false;
+    }
+    if (amount + UserTotalBetMoney > xmlPlayMode->MaxBet) {
+        OnBaseClick(6);
+        return false;
+    }
+    return true;
+}
+
+int32_t BasePlayerScene::SelectedChip() const {
+    return xmlPlayMode->BetList()[static_cast<size_t>(currentBetIndex)];
 }
 
 // ---- E. Placing a chip ----

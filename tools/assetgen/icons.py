@@ -245,6 +245,27 @@ def coins_empty(s, col):
            stroke_linecap="round", stroke_linejoin="round")
 
 
+def undo(s, col):
+    # an arrow turning back, anticlockwise
+    s.path(sector(50, 54, 21, 33, 250, 470), fill=col)
+    s.poly([(8, 44), (32, 44), (20, 22)], fill=col)
+
+
+def double(s, col):
+    # two chips, one over the other
+    for cx, cy in ((40, 60), (60, 40)):
+        s.circle(cx, cy, 27, fill=col, stroke="#1a0e02", stroke_width=3)
+        for i in range(6):
+            s.path(sector(cx, cy, 18, 27, i * 60 - 9, i * 60 + 9), fill="#7a4a12", opacity=0.8)
+
+
+def track(s, col):
+    # the oval of the racetrack with a pocket marked on it
+    s.path("M30,22H70A28,28 0 0 1 70,78H30A28,28 0 0 1 30,22Z", fill="none", stroke=col,
+           stroke_width=11)
+    s.circle(70, 22, 9, fill="#e0283c", stroke=col, stroke_width=3)
+
+
 ICONS = {
     "spin": spin, "rebet": rebet, "clear": clear, "back": back, "paytable": paytable,
     "history": history, "settings": settings, "shop": shop, "video": video, "bonus": bonus,
@@ -252,5 +273,6 @@ ICONS = {
     "close": close, "plus": plus, "left": left, "right": right, "tick": tick, "lock": lock,
     "info": info, "mail": mail, "heart": heart, "globe": globe, "book": book, "grid": grid,
     "door": door, "star": star_icon, "chips": chips_icon, "hand": hand, "rate": dice_rate,
-    "warning": warning, "coins_empty": coins_empty,
+    "warning": warning, "coins_empty": coins_empty, "undo": undo, "double": double,
+    "track": track,
 }

@@ -17,6 +17,9 @@ ROUND = [
     ("btn_video", "#b8401d", "video", "rewarded video button"),
     ("btn_achievement", "#7a4a12", "trophy", "achievements button (menu)"),
     ("btn_quit", "#3a3f4a", "door", "quit button (menu)"),
+    ("btn_undo", "#3a3f4a", "undo", "table tools: take the last chip back"),
+    ("btn_double", "#7a4a12", "double", "table tools: double every stack"),
+    ("btn_track", "#1d6a45", "track", "table tools: open the racetrack"),
 ]
 
 

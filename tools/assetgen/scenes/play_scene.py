@@ -56,6 +56,14 @@ BET_INFO = (150.0, -180.0)
 SPIN = (548.0, -272.0)
 REBET = (-560.0, -284.0)
 CLEAR_BTN = (-462.0, -284.0)
+# The tools row continues the rebet / clear row: undo, double, the racetrack.
+UNDO_BTN = (-364.0, -284.0)
+DOUBLE_BTN = (-266.0, -284.0)
+TRACK_BTN = (-168.0, -284.0)
+# The racetrack: a ring of 40-unit pockets in wheel order over the wheel, 11 across and 10
+# down, clockwise from the top left; the neighbour choice sits inside the ring.
+TRACK_CELL = 40
+TRACK_COLS, TRACK_ROWS = 11, 10
 # The recent results: a column right of the board, oldest at the top; the controller sets
 # each number in one of three lanes by colour (red left, green middle, black right).
 HISTORY = (592.0, 36.0)
@@ -401,12 +409,96 @@ def table_buttons():
             small("clearbetBtn", "btn_clear", CLEAR_BTN, 9, 0, "Table.Clear", "Clear"), spin]
 
 
+TOOLS = "Canvas/TableParent/Tools"
+
+
+def tools_call(method, arg=None):
+    c = {"target": TOOLS, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return [c]
+
+
+def track_ring():
+    """The pockets' places around the ring, in wheel order: clockwise from the top left."""
+    cols, rows = TRACK_COLS, TRACK_ROWS
+    places = [(c, 0) for c in range(cols)]
+    places += [(cols - 1, r) for r in range(1, rows - 1)]
+    places += [(c, rows - 1) for c in range(cols - 1, -1, -1)]
+    places += [(0, r) for r in range(rows - 2, 0, -1)]
+    assert len(places) == len(WHEEL_ORDER)
+    return places
+
+
+def racetrack():
+    cell = TRACK_CELL
+    w, h = TRACK_COLS * cell, TRACK_ROWS * cell
+    cells = []
+    for n, (c, r) in zip(WHEEL_ORDER, track_ring()):
+        x = -w / 2 + cell * (c + 0.5)
+        y = h / 2 - cell * (r + 0.5)
+        colour = "#1d8a45" if n in (0, 37) else ("#15171c" if n in BLACK_NUMS else "#c0182d")
+        # a gold rim under each pocket, as on the layout's cells
+        cells.append(node(f"num{nm(n)}", x, y, cell - 2, cell - 2,
+                          comps=[image(T + "number_tile", "#c9a24a", ray=True),
+                                 button(T + "number_tile", None, None,
+                                        tools_call("OnTrackNumber", n))],
+                          kids=[node("face", 0, 0, cell - 6, cell - 6,
+                                     comps=[image(T + "number_tile", colour)]),
+                                node("Text", 0, 0, cell, cell,
+                                     comps=[text(nm(n), 17, outline="#000000")])]))
+    choice = []
+    for k in range(1, 5):
+        choice.append(node(f"n{k}", (k - 2.5) * 62, -20, 54, 54,
+                           comps=[image(U + "btn_square_grey", ray=True),
+                                  button(U + "btn_square_grey", None, None,
+                                         tools_call("OnNeighbours", k))],
+                           kids=[node("Text", 0, 2, 50, 40,
+                                      comps=[text(str(k), 28, outline="#000000")])]))
+    inner = [node("title", 0, 60, 300, 40,
+                  comps=label("Table.Neighbours", "Neighbours", 24, "#f3dc9a", "#000000")),
+             node("hint", 0, -80, 300, 30,
+                  comps=label("Table.TrackHint", "Tap a number", 18, "#ffffff", "#000000"))]
+    close = node("close", w / 2 + 4, h / 2 + 4, 44, 44,
+                 comps=[image(U + "btn_back", ray=True),
+                        button(U + "btn_back", U + "btn_back_pressed", None, tools_call("OnTrack"))])
+    return node("track", 0, 0, w + 16, h + 16, active=False,
+                comps=[image("", "#071a10f5", ray=True)],
+                kids=[node("cells", kids=cells)] + inner + choice + [close])
+
+
+def tools():
+    """The tools row's buttons and the racetrack over the wheel (TableTools)."""
+    def small(name, sprite, xy, method, caption_key, caption):
+        x, y = xy
+        return node(name, x + 640, y + 360, 80, 80,
+                    comps=[image(U + sprite, ray=True),
+                           button(U + sprite, U + sprite + "_pressed", None, tools_call(method))],
+                    anchor=[0, 0],
+                    kids=[node("Text", 0, -50, 120, 26,
+                               comps=label(caption_key, caption, 18, "#f3dc9a", "#000000"))])
+    x, y = WHEEL_C
+    track = racetrack()
+    track["pos"] = [x + 640, y]
+    track["anchor"] = [0, 0.5]
+    comps = [{"type": "TableTools"}] if WITH_CONTROLLER else []
+    return node("Tools", anchor="stretch", comps=comps,
+                kids=[small("undoBtn", "btn_undo", UNDO_BTN, "OnUndo", "Table.Undo", "Undo"),
+                      small("doubleBtn", "btn_double", DOUBLE_BTN, "OnDouble", "Table.Double",
+                            "Double"),
+                      small("trackBtn", "btn_track", TRACK_BTN, "OnTrack", "Table.Track",
+                            "Track"),
+                      track])
+
+
 def table():
     kids = [board(), masks(), history(), colliders(), bet_info()]
     kids += table_buttons()
     kids += tray()
     # last: the winning-number label pops up over the board as the table slides back
     kids.append(wheel())
+    # over the wheel: the racetrack covers it while it stands still
+    kids.append(tools())
     shift = {"type": "TableWideShift", "targets": ["Canvas/TableParent/" + n for n in SHIFTED]}
     return node("TableParent", anchor="stretch", kids=kids, comps=[shift])
 

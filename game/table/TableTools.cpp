@@ -1,0 +1,94 @@
+#include "game/table/TableTools.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "game/device/AudioManager.h"
+#include "game/table/BasePlayerScene.h"
+#include "game/table/Racetrack.h"
+
+namespace game {
+
+P38_REGISTER_COMPONENT(TableTools);
+
+void TableTools::Fields(engine::FieldTable& f) {
+    f.Add("SelectedSprite", &TableTools::SelectedSprite);
+    f.Add("IdleSprite", &TableTools::IdleSprite);
+    f.Add("neighbours", &TableTools::neighbours);
+    f.Method("OnUndo", &TableTools::OnUndo);
+    f.Method("OnDouble", &TableTools::OnDouble);
+    f.Method("OnTrack", &TableTools::OnTrack);
+    f.Method("OnTrackNumber", &TableTools::OnTrackNumber);
+    f.Method("OnNeighbours", &TableTools::OnNeighbours);
+}
+
+void TableTools::Awake() {
+    track_ = node()->Find("track");
+    if (neighbours < kMinNeighbours || neighbours > kMaxNeighbours) neighbours = 2;
+    ShowNeighbourChoice();
+}
+
+void TableTools::Update() {
+    // The wheel lies under the track: it must be seen while it turns.
+    BasePlayerScene* table = BasePlayerScene::Instance;
+    if (table && table->startRoll && trackOpen()) track_->SetActive(false);
+}
+
+bool TableTools::trackOpen() const {
+    return track_ && track_->activeSelf();
+}
+
+void TableTools::OnUndo() {
+    if (BasePlayerScene::Instance) BasePlayerScene::Instance->UndoLastChip();
+}
+
+void TableTools::OnDouble() {
+    if (BasePlayerScene::Instance) BasePlayerScene::Instance->DoubleBets();
+}
+
+void TableTools::OnTrack() {
+    BasePlayerScene* table = BasePlayerScene::Instance;
+    if (track_ == nullptr || (table && table->startRoll)) return;
+    if (AudioManager::Init) AudioManager::Init->PlayBtnClick();
+    track_->SetActive(!track_->activeSelf());
+}
+
+void TableTools::OnTrackNumber(int num) {
+    BasePlayerScene* table = BasePlayerScene::Instance;
+    if (table == nullptr) return;
+    const std::vector<std::string> keys = NeighbourKeys(num, neighbours);
+    if (!table->PlaceChips(keys, table->SelectedChip())) return;
+    // The covered numbers light on the layout for a moment, as for a tapped spot.
+    std::vector<std::string> masks;
+    for (const std::string& key : keys) {
+        for (const std::string& m : table->CalcClickArea(key))
+            masks.push_back(m);
+    }
+    table->ShowArea(masks);
+    StartRoutine(ClearHighlightLater());
+}
+
+engine::Routine TableTools::ClearHighlightLater() {
+    co_await engine::WaitSeconds(0.5);
+    if (BasePlayerScene::Instance) BasePlayerScene::Instance->ClearMaskAll();
+}
+
+void TableTools::OnNeighbours(int n) {
+    if (n < kMinNeighbours || n > kMaxNeighbours) return;
+    if (AudioManager::Init) AudioManager::Init->PlayBtnClick();
+    neighbours = n;
+    ShowNeighbourChoice();
+}
+
+void TableTools::ShowNeighbourChoice() {
+    if (track_ == nullptr) return;
+    for (int k = kMinNeighbours; k <= kMaxNeighbours; ++k) {
+        engine::Node* b = track_->Find("n" + std::to_string(k));
+        engine::Image* img = b ? b->GetComponent<engine::Image>() : nullptr;
+        if (img) img->sprite = k == neighbours ? SelectedSprite : IdleSprite;
+    }
+}
+
+}  // namespace game

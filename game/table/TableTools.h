@@ -1,0 +1,50 @@
+#pragma once
+// The table's tools row: undo the last chip, double every stack, and the racetrack, a ring of
+// the 38 pockets in wheel order over the wheel, where a tap places the pocket and its chosen
+// number of neighbours on each side (1 to 4) as straight-up bets of the tray's chip. Every
+// placement goes through the controller's own checks (BasePlayerScene::CheckPlacement), so
+// the same notices refuse it. The track closes when the wheel turns.
+//
+// The scene holds, under this component's node:
+//   track                  the racetrack panel (hidden at first)
+//     cells/num<N>         one button per pocket ("num00" for 00), calling OnTrackNumber(N)
+//     n1..n4               the neighbour count buttons, calling OnNeighbours(k); the chosen
+//                          one shows SelectedSprite, the others IdleSprite
+// Buttons elsewhere call OnUndo, OnDouble and OnTrack (open / close the track).
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class TableTools : public engine::Component {
+  public:
+    std::string SelectedSprite = "Textures/UI/btn_square_gold";
+    std::string IdleSprite = "Textures/UI/btn_square_grey";
+    int32_t neighbours = 2;
+
+    void Awake() override;
+    void Update() override;
+
+    void OnUndo();
+    void OnDouble();
+    void OnTrack();
+    void OnTrackNumber(int num);
+    void OnNeighbours(int n);
+    bool trackOpen() const;
+
+    static void Fields(engine::FieldTable& f);
+
+  private:
+    void ShowNeighbourChoice();
+    engine::Routine ClearHighlightLater();
+    engine::Node* track_ = nullptr;
+};
+
+}  // namespace game
