@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/device/BackKeyManager.h"
 #include "game/menu/DialogPanel.h"
+#include "game/menu/HandOver.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
@@ -39,15 +40,10 @@ void TutorialPanel::Fields(engine::FieldTable& f) {
     f.Method("Init", &TutorialPanel::Init);
 }
 
-std::optional<int32_t> TutorialPanel::LastStep(const XmlConfig& config) {
-    if (config.TutorialItemList.empty()) return std::nullopt;
-    return config.TutorialItemList.back().Id;
-}
-
 int32_t TutorialPanel::LastStep() {
     const auto config = XmlConfigManager::Instance()->XmlConfig;
     if (config) {
-        if (auto last = LastStep(*config)) return *last;
+        if (auto last = HandOver::LastTutorialId(*config)) return *last;
     }
     return GameDataManager::kLastTutorialStep;
 }

@@ -9,7 +9,6 @@
 // L + 1 (the menu's hand-over state) unless it is already past that (a replay), opens the
 // menu and removes the guide.
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
@@ -21,8 +20,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-struct XmlConfig;
 
 class TutorialPanel : public engine::Component {
   public:
@@ -48,9 +45,7 @@ class TutorialPanel : public engine::Component {
     void BackKeyPressed();
     void SetButtonEnable(bool enable);
 
-    // L: the Id of the last step (none for an empty list).
-    static std::optional<int32_t> LastStep(const XmlConfig& config);
-    // L of the current configuration, 21 when there is none to read.
+    // L, the Id of the last step of the current configuration (21 when there is none to read).
     static int32_t LastStep();
 
     void Awake() override;
