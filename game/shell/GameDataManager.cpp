@@ -118,6 +118,8 @@ bool GameDataManager::SaveData() {
     engine::Debugger::Log("### Save Data");
     GameData->ExitTime = StartupHooks::CurrentTime();
     Tombstone::Instance().ClearAllAndSave();
+    // What is about to be written, so the log tells what storage holds after a crash.
+    engine::Debugger::Log("### Saving {0} chips", GameData->PlayerChip);
     bool record = SaveDataHelper::SaveData(DataKey, *GameData);
     bool reports = !StartupHooks::SaveReportList || StartupHooks::SaveReportList();
     if (record && reports) {

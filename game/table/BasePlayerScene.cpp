@@ -106,7 +106,7 @@ void BasePlayerScene::OnDestroy() {
     // Leaving by any way other than the back button (a scene load, shutdown) still books the
     // round in flight.
     leaving_ = true;
-    SettleNow();
+    if (SettleNow()) SaveBooked();
     if (BackKeyManager::Instance != nullptr) BackKeyManager::Instance->UnRegister("PlayScene");
     if (Instance == this) Instance = nullptr;
 }
@@ -114,16 +114,14 @@ void BasePlayerScene::OnDestroy() {
 void BasePlayerScene::OnApplicationPause(bool paused) {
     if (!paused) return;
     if (!startRoll && !HasPendingCollect()) return;
-    SettleNow();
     // The record's own pause save may already have run this frame; save what we booked.
-    if (GameDataManager::GameData) GameDataManager::TrySaveData();
+    if (SettleNow()) SaveBooked();
 }
 
 void BasePlayerScene::OnApplicationQuit() {
     if (!startRoll && !HasPendingCollect()) return;
     leaving_ = true;
-    SettleNow();
-    if (GameDataManager::GameData) GameDataManager::TrySaveData();
+    if (SettleNow()) SaveBooked();
 }
 
 bool BasePlayerScene::HasPendingCollect() const {

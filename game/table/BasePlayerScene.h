@@ -254,7 +254,8 @@ class BasePlayerScene : public engine::Component {
 
     // Settles a round in flight at once (see the top of this file). Nothing when no round is
     // in flight. Also books winnings still waiting for their flying chips.
-    void SettleNow();
+    // True when it booked a round or a credit (the caller saves).
+    bool SettleNow();
     bool settledAtOnce() const { return settledAtOnce_; }
 
     static void Fields(engine::FieldTable& f);
@@ -278,6 +279,8 @@ class BasePlayerScene : public engine::Component {
     // The frame tail of every frame, after the pointer step.
     void FrameTail();
     bool HasPendingCollect() const;
+    // Writes the record now: after a round or a credit has been booked.
+    void SaveBooked();
     // The ball has come to rest in its pocket.
     void BallLands();
     // The table is back in place (S + 1.7 s): the winning squares blink, the bets settle.

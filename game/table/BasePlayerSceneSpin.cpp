@@ -265,11 +265,13 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     const std::vector<BetInfo*> stacks = std::move(BetInfos);
     BetInfos.clear();
 
+    int64_t paid = 0;
     auto pay = [&](BetInfo* info, float winDelay, float creditDelay) {
         const int32_t stake = info->userAction.Bet;
         const int32_t m = CalcPayout(info->userAction.Action, payouts);
         const int64_t credit = WinCredit(m, stake);
         winNum += credit - stake;
+        paid += credit;
         AddCoin(credit, creditDelay);
         if (animate) {
             info->Win(TableParent, o, to, winDelay);
@@ -307,6 +309,7 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     UserActions.clear();
     AddExp(Tombstone::CalcExp(UserTotalBetMoney));
     Record().FavoBoxCount += Tombstone::CalcEnergy(UserTotalBetMoney);
+    engine::Debugger::Log("Round {0}: stake {1}, paid {2}", NumText(num), UserTotalBetMoney, paid);
     UserTotalBetMoney = 0;
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(0);
     if (animate || (!leaving_ && isActiveAndEnabled()))
@@ -314,6 +317,12 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     else
         EnableButton(ResetBtn, Record().PlayerChip >= LastUserTotalBetMoney);
     EnableBtn();
+    // A round without winnings is booked in full now; one with winnings when they land.
+    if (!instantSettle_ && paid == 0) SaveBooked();
+}
+
+void BasePlayerScene::SaveBooked() {
+    if (GameDataManager::GameData) GameDataManager::TrySaveData();
 }
 
 void BasePlayerScene::AddCoin(int64_t coin, float delay) {
@@ -324,9 +333,13 @@ void BasePlayerScene::AddCoin(int64_t coin, float delay) {
 
 engine::Routine BasePlayerScene::AddCoinEffect(std::string key, float delay) {
     co_await GameHelper::WaitForRealSeconds(delay);
-    Tombstone::Instance().ClearAndSave(key, Tombstone::kChips);
+    Tombstone& ledger = Tombstone::Instance();
+    const bool credits = ledger.PendingCoin(key) != 0;
+    ledger.ClearAndSave(key, Tombstone::kChips);
     // Chips placed while the credit was on its way stay off the shown balance.
     if (key == "Collect") SetChipTotalBet(UserTotalBetMoney);
+    // A killed app must not lose a round (or a gift) once its chips have landed.
+    if (credits) SaveBooked();
 }
 
 void BasePlayerScene::AddExp(int32_t exp) {
@@ -350,9 +363,10 @@ engine::Routine BasePlayerScene::AfterEndRound(float delay) {
 
 // ---- Instant settlement of a round that would be cut off ----
 
-void BasePlayerScene::SettleNow() {
-    if (!GameDataManager::GameData) return;
+bool BasePlayerScene::SettleNow() {
+    if (!GameDataManager::GameData) return false;
     Tombstone& ledger = Tombstone::Instance();
+    const bool booked = startRoll || HasPendingCollect();
     if (startRoll) {
         instantSettle_ = true;
         for (engine::Node* n : {Front, Ball, TableParent, spinResult})
@@ -383,6 +397,7 @@ void BasePlayerScene::SettleNow() {
     // Winnings still waiting for their flying chips are booked now, once.
     ledger.ClearAndSave("Collect", Tombstone::kChips);
     SetChipTotalBet(UserTotalBetMoney);
+    return booked;
 }
 
 // ---- F. Blinking the winning squares ----

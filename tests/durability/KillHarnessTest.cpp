@@ -1,0 +1,314 @@
+// The real program, killed with SIGKILL at random moments while it starts up and plays rounds
+// at the table (headless, offline, virtual clock), over and over on the same data folder.
+// After each kill the folder is opened as the next launch opens it, and must hold:
+//  - a store that opens as a working file (not set aside as damaged), with no record kept as
+//    unreadable;
+//  - a record that decodes, whose balance is that of the last save the program's log
+//    confirmed ("### Saving N chips" then "### Save Data done"), or of the save it was in the
+//    middle of;
+//  - a save after every round: no round starts before the round before it reached the disk,
+//    so a kill loses at most the round in flight;
+//  - the report queue exactly as seeded: offline, the retry rule posts nothing and drops
+//    nothing, and a save rewriting the list never tears or duplicates it.
+// P38_KILLS sets the number of kills (300 by default; bench/killharness runs more).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/codec/Uuid.h"
+#include "engine/store/SqliteKeyValueStore.h"
+#include "game/report/ReportData.h"
+#include "game/report/ReportDataManager.h"
+#include "game/report/ReportDataXml.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/GameDataXml.h"
+#include "game/shell/SaveDataHelper.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kStartChips = 1000000;
+
+int Kills() {
+    const char* n = std::getenv("P38_KILLS");
+    return n && *n ? std::max(1, std::atoi(n)) : 300;
+}
+
+// The spots a round bets on, one chip each, drawn at random.
+const char* const kSpots[] = {
+    "Straight/1_17",     "Straight/1_0", "Straight/1_37", "Split/2_17_20", "Corner/4_13_16",
+    "Outside/column_13", "Outside/red",  "Outside/black", "Outside/odd",   "Outside/18_19"};
+
+std::string SessionScript(std::mt19937& rng) {
+    std::ostringstream s;
+    s << "frames 12\ntap Canvas/RoomItems/Viewport/Content/Room0\nframes 20\n";
+    std::uniform_int_distribution<int> spots(0, std::size(kSpots) - 1), count(1, 4);
+    std::uniform_real_distribution<double> rest(9.5, 11.5);
+    for (int round = 0; round < 60; ++round) {
+        for (int i = count(rng); i > 0; --i)
+            s << "tap Canvas/TableParent/ColliderLayer/" << kSpots[spots(rng)] << "\n";
+        s << "tap Canvas/TableParent/spinBtn\nwait " << rest(rng) << "\n";
+    }
+    return s.str();
+}
+
+std::vector<game::ReportData> SeededQueue() {
+    std::vector<game::ReportData> queue;
+    for (int i = 0; i < 3; ++i) {
+        game::ReportData r;
+        r.table = "UserAction";
+        r.form = "Action=kill" + std::to_string(i) + "&Chips=" + std::to_string(kStartChips);
+        r.guid = engine::NewUuidV4();
+        r.retryCount = i % 2;
+        r.retryMaxCount = 2;
+        queue.push_back(r);
+    }
+    return queue;
+}
+
+// What one child's log says about its saves and rounds.
+struct LogFacts {
+    bool anyConfirmed = false;
+    int64_t confirmed = 0;  // balance of the last confirmed save
+    bool inFlight = false;  // a save had begun and not confirmed
+    int64_t pending = 0;
+    int rounds = 0;
+    std::vector<std::string> problems;
+};
+
+LogFacts ReadLog(const fs::path& file) {
+    LogFacts f;
+    std::ifstream in(file);
+    std::string line;
+    int savesSinceRound = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("E ", 0) == 0) f.problems.push_back("error line: " + line);
+        constexpr std::string_view saving = "I ### Saving ";
+        if (line.rfind(saving, 0) == 0) {
+            f.pending = std::atoll(line.c_str() + saving.size());
+            f.inFlight = true;
+        } else if (line == "I ### Save Data done") {
+            if (!f.inFlight) f.problems.push_back("a save confirmed that never began");
+            f.confirmed = f.pending;
+            f.anyConfirmed = true;
+            f.inFlight = false;
+            ++savesSinceRound;
+        } else if (line.rfind("I Round ", 0) == 0) {
+            if (f.rounds > 0 && savesSinceRound == 0)
+                f.problems.push_back("round " + std::to_string(f.rounds + 1) +
+                                     " settled before round " + std::to_string(f.rounds) +
+                                     " was saved");
+            ++f.rounds;
+            savesSinceRound = 0;
+        }
+    }
+    return f;
+}
+
+// Offline nothing is posted, so the retry rule drops nothing: the queue last stored must
+// still be there, in order and unchanged, followed only by reports the session queued (the
+// scenes track their entry), each new and due at once. At the cap the oldest give way.
+std::optional<std::string> QueueProblem(const std::vector<game::ReportData>& before,
+                                        const std::vector<game::ReportData>& after) {
+    std::set<std::string> guids;
+    for (const auto& r : after)
+        if (!guids.insert(r.guid).second) return "report " + r.guid + " queued twice";
+    size_t kept = 0;  // how many of `before` survive at the front of `after`
+    size_t skip = 0;  // the oldest dropped for the cap
+    if (after.size() == game::ReportDataManager::kMaxCount && !after.empty())
+        while (skip < before.size() && !(before[skip] == after[0]))
+            ++skip;
+    for (size_t i = skip; i < before.size(); ++i, ++kept) {
+        if (kept >= after.size()) return "report " + before[i].guid + " lost";
+        if (!(after[kept] == before[i]))
+            return "report " + before[i].guid + " lost or changed (found " + after[kept].guid +
+                   ", " + std::to_string(after[kept].retryCount) + " posts)";
+    }
+    for (size_t i = kept; i < after.size(); ++i) {
+        const auto& r = after[i];
+        if (r.table != "UserAction" || r.retryCount != 0 || r.retryMaxCount != 2 ||
+            !(r.PostTime == game::DateTime{}))
+            return "report " + r.guid + " appeared with " + std::to_string(r.retryCount) + " posts";
+    }
+    return std::nullopt;
+}
+
+struct LaneResult {
+    int kills = 0;
+    int rounds = 0;
+    int killedInSave = 0;
+    int savesConfirmed = 0;
+    std::vector<std::string> failures;
+};
+
+class Lane {
+  public:
+    Lane(fs::path dir, unsigned seed) : dir_(std::move(dir)), rng_(seed) {}
+
+    void Seed() {
+        fs::create_directories(dir_ / "data");
+        auto store = engine::SqliteKeyValueStore::OpenInFolder(dir_ / "data");
+        game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+        record.TutorialIndex = 23;
+        record.PlayerChip = kStartChips;
+        record.Version = 120;
+        store->SetString(game::GameDataManager::DataKey, game::SaveDataHelper::Encode(record));
+        queue_ = SeededQueue();
+        store->SetString(game::ReportDataManager::DataKey, game::SaveDataHelper::Encode(queue_));
+        ASSERT_TRUE(store->Flush());
+        expected_ = kStartChips;
+    }
+
+    void Run(int kills, LaneResult& out) {
+        const char* build = std::getenv("P38_BUILD_DIR");
+        const std::string exe = std::string(build ? build : "build") + "/pocket38";
+        // Kills land in the start-up, the menu, bets, spins, credits and saves alike.
+        std::uniform_int_distribution<int> delayMs(0, 350);
+        for (int k = 0; k < kills && out.failures.size() < 5; ++k) {
+            const fs::path script = dir_ / "session.txt", log = dir_ / "child.log";
+            std::ofstream(script) << SessionScript(rng_);
+            const pid_t pid = Spawn(exe, script, log);
+            if (pid <= 0) {
+                out.failures.push_back("could not start " + exe);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng_)));
+            kill(pid, SIGKILL);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ++out.kills;
+            Check(k, ReadLog(log), out);
+        }
+    }
+
+  private:
+    pid_t Spawn(const std::string& exe, const fs::path& script, const fs::path& log) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            env.emplace_back(*e);
+        for (const char* offline : {"P38_TimeUrl=", "P38_ConfigBaseUrl=", "P38_ReportBaseUrl=",
+                                    "P38_TracingBaseUrl=", "P38_UserCenterHost="})
+            env.emplace_back(offline);
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string data = (dir_ / "data").string(), s = script.string();
+        std::vector<std::string> args = {exe, "--headless", "--data-dir", data, "--script", s};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        return rc == 0 ? pid : -1;
+    }
+
+    void Check(int k, const LogFacts& facts, LaneResult& out) {
+        auto fail = [&](const std::string& what) {
+            out.failures.push_back("kill " + std::to_string(k + 1) + " in " + dir_.string() + ": " +
+                                   what);
+        };
+        for (const auto& p : facts.problems)
+            fail(p);
+        out.rounds += facts.rounds;
+        if (facts.anyConfirmed) ++out.savesConfirmed;
+        if (facts.inFlight) ++out.killedInSave;
+
+        auto store = engine::SqliteKeyValueStore::OpenInFolder(dir_ / "data");
+        if (store->GetState() != engine::SqliteKeyValueStore::State::Persistent)
+            return fail("the store did not open as a working file");
+        if (store->HasKey(std::string(game::GameDataManager::DataKey) + ".Unreadable"))
+            return fail("the program found its record unreadable");
+        auto text = store->GetString(game::GameDataManager::DataKey);
+        if (!text) return fail("no record stored");
+        int64_t stored = 0;
+        try {
+            stored = game::SaveDataHelper::Decode<game::GameData>(*text).PlayerChip;
+        } catch (const std::exception& e) {
+            return fail(std::string("the record does not decode: ") + e.what());
+        }
+        const int64_t lastSaved = facts.anyConfirmed ? facts.confirmed : expected_;
+        if (stored != lastSaved && !(facts.inFlight && stored == facts.pending))
+            fail("stored balance " + std::to_string(stored) + ", last save " +
+                 std::to_string(lastSaved) +
+                 (facts.inFlight ? ", save in flight " + std::to_string(facts.pending) : ""));
+        expected_ = stored;
+
+        auto queueText = store->GetString(game::ReportDataManager::DataKey);
+        if (!queueText) return fail("the report queue is gone");
+        try {
+            auto queue = game::SaveDataHelper::Decode<std::vector<game::ReportData>>(*queueText);
+            if (auto why = QueueProblem(queue_, queue)) fail(*why);
+            queue_ = std::move(queue);
+        } catch (const std::exception& e) {
+            fail(std::string("the report queue does not decode: ") + e.what());
+        }
+    }
+
+    fs::path dir_;
+    std::mt19937 rng_;
+    int64_t expected_ = 0;
+    std::vector<game::ReportData> queue_;
+};
+
+TEST(KillHarness, EveryKillLeavesTheLastSavedBalanceAndTheQueue) {
+    const fs::path root = fs::temp_directory_path() / ("p38-kill-" + engine::NewUuidV4());
+    const int kills = Kills();
+    // Two lanes, each on its own folder, keep both cores busy.
+    std::random_device seed;
+    const unsigned base = seed();
+    Lane lanes[2] = {Lane(root / "a", base), Lane(root / "b", base + 1)};
+    for (auto& lane : lanes)
+        lane.Seed();
+    LaneResult results[2];
+    std::thread other([&] { lanes[1].Run(kills / 2, results[1]); });
+    lanes[0].Run(kills - kills / 2, results[0]);
+    other.join();
+
+    LaneResult total;
+    for (auto& r : results) {
+        total.kills += r.kills;
+        total.rounds += r.rounds;
+        total.killedInSave += r.killedInSave;
+        total.savesConfirmed += r.savesConfirmed;
+        for (auto& f : r.failures)
+            ADD_FAILURE() << f;
+    }
+    std::printf(
+        "kill harness (seed %u): %d kills, %d rounds settled, %d kills after a "
+        "confirmed save, %d kills inside a save\n",
+        base, total.kills, total.rounds, total.savesConfirmed, total.killedInSave);
+    EXPECT_EQ(total.kills, kills);
+    // The harness must reach the table: rounds were played and saves were cut off mid-way.
+    EXPECT_GT(total.rounds, 0);
+    EXPECT_GT(total.savesConfirmed, 0);
+    fs::remove_all(root);
+}
+
+}  // namespace
