@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0;
     }
-    const auto again = game::SaveDataHelper::Decode<game::GameData>(game::SaveDataHelper::Encode(record));
-    if (game::SaveDataHelper::Encode(again) != game::SaveDataHelper::Encode(record)) __builtin_trap();
+    const auto again =
+        game::SaveDataHelper::Decode<game::GameData>(game::SaveDataHelper::Encode(record));
+    if (game::SaveDataHelper::Encode(again) != game::SaveDataHelper::Encode(record))
+        __builtin_trap();
     return 0;
 }
