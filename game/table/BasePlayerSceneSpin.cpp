@@ -28,6 +28,7 @@
 #include "game/table/BetLayout.h"
 #include "game/table/NeighbourCalls.h"
 #include "game/table/Payout.h"
+#include "game/table/SpinStatistics.h"
 #include "game/table/TrayLabel.h"
 #include "game/table/Wheel.h"
 
@@ -489,27 +490,17 @@ void BasePlayerScene::CheckGiftbox() {
 void BasePlayerScene::RefreshHistoryList() {
     if (historySlotCount == 0) return;
     auto& list = Tombstone::Instance().HistoryList[playModeId];
-    while (static_cast<int32_t>(list.size()) < historySlotCount)
-        list.push_back(DrawPocket(engine::GetRandom()));
+    // A new room's strip starts with random numbers, kept as the room's history.
+    FillHistory(list, static_cast<size_t>(historySlotCount),
+                [] { return DrawPocket(engine::GetRandom()); });
     for (int32_t i = 0; i < historySlotCount; ++i) {
         engine::Text* text = HistoryTextList["History" + std::to_string(i)];
         if (text == nullptr) continue;
         const int32_t x = list[static_cast<size_t>(i)];
+        const StripStyle style = StripStyleOf(x);
         text->text = NumText(x);
-        float offset = 0;
-        if (x == 0) {
-            text->color = engine::Color{0, 255, 0, 255};
-            offset = -11;
-        } else if (x == kDoubleZero) {
-            text->color = engine::Color{0, 255, 0, 255};
-        } else if (IsBlackNum(x)) {
-            text->color = engine::Color{255, 255, 0, 255};
-            offset = 12;
-        } else {
-            text->color = engine::Color{255, 0, 0, 255};
-            offset = -22;
-        }
-        text->node()->rect().anchoredPosition = {offset, 0};
+        text->color = style.TextColor;
+        text->node()->rect().anchoredPosition = {style.OffsetX, 0};
     }
 }
 
