@@ -13,6 +13,9 @@ P38_REGISTER_COMPONENT(ShopPanel);
 
 void ShopPanel::Awake() {
     Instance = this;
+    // Opened without a parent (as a root of its own): it belongs over the scene's canvas.
+    if (!node()->parent())
+        if (engine::Node* canvas = Canvas()) node()->SetParent(canvas, false);
     DialogPanel::Awake();
 }
 
