@@ -11,6 +11,8 @@
 
 namespace game {
 
+P38_REGISTER_COMPONENT(BaseVideoAdController);
+
 namespace {
 
 const XmlConfig* Config() {
