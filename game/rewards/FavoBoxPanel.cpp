@@ -143,6 +143,7 @@ void FavoBoxPanel::ShowEffect(int index) {
     engine::Node* effect = engine::Resources::LoadLayout("Prefabs/BonusEffect", node());
     if (!effect) return;
     effect->rect().SetPosition(BoxSpriteList[size_t(index)]->rect().position());
+    effect->SetSiblingIndex(1);  // over the dimming, behind the boxes and their prizes
     engine::Weak<engine::Node> weak(effect);
     engine::DelayedCall(
         1.5f,

@@ -213,18 +213,9 @@ def menu_scene():
                        anchor=[1, 1])]
     # The neighbour controls sit in the bottom bar; their own components attach here.
     bottom = [
-        node("AchieveController", 60, 40, 72, 72, anchor=[0, 0],
-             comps=[image(U + "btn_achievement", ray=True),
-                    button(U + "btn_achievement", menu_click(1))],
-             kids=[node("label", 128, 0, 170, 40,
-                        comps=label("Menu.Achievements", 22, alignment="MiddleLeft",
-                                    wrap=False))]),
-        node("BonusController", -90, 40, 72, 72, anchor=[0.5, 0],
-             comps=[image("Textures/Bonus/btn_bonus", ray=True),
-                    button("Textures/Bonus/btn_bonus", menu_click(3), pressed=False)],
-             kids=[node("label", 126, 0, 170, 40,
-                        comps=label("Bonus.Title", 22, GOLD, alignment="MiddleLeft",
-                                    wrap=False))]),
+        # The achievements and free-bonus buttons are the reward layouts.
+        node("AchieveController", layout="Prefabs/UI/AchieveController"),
+        node("BonusController", layout="Prefabs/UI/BonusController"),
         node("VideoAdController", -60, 40, 72, 72, anchor=[1, 0],
              comps=[image(U + "btn_video", ray=True), button(U + "btn_video", menu_click(4))],
              kids=[node("label", -128, 0, 170, 40,
@@ -245,7 +236,8 @@ def menu_scene():
                   "AchieveController": "Canvas/AchieveController"}
     bg = node("bg", anchor="stretch", comps=[image(M + "bg_menu")])
     canvas = node("Canvas", comps=[{"type": "Canvas"}, controller],
-                  kids=[bg, rooms] + top + bottom + [hint])
+                  kids=[bg, rooms] + top + bottom + [hint] +
+                  [node("AchieveFinishBanner", layout="Prefabs/UI/AchieveFinishBanner")])
     return {"//": "Made by tools/assetgen/scenes/menu_layouts.py; edit that, not this file.",
             "roots": [canvas]}
 

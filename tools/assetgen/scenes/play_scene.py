@@ -581,9 +581,15 @@ def scene():
             "MoveLayer_PlaceHolder": "Canvas/MoveLayer_PlaceHolder",
             "ChipInfo": "Canvas/ChipInfo",
             "LevelInfo": "Canvas/LevelInfo",
+            "GiftBoxController": "Canvas/GiftBoxController",
+            "FavoBoxController": "Canvas/FavoBoxController",
         })
     kids = [background(), table(), move_layer()] + top_bar() + [
         level_info(), chip_info(), node("MoveLayer_PlaceHolder", 0, 0, 10, 10)]
+    # The reward widgets: favo box and gift box below the wheel, the achievement banner.
+    kids += [node("FavoBoxController", 310, 92, anchor=[0, 0], layout="Prefabs/UI/FavoBoxController"),
+             node("GiftBoxController", 410, 84, anchor=[0, 0], layout="Prefabs/UI/GiftBoxController"),
+             node("AchieveFinishBanner", layout="Prefabs/UI/AchieveFinishBanner")]
     canvas = node("Canvas", comps=canvas_comps, kids=kids)
     roots = [canvas]
     if WITH_CONTROLLER:  # the drag threshold for the screen's density

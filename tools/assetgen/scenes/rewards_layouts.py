@@ -106,7 +106,7 @@ def chip_flight(name, path, count=10):
 
 
 def dim():
-    return node("mask", anchor="stretch", comps=[image(U + "dim", ray=True, color="#000000d0")])
+    return node("mask", anchor="stretch", comps=[image("", ray=True, color="#000000b4")])
 
 
 def write(path, layout):
@@ -230,19 +230,19 @@ def achieve_button():
 def favo_tile(g):
     p = f"GroupPanel/Scroll/Content/Group{g}"
     col, row = g % 5, g // 5
-    return node(f"Group{g}", -360 + 180 * col, 165 - 120 * row, 150, 112,
+    return node(f"Group{g}", -360 + 180 * col, 165 - 120 * row, 172, 112,
                 comps=[image(D + "list_row", ray=True),
                        button(p, "OnClick"),
                        {"type": "FavoGroupInfo", "CountBg": p + "/countBg",
                         "CountText": p + "/countBg/CountText", "GroupIcon": p + "/icon",
                         "groupIndex": g}],
-                kids=[node("icon", -34, 4, 84, 84, comps=[image(FP + f"GroupIcon/favoIcon_{g}")]),
-                      node("name", 36, 22, 84, 40,
+                kids=[node("icon", -44, 4, 76, 76, comps=[image(FP + f"GroupIcon/favoIcon_{g}")]),
+                      node("name", 40, 22, 88, 40,
                            comps=[text("", 15, IVORY, None, wrap=True), {"type": "FontHelper",
                                   "style": "Normal"},
                                   {"type": "LanguageText", "File": "Common",
                                    "Key": f"FavoGroup{g}"}]),
-                      node("countBg", 36, -24, 76, 30, comps=[image(D + "badge_count")],
+                      node("countBg", 40, -24, 76, 30, comps=[image(D + "badge_count")],
                            kids=[node("CountText", 0, 1, 76, 26,
                                       comps=[text("0/10", 18, bold=True)])])])
 
@@ -310,10 +310,10 @@ def favo_panel():
     overview["children"][2]["active"] = False
     page = node("GroupDetailPanel", anchor="stretch", active=False,
                 kids=[node("bg", 0, -20, 1000, 580, comps=[image(FP + "Group0/bg_book")]),
-                      node("GroupIcon", -500, 250, 110, 110, comps=[image("")]),
+                      node("GroupIcon", -455, 232, 100, 100, comps=[image("")]),
                       node("items", 0, -30, 900, 500, kids=[favo_slot(i) for i in range(10)]),
-                      node("UnCompleteTipsGo", 0, -290, 60, 60, comps=[image(U + "coin")]),
-                      node("TipInfoText", 0, -250, 600, 36, comps=[text("", 24, GOLD, bold=True)]),
+                      node("UnCompleteTipsGo", -230, -262, 40, 40, comps=[image(U + "coin")]),
+                      node("TipInfoText", 20, -262, 440, 36, comps=[text("", 24, GOLD, bold=True)]),
                       node("CompleteInfo", 430, -230, 150, 150, active=False,
                            comps=[image(D + "stamp_complete")],
                            kids=[node("label", 0, -88, 240, 30,
@@ -394,9 +394,9 @@ def box(i):
                         "BoxGo": p + "/BoxGo", "ResultGo": p + "/ResultGo",
                         "ShowLighGo": p + "/BoxGo/glow", "LighTransform": p + "/ResultGo/light"}],
                 kids=[node("BoxGo", anchor="stretch",
-                           kids=[node("glow", 0, 0, 220, 250, comps=[image(FB + f"box_{i}"), anim]),
-                                 node("bottom", 0, -50, 200, 150, comps=[image(FB + f"box_bottom_{i}")]),
-                                 node("cover", 0, 70, 200, 90, comps=[image(FB + f"box_cover_{i}")])]),
+                           kids=[node("bottom", 0, -45, 200, 150, comps=[image(FB + f"box_bottom_{i}")]),
+                                 node("cover", 0, 75, 200, 90, comps=[image(FB + f"box_cover_{i}")]),
+                                 node("glow", 0, 0, 220, 250, comps=[image(FB + f"box_{i}"), anim])]),
                       node("ResultGo", 0, 0, 200, 200, active=False,
                            kids=[node("light", 0, 0, 320, 320, active=False,
                                       comps=[image("Textures/Effects/light_rays")]),
@@ -417,11 +417,11 @@ def favo_box_panel():
               node("boxes", anchor="stretch", kids=[box(i) for i in range(3)]),
               node("GroupIcon", 0, -250, 110, 110, active=False, comps=[image("")])]))
     write("Prefabs/BonusEffect", node(
-        "BonusEffect", 0, 0, 260, 260,
-        comps=[image("Textures/Effects/sparkle", color="#fff6c8ff"),
-               {"type": "ScaleEffect", "InitScale": [0.2, 0.2, 1], "TargetScale": [1.6, 1.6, 1],
+        "BonusEffect", 0, 0, 300, 300,
+        comps=[image("Textures/Effects/light_rays", color="#fff6c8c0"),
+               {"type": "ScaleEffect", "InitScale": [0.2, 0.2, 1], "TargetScale": [1.2, 1.2, 1],
                 "StayTime": 0.6}],
-        kids=[node("glow", 0, 0, 200, 200, comps=[image("Textures/Effects/glow")])]))
+        kids=[node("sparkle", 0, 0, 160, 160, comps=[image("Textures/Effects/sparkle")])]))
 
 
 def favo_box_button():
