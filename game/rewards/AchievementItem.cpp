@@ -103,6 +103,7 @@ void AchievementItem::OnClick() {
     if (AchievementRules::Claim(Index) <= 0 && EntryOf(Index).RewardStep == before.RewardStep)
         return;
     if (ScaleEffect) ScaleEffect->StopEffect();
+    if (RewardGo) RewardGo->rect().localScale = {1, 1, 1};  // back to its normal size
     if (AchieveController::Instance) AchieveController::Instance->RefreshAchieveCount();
     const int32_t step = EntryOf(Index).RewardStep;
     if (step >= 1 && static_cast<size_t>(step - 1) < StarList.size()) {

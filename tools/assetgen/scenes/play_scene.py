@@ -586,9 +586,12 @@ def scene():
         })
     kids = [background(), table(), move_layer()] + top_bar() + [
         level_info(), chip_info(), node("MoveLayer_PlaceHolder", 0, 0, 10, 10)]
-    # The reward widgets: favo box and gift box below the wheel, the achievement banner.
-    kids += [node("FavoBoxController", 310, 92, anchor=[0, 0], layout="Prefabs/UI/FavoBoxController"),
-             node("GiftBoxController", 410, 84, anchor=[0, 0], layout="Prefabs/UI/GiftBoxController"),
+    # The reward widgets: favo box and gift box in the top bar between the level badge and the
+    # history button, and the achievement banner.
+    kids += [node("FavoBoxController", -100, -46, anchor=[0.5, 1], scale=0.56,
+                  layout="Prefabs/UI/FavoBoxController"),
+             node("GiftBoxController", 10, -42, anchor=[0.5, 1], scale=0.7,
+                  layout="Prefabs/UI/GiftBoxController"),
              node("AchieveFinishBanner", layout="Prefabs/UI/AchieveFinishBanner")]
     canvas = node("Canvas", comps=canvas_comps, kids=kids)
     roots = [canvas]

@@ -252,7 +252,7 @@ def favo_slot(i):
     col, row = i % 5, i // 5
     stars = [node(f"star{k}", -65 + 30 * k, 98.4, 28, 28, comps=[image(D + "star_on")])
              for k in range(5)]
-    return node(f"Item{i}", -340 + 150 * col, 110 - 220 * row, 180, 230,
+    return node(f"Item{i}", -300 + 150 * col, 110 - 220 * row, 180, 230,
                 scale=0.78,
                 comps=[image(FP + "Group0/bg_card", ray=True), button(p, "OnClick"),
                        {"type": "FavoItem", "IconBg": p, "Icon": p + "/icon",
