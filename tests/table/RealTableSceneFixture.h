@@ -7,6 +7,7 @@
 
 #include "TableSceneFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RendererFactory.h"
 #include "engine/ui/UiPass.h"
 
@@ -49,6 +50,8 @@ class RealTableSceneTest : public TableTest {
             engine::RendererOptions ro;
             ro.mode = engine::RenderMode::Offscreen;
             ro.assetsRoot = engine::Resources::Root();
+            ro.width = engine::Screen::width;
+            ro.height = engine::Screen::height;
             shooter_ = engine::CreateRenderer(ro);
         }
         const char* dir = std::getenv("P38_BUILD_DIR");

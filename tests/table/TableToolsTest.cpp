@@ -206,6 +206,7 @@ TEST_F(TableTest, ToolsDoNothingWhileTheWheelTurns) {
 class TableToolsSceneTest : public RealTableSceneTest {
   protected:
     static constexpr const char* kTools = "Canvas/TableParent/Tools";
+    static std::string Tool(const std::string& name) { return std::string(kTools) + "/" + name; }
     game::TableTools* tools() {
         return engine::World::Find(kTools)->GetComponent<game::TableTools>();
     }
@@ -258,6 +259,38 @@ TEST_F(TableToolsSceneTest, TrackPlacesNeighboursAsStraightUps) {
     ASSERT_TRUE(session_->Tap("Canvas/TableParent/spinBtn"));
     session_->Frames(2);
     EXPECT_FALSE(tools()->trackOpen());
+}
+
+TEST_F(TableToolsSceneTest, ToolsKeepClearOfTheTrayAndTheBoardOnEveryScreenShape) {
+    struct Shape {
+        int w, h;
+    } shapes[] = {{1280, 720}, {1024, 768}, {2340, 1080}, {2048, 1536}};
+    for (const Shape& sh : shapes) {
+        SCOPED_TRACE(std::to_string(sh.w) + "x" + std::to_string(sh.h));
+        Open(sh.w, sh.h);
+        ASSERT_TRUE(session_->Tap(std::string(kTools) + "/trackBtn"));
+        engine::UiPass::Layout();
+        auto rect = [](const std::string& path) {
+            engine::Node* n = engine::World::Find(path);
+            EXPECT_NE(n, nullptr) << path;
+            return n ? n->rect().ScreenRect() : engine::Rect{};
+        };
+        const engine::Rect tray = rect("Canvas/TableParent/chipBg");
+        const engine::Rect board = rect("Canvas/TableParent/board/frame");
+        ASSERT_GT(tray.width, 0);
+        ASSERT_GT(board.width, 0);
+        const engine::Rect screen{0, 0, static_cast<float>(sh.w), static_cast<float>(sh.h)};
+        for (const char* b : {"undoBtn", "doubleBtn", "trackBtn"}) {
+            const engine::Rect r = rect(Tool(b));
+            EXPECT_EQ(engine::Rect::Intersect(r, tray).width, 0) << b;
+            EXPECT_EQ(engine::Rect::Intersect(r, screen), r) << b;
+        }
+        const engine::Rect track = rect(Tool("track"));
+        EXPECT_EQ(engine::Rect::Intersect(track, board).width, 0);
+        EXPECT_EQ(engine::Rect::Intersect(track, screen), track);
+        shooter_.reset();  // drawn at this screen's size
+        Shot("track_" + std::to_string(sh.w) + "x" + std::to_string(sh.h));
+    }
 }
 
 }  // namespace
