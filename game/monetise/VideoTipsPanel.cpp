@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/effects/ParticlesChipAdCollect.h"
 #include "game/progress/Tombstone.h"
+#include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
 
 namespace game {
@@ -64,6 +65,8 @@ void VideoTipsPanel::Commit() {
     rewardPending_ = false;
     isadd = true;
     Tombstone::Instance().ClearAndSave(PotKey, Tombstone::kChips);
+    // A video's chips, once shown as credited, survive a killed app.
+    GameDataManager::TrySaveData();
 }
 
 void VideoTipsPanel::OnClick(int index) {
