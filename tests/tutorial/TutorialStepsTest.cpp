@@ -3,6 +3,7 @@
 // skipping, leaving, the back key, replays, and what the player record keeps.
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "TutorialFixture.h"
 #include "game/table/BetLayout.h"
@@ -278,6 +279,33 @@ TEST_F(TutorialTest, AStepPastTheLastFinishes) {
     EXPECT_EQ(record().TutorialIndex, Last() + 1);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MenuScene");
 }
+
+}  // namespace
+}  // namespace p38tutorial
+
+namespace p38tutorial {
+namespace {
+
+class TutorialLanguages : public TutorialTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialLanguages, TheGuideShowsTheStepsInThePlayersLanguage) {
+    const std::string language = GetParam();
+    const auto text = engine::Resources::LoadText("Localization/" + language + "/Common");
+    ASSERT_TRUE(text);
+    const auto file = nlohmann::json::parse(*text);
+    record().Language = language;
+    game::LanguageService::Refresh();
+    Open();
+    EXPECT_EQ(TextOf(std::string(kGuide) + "FirstPanel/card/Text"), file["Tutorial0.Desc"]);
+    EXPECT_EQ(TextOf(std::string(kGuide) + "skipBtn/label"), file["Tutorial.Skip"]);
+    Next();
+    EXPECT_EQ(TextOf(std::string(kGuide) + "NextPanel/title"), file["Tutorial1.Title"]);
+    EXPECT_EQ(TextOf(std::string(kGuide) + "NextPanel/desc"), file["Tutorial1.Desc"]);
+    EXPECT_EQ(TextOf(std::string(kGuide) + "NextPanel/nextBtn/label"), file["Tutorial.Next"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TutorialLanguages,
+                         ::testing::Values("English", "Chinese", "Traditional"));
 
 }  // namespace
 }  // namespace p38tutorial

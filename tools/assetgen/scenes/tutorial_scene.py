@@ -36,7 +36,8 @@ HAND_PIVOT = [round(30 / 96, 4), round(1 - 10 / 110, 4)]
 # The small page: guide_panel (760 x 200) at 0.7, its dealer medallion at the left.
 PAGE_SCALE = 0.70
 PAGE_SIZE = (round(760 * PAGE_SCALE), round(200 * PAGE_SCALE))
-PAGE_POS = (-370, -286)
+# Hung from the lower left corner, so wider screens keep it in the corner beside the tray.
+PAGE_POS = (-370 + 640, -286 + 360)
 
 
 def walk(n):
@@ -140,7 +141,7 @@ def next_panel():
                "#ffffff")
     return ps.node("NextPanel", *PAGE_POS, w, h,
                    comps=[{"type": "Image", "sprite": D + "guide_panel"}],
-                   kids=[title, desc, dealer, nxt], active=False)
+                   kids=[title, desc, dealer, nxt], anchor=[0, 0], active=False)
 
 
 def tutorial_panel():
