@@ -9,7 +9,7 @@ namespace {
 TEST_F(LaunchTest, FirstLaunchOpensTheTutorialWithTheStartingChips) {
     Session s = Run(R"(frames 10
 expect Canvas/TutorialPanel/FirstPanel visible
-expect Canvas/ChipInfo/ChipText text "20,000"
+expect Canvas/ChipInfo/text text "20,000"
 )");
     ASSERT_EQ(s.exitCode, 0) << s.output;
     auto record = ReadRecord();
