@@ -560,6 +560,29 @@ def level_info():
                       node("ExpText", 22, 1, 240, 22, comps=[text("", 15, outline="#000000")])])
 
 
+def video_ad():
+    """The rewarded-video button: it waits above the top edge and slides down into the bar
+    while a video is available (VideoAdController); two rays turn behind it."""
+    rays = "Textures/Effects/light_rays"
+    me = "Canvas/VideoAdController"
+    return node("VideoAdController", 105, 60, 64, 64, anchor=[0.5, 1],
+                comps=[{"type": "VideoAdController", "z1": me + "/z1", "z2": me + "/z2",
+                        "coinText": me + "/coin/label"}],
+                kids=[node("z1", 0, 0, 130, 130, comps=[image(rays, "#ffe08a90")]),
+                      node("z2", 0, 0, 100, 100, rotation=15, comps=[image(rays, "#fff4c080")]),
+                      node("btn", comps=[image(U + "btn_video", ray=True),
+                                         button(U + "btn_video", U + "btn_video_pressed",
+                                                calls=[{"target": me,
+                                                        "component": "VideoAdController",
+                                                        "method": "OnClick"}])],
+                           anchor="stretch"),
+                      node("coin", 0, -42, 84, 26,
+                           comps=[image("Textures/Dialog/notice_plate")],
+                           kids=[node("label", comps=[text("", 18, "#ffe082", outline="#1b1208",
+                                                           wrap=False)],
+                                      anchor="stretch")])])
+
+
 def chip_info():
     """The balance at the top right (the display shared with the menu); its coin is where
     paid chips fly."""
@@ -583,6 +606,7 @@ def scene():
             "LevelInfo": "Canvas/LevelInfo",
             "GiftBoxController": "Canvas/GiftBoxController",
             "FavoBoxController": "Canvas/FavoBoxController",
+            "VideoAdController": "Canvas/VideoAdController",
         })
     kids = [background(), table(), move_layer()] + top_bar() + [
         level_info(), chip_info(), node("MoveLayer_PlaceHolder", 0, 0, 10, 10)]
@@ -593,6 +617,8 @@ def scene():
              node("GiftBoxController", 10, -42, anchor=[0.5, 1], scale=0.7,
                   layout="Prefabs/UI/GiftBoxController"),
              node("AchieveFinishBanner", layout="Prefabs/UI/AchieveFinishBanner")]
+    if WITH_CONTROLLER:  # beside the gift box, under the balance in draw order
+        kids.insert(kids.index(next(k for k in kids if k["name"] == "ChipInfo")), video_ad())
     canvas = node("Canvas", comps=canvas_comps, kids=kids)
     roots = [canvas]
     if WITH_CONTROLLER:  # the drag threshold for the screen's density
