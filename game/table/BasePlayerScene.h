@@ -193,6 +193,9 @@ class BasePlayerScene : public engine::Component {
     virtual void AddExp(int32_t exp);
     virtual void SpinStop();
     virtual void InitBetStatus();
+    // Whether this table's rounds go into the player's session (SessionSummary); the tutorial
+    // says no.
+    virtual bool CountsInSession() const { return true; }
 
     // ---- Betting ----
     void BetSthByMoveBetInfo(const std::string& clickname, const std::vector<std::string>& betNums);

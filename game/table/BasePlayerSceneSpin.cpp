@@ -28,6 +28,7 @@
 #include "game/table/BetLayout.h"
 #include "game/table/NeighbourCalls.h"
 #include "game/table/Payout.h"
+#include "game/table/SessionSummary.h"
 #include "game/table/SpinStatistics.h"
 #include "game/table/TrayLabel.h"
 #include "game/table/Wheel.h"
@@ -305,6 +306,7 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
         ledger.AchieveModify(AchievementStatus::LuckyDuck, static_cast<float>(winNum));
     }
     ledger.RefreshPlayModelHistory(num);
+    if (CountsInSession()) SessionSummary::Current().Book(UserTotalBetMoney, paid);
     startRoll = false;
     RefreshHistoryList();
     UserActions.clear();

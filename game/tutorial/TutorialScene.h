@@ -52,6 +52,7 @@ class TutorialScene : public BasePlayerScene {
     void AddExp(int32_t exp) override;
     void SpinStop() override;
     void InitBetStatus() override;
+    bool CountsInSession() const override { return false; }
 
     // The record is past the hand-over: this run is a replay and moves no chips.
     static bool IsReplay();

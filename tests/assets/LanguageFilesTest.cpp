@@ -151,6 +151,10 @@ std::vector<Lookup> GameLookups() {
         {"Common", "NextLevelTip", 1},
         {"Common", "FavoPanel.RewardChips", 1},
         {"Common", "HistoryDisclaimer", 0},
+        {"Common", "History.ChartTitle", 1},
+        {"Common", "History.ChartExpected", 1},
+        {"Common", "History.ShareExpected", 1},
+        {"Common", "History.ShareNote", 1},
     };
     for (int row = 0; row <= 18; ++row) {
         for (const char* prefix : {"PayTable", "PayTablewin", "PayTablepayout"}) {

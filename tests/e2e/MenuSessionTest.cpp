@@ -116,7 +116,7 @@ TEST_F(MenuSession, FromTheMenuIntoTheSecondRoomForARoundAndBack) {
     record.HistorySpinList = {text};
     WriteRecord(record);
     const std::string rooms = kRooms;
-    const std::string history = "Canvas/HistoryPanel/panel/";
+    const std::string history = "Canvas/HistoryPanel/panel/numbers/";
     const std::string rows = "Canvas/PayTablePanel/panel/view/viewport/content/";
     Session s =
         Run("frames 12\n"

@@ -201,8 +201,8 @@ TEST_F(DialogTest, SidePanelsCloseOnTheBackKeyAndLeaveTheTableAlone) {
     game::Tombstone::Instance().PlayModeId = 1;
     auto* history = Open<game::HistoryPanel>(game::HistoryPanel::Path);
     ASSERT_NE(history, nullptr);
-    EXPECT_EQ(TextAt("Canvas/HistoryPanel/panel/hot/hot0/Text"), "17");
-    EXPECT_EQ(TextAt("Canvas/HistoryPanel/panel/hot/hot1/Text"), "8");
+    EXPECT_EQ(TextAt("Canvas/HistoryPanel/panel/numbers/hot/hot0/Text"), "17");
+    EXPECT_EQ(TextAt("Canvas/HistoryPanel/panel/numbers/hot/hot1/Text"), "8");
     EXPECT_EQ(history->NumberHistoryList[8], 5);
     EXPECT_EQ(history->NormalNumberTextList[17]->text, "5");
     EXPECT_EQ(engine::Time::timeScale, 0);

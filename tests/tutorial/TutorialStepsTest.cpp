@@ -7,6 +7,7 @@
 
 #include "TutorialFixture.h"
 #include "game/table/BetLayout.h"
+#include "game/table/SessionSummary.h"
 #include "game/table/Wheel.h"
 
 namespace p38tutorial {
@@ -89,6 +90,7 @@ TEST_F(TutorialTest, TheBettingStepTakesOnlyRedAndPlacesNothingElsewhere) {
 }
 
 TEST_F(TutorialTest, TheSpinLandsOnOneAndPaysTheRedBetAfterOneSecond) {
+    game::SessionSummary::Current() = {};
     Open();
     Next();
     Next();
@@ -104,6 +106,7 @@ TEST_F(TutorialTest, TheSpinLandsOnOneAndPaysTheRedBetAfterOneSecond) {
     session_->Wait(0.6);
     EXPECT_EQ(step(), 4);
     EXPECT_EQ(record().PlayerExp, 0);
+    EXPECT_EQ(game::SessionSummary::Current().Rounds, 0) << "the tutorial is no session round";
 }
 
 TEST_F(TutorialTest, AReplayMovesNoChipsAndKeepsTheRecord) {

@@ -1,9 +1,10 @@
 """Dialog pieces: panel frames, close button, ribbon, rows, toggles, scroll bar, bubbles, the
-tutorial's hand and guide, settings pictures and small badges."""
+tutorial's hand and guide, settings pictures, small badges and the statistics pages' parts."""
 from common import coin, gloss, gold_fill, gold_frame, gem, pill_button, ribbon, round_button, star
 from icons import place
-from svg import (FELT, FELT_DARK, GOLD, GOLD_DARK, GOLD_LIGHT, GOLD_MID, Svg, circ, diamond, f,
-                 polar, pts_path, rrect, sector, shade, star_pts)
+from svg import (FELT, FELT_DARK, GOLD, GOLD_DARK, GOLD_LIGHT, GOLD_MID, GREEN,
+                 GREEN_DARK, RED, RED_DARK, Svg, circ, diamond, f, polar, pts_path, rrect, sector,
+                 shade, star_pts)
 
 
 def panel(name, w, h, doc):
@@ -306,6 +307,77 @@ def flag_gloss(s):
     s.path(rrect(4, 4, 88, 24, 8), fill="#ffffff", opacity=0.18)
 
 
+def statistics_parts():
+    """The history dialog's pages: tabs, the chart's plate and bars, the shares' bars and
+    marks, the session's cards and meters."""
+    w, h = 200, 52
+    for on in (True, False):
+        s = Svg(w, h)
+        s.path(rrect(1, 4, w - 2, h - 4, 20), fill="#000000", opacity=0.35)
+        if on:
+            s.path(rrect(0, 0, w, h - 3, 20), fill=gold_fill(s, 0, 0, 0, h))
+            s.path(rrect(3, 3, w - 6, h - 9, 17), fill=s.lin([(0, "#ffe99a"), (1, "#d9a53a")],
+                                                             0, 3, 0, h - 6))
+            gloss(s, 3, 3, w - 6, h - 9, 17, 0.45)
+        else:
+            s.path(rrect(0, 0, w, h - 3, 20), fill=s.lin([(0, "#0e3d25"), (1, "#04170c")], 0, 0,
+                                                         0, h))
+            s.path(rrect(1, 1, w - 2, h - 5, 19), fill="none", stroke=GOLD_MID, stroke_width=2,
+                   opacity=0.7)
+            s.path(rrect(4, 4, w - 8, (h - 10) * 0.45, 15), fill="#ffffff", opacity=0.05)
+        s.save(f"Textures/Dialog/tab_{'on' if on else 'off'}",
+               f"page tab of a dialog, {'open page (dark text)' if on else 'other pages (light text)'}")
+    w, h = 900, 360
+    s = Svg(w, h)
+    s.path(rrect(0, 0, w, h, 18), fill="#000000", opacity=0.32)
+    s.path(rrect(1, 1, w - 2, h - 2, 17), fill="none", stroke=GOLD_LIGHT, stroke_width=1.5,
+           opacity=0.35)
+    s.save("Textures/Dialog/chart_plate", "dark plate behind a chart or a group of bars")
+    w, h = 17, 290
+    looks = {"red": ("#ff5a5f", RED, RED_DARK, None),
+             "black": ("#767a88", "#393b45", "#141519", "#c9ced8"),
+             "green": ("#3fd47a", GREEN, GREEN_DARK, None)}
+    for name, (light, mid, dark, edge) in looks.items():
+        s = Svg(w, h)
+        s.rect(0, 0, w, h, fill=s.lin([(0, light), (0.45, mid), (1, dark)], 0, 0, w, 0))
+        s.rect(3, 0, 2, h, fill="#ffffff", opacity=0.35)
+        if edge:
+            s.rect(0, 0, 1.5, h, fill=edge, opacity=0.8)
+            s.rect(w - 1.5, 0, 1.5, h, fill=edge, opacity=0.8)
+        s.save(f"Textures/Dialog/chart_bar_{name}",
+               f"chart bar of a {name} pocket (vertical fill amount; the top is cut flat)")
+    s = Svg(100, 30)
+    s.rect(0, 0, 100, 30, fill=s.lin([(0, "#ffffff"), (1, "#a9a9a9")], 0, 0, 0, 30))
+    s.rect(0, 2, 100, 9, fill="#ffffff", opacity=0.35)
+    s.rect(0, 28, 100, 2, fill="#000000", opacity=0.25)
+    s.save("Textures/Dialog/bar_segment", "white bar piece, tinted by the image colour; stretch "
+           "lengthwise (segments of a split bar, meter fills)")
+    for name, w in (("share_track", 700), ("meter_track", 500)):
+        h = 34
+        s = Svg(w, h)
+        s.path(rrect(0, 0, w, h, 6), fill=gold_fill(s, 0, 0, 0, h))
+        s.path(rrect(2, 2, w - 4, h - 4, 4), fill=s.lin([(0, "#020c06"), (1, "#0b2a19")], 0, 2,
+                                                        0, h - 2))
+        s.save(f"Textures/Dialog/{name}", f"gold-rimmed trough {w} wide; the bar inside is "
+               f"{w - 4} x 30")
+    w, h = 16, 42
+    s = Svg(w, h)
+    s.rect(w / 2 - 2, 8, 4, h - 8, fill="#2a1a04", opacity=0.8)
+    s.rect(w / 2 - 1, 8, 2, h - 9, fill=GOLD_LIGHT)
+    s.poly([(1, 1), (w - 1, 1), (w / 2, 12)], fill=gold_fill(s, 0, 0, 0, 12), stroke="#2a1a04",
+           stroke_width=1.5, stroke_linejoin="round")
+    s.save("Textures/Dialog/share_mark", "expected-share mark: gold pointer on top of a thin line "
+           "(centred on the boundary; the pointer, 12 high, over a 30-high bar)")
+    w, h = 270, 112
+    s = Svg(w, h)
+    s.path(rrect(2, 5, w - 4, h - 5, 16), fill="#000000", opacity=0.35)
+    ix, iy, iw, ih, ir = gold_frame(s, 0, 0, w, h - 4, 16, width=3)
+    s.path(rrect(ix, iy, iw, ih, ir), fill=s.lin([(0, "#0f4a2c"), (1, "#041a0e")], 0, iy, 0,
+                                                 iy + ih))
+    s.path(rrect(ix, iy, iw, ih * 0.42, ir), fill="#ffffff", opacity=0.05)
+    s.save("Textures/Dialog/stat_card", "plate of one figure: caption above, value below")
+
+
 def build():
     panel("panel_large", 960, 600, "large dialog frame (album, achievements, shop, settings)")
     panel("panel_medium", 720, 460, "medium dialog frame (level up, history, pay table)")
@@ -322,3 +394,4 @@ def build():
     page_dots()
     badges()
     settings_pictures()
+    statistics_parts()

@@ -387,41 +387,233 @@ def tile(name, x, y, size=64, font=30, number=None):
                            comps=text(shown, font, "#ffffff", "Title", wrap=False))])
 
 
-def history_panel():
+# The history dialog's pages sit between the tabs (y 222) and the disclaimer (y -252).
+TAB_Y = 222
+PAGES = [("numbers", "History.TabNumbers"), ("chart", "History.TabChart"),
+         ("shares", "History.TabShares"), ("session", "History.TabSession")]
+MUTED = "#c8b88f"
+CAPTION = "#d9c9a3"
+ZEROS = "#2e9e4a"
+# Segment colours of the shares page, row by row; the last of each row is 0 and 00.
+SHARE_ROWS = [
+    ("History.ShareColours", [("History.Red", "#d62a3a"), ("History.Black", "#2b2d35"),
+                              ("History.Zeros", ZEROS)]),
+    ("History.ShareParity", [("History.Odd", "#2f7fd0"), ("History.Even", "#e0a030"),
+                             ("History.Zeros", ZEROS)]),
+    ("History.ShareDozens", [("History.Dozen1", "#f0c75a"), ("History.Dozen2", "#c98f2c"),
+                             ("History.Dozen3", "#8f5d1c"), ("History.Zeros", ZEROS)]),
+    ("History.ShareColumns", [("History.Column1", "#7fb8f0"), ("History.Column2", "#3d82c8"),
+                              ("History.Column3", "#1f4f8f"), ("History.Zeros", ZEROS)]),
+]
+
+
+def numbers_page():
+    """The hot and cold numbers and the 38 counts (0, 00, then 1 to 36 in two rows)."""
     hot = [tile("hot%d" % i, -130 + i * 74, 0) for i in range(5)]
     cold = [tile("cold%d" % i, -130 + i * 74, 0) for i in range(5)]
-    # 38 small tiles with their counts under them, two rows of 19: 0, 00, then 1 to 36.
     order = [0, 37] + list(range(1, 37))
     counts = []
     paths = {}
     for pos, n in enumerate(order):
         row, col = divmod(pos, 19)
-        x = -405 + col * 45
-        y = 28 - row * 92
         name = "n%d" % n
-        counts.append(node(name, x, y, 42, 80,
+        counts.append(node(name, -405 + col * 45, 28 - row * 92, 42, 80,
                            kids=[tile("tile", 0, 18, 40, 20, number=n),
                                  node("count", 0, -24, 44, 28,
                                       comps=text("0", 20, CREAM, wrap=False))]))
-        paths[n] = "panel/counts/" + name + "/count"
+        paths[n] = "panel/numbers/counts/" + name + "/count"
+    page = node("numbers", 0, 0, 0, 0, kids=[
+        node("hotTitle", -230, 160, 300, 34,
+             comps=label("History.Hot", 26, "#ff8a65", "Title", wrap=False)),
+        node("hot", -230, 106, 0, 0, kids=hot),
+        node("coldTitle", 230, 160, 300, 34,
+             comps=label("History.Cold", 26, "#81d4fa", "Title", wrap=False)),
+        node("cold", 230, 106, 0, 0, kids=cold),
+        node("countsTitle", 0, 40, 800, 32,
+             comps=label("History.Counts", 22, CAPTION, wrap=False)),
+        node("counts", 0, -90, 0, 0, kids=counts)])
+    return page, [paths[n] for n in range(38)]
+
+
+CHART_W, CHART_H, CHART_X, CHART_BASE = 828, 290, 22, -172
+
+
+def chart_page():
+    """38 bars in board order (0, 00, 1 to 36) over a plot with three grid lines; the expected
+    count is a gold line across it."""
+    base = "panel/chart/plot/"
+    slot = CHART_W / 38
+    bars, under = [], []
+    for pos, n in enumerate([0, 37] + list(range(1, 37))):
+        x = -CHART_W / 2 + (pos + 0.5) * slot
+        colour = "green" if n in (0, 37) else "red" if n in RED else "black"
+        bars.append(node("b%d" % n, x, 0, 17, CHART_H,
+                         comps=[image(D + "chart_bar_" + colour, imageType="Filled",
+                                      fillMethod="Vertical", fillOrigin=0, fillAmount=0)],
+                         kids=[node("count", 0, 12, 30, 18, anchor=[0.5, 0],
+                                    comps=text("0", 14, "#ffffff", wrap=False))]))
+        under.append(node("l%d" % n, x, -CHART_H / 2 - 14, 28, 20,
+                          comps=text("00" if n == 37 else str(n), 14,
+                                     "#8fe0a0" if n in (0, 37) else
+                                     "#ff9a9a" if n in RED else "#e8e8f0", wrap=False)))
+    grid, axis = [], []
+    for i in range(3):
+        y = -CHART_H / 2 + i * CHART_H / 2
+        grid.append(node("grid%d" % i, 0, y, CHART_W + 8, 1 if i else 2,
+                         comps=[image("", color="#ffffff40" if i else "#fbe7a199")]))
+        axis.append(node("axis%d" % i, -CHART_W / 2 - 24, y, 40, 20,
+                         comps=text("0", 15, MUTED, alignment="MiddleRight", wrap=False)))
+    line = node("expected", 0, 0, CHART_W + 8, 3, anchor=[0.5, 0],
+                comps=[image("", color="#ffd54fee")])
+    plot = node("plot", CHART_X, CHART_BASE + CHART_H / 2, CHART_W, CHART_H,
+                kids=grid + axis + bars + under + [line])
+    key = node("key", 250, 174, 330, 28, kids=[
+        node("swatch", -150, 0, 28, 3, comps=[image("", color="#ffd54f")]),
+        node("text", 24, 0, 310, 28,
+             comps=text("", 18, GOLD, alignment="MiddleLeft", wrap=False))])
+    page = node("chart", 0, 0, 0, 0, kids=[
+        node("plate", 0, -30, 900, 360, comps=[image(D + "chart_plate")]),
+        node("title", -190, 174, 480, 28,
+             comps=text("", 19, CAPTION, alignment="MiddleLeft", wrap=False)),
+        key, plot])
+    refs = {
+        "ChartBarList": [base + "b%d" % n for n in range(38)],
+        "ChartCountList": [base + "b%d/count" % n for n in range(38)],
+        "ChartAxisTextList": [base + "axis%d" % i for i in range(3)],
+        "ChartExpectedLine": base + "expected",
+        "ChartExpectedText": "panel/chart/key/text",
+        "ChartTitleText": "panel/chart/title",
+    }
+    return page, refs
+
+
+SHARE_W = 696  # the bar inside the 700-wide trough
+SHARE_X = 70   # the trough's centre
+ZERO_SPAN = 146  # the legend entry of 0 and 00
+
+
+def shares_page():
+    """One split bar per row of outside bets, with the expected boundaries marked and, under
+    it, each class's share and the share its pockets give."""
+    rows, segments, percents, expects, marks = [], [], [], [], []
+    for r, (title, classes) in enumerate(SHARE_ROWS):
+        y = 144 - r * 94
+        rpath = "panel/shares/row%d/" % r
+        bar_kids = []
+        for i, (_, colour) in enumerate(classes):
+            bar_kids.append(node("seg%d" % i, 0, 0, 0, 30, anchor=[0, 0.5], pivot=[0, 0.5],
+                                 comps=[image(D + "bar_segment", color=colour)]))
+            segments.append(rpath + "track/bar/seg%d" % i)
+        for i in range(len(classes) - 1):
+            # A line across the bar under a pointer just over its top.
+            bar_kids.append(node("mark%d" % i, 0, 6, 16, 42, anchor=[0, 0.5],
+                                 comps=[image(D + "share_mark")]))
+            marks.append(rpath + "track/bar/mark%d" % i)
+        track = node("track", SHARE_X, 18, 700, 34, comps=[image(D + "share_track")],
+                     kids=[node("bar", 0, 0, SHARE_W, 30, kids=bar_kids)])
+        # The 0 / 00 entry is narrower; the others share the rest. The share stands at a fixed
+        # column after the name, so the four rows line up.
+        spans = [(SHARE_W - ZERO_SPAN) / (len(classes) - 1)] * (len(classes) - 1) + [ZERO_SPAN]
+        legend = []
+        left = SHARE_X - SHARE_W / 2
+        for i, (key, colour) in enumerate(classes):
+            span = spans[i]
+            name_w = 56 if i == len(classes) - 1 else 90
+            legend.append(node("class%d" % i, left + span / 2, -22, span, 44, kids=[
+                node("swatch", -span / 2 + 9, 9, 14, 14, comps=[image("", color=colour)]),
+                node("name", -span / 2 + 20 + name_w / 2, 9, name_w, 24,
+                     comps=label(key, 18, CREAM, alignment="MiddleLeft", wrap=False)),
+                node("percent", -span / 2 + 22 + name_w + 36, 9, 72, 24,
+                     comps=text("", 20, "#ffffff", "Title", alignment="MiddleLeft",
+                                wrap=False)),
+                node("expected", -span / 2 + 20 + 70, -13, 140, 20,
+                     comps=text("", 15, MUTED, alignment="MiddleLeft", wrap=False))]))
+            left += span
+            percents.append(rpath + "class%d/percent" % i)
+            expects.append(rpath + "class%d/expected" % i)
+        rows.append(node("row%d" % r, 0, y, 0, 0, kids=[
+            node("title", -355, 18, 150, 30,
+                 comps=label(title, 20, GOLD, "Title", alignment="MiddleLeft", wrap=False)),
+            track] + legend))
+    note = node("note", 0, -210, 860, 26,
+                comps=text("", 16, MUTED, wrap=False))
+    page = node("shares", 0, 0, 0, 0, kids=rows + [note])
+    refs = {"ShareSegmentList": segments, "SharePercentList": percents,
+            "ShareExpectedList": expects, "ShareMarkList": marks,
+            "ShareNoteText": "panel/shares/note"}
+    return page, refs
+
+
+def session_page():
+    """Rounds, biggest win and net on cards; wagered against won as two meters."""
+    cards = []
+    for i, (name, key) in enumerate((("rounds", "History.Rounds"),
+                                     ("biggest", "History.BiggestWin"),
+                                     ("net", "History.Net"))):
+        cards.append(node(name, -290 + i * 290, 92, 270, 112, comps=[image(D + "stat_card")],
+                          kids=[node("caption", 0, 24, 240, 26,
+                                     comps=label(key, 18, CAPTION, wrap=False)),
+                                node("value", 0, -14, 240, 44,
+                                     comps=text("0", 34, GOLD, "Title", wrap=False))]))
+    meters = []
+    for i, (name, key, colour) in enumerate((("wagered", "History.Wagered", "#e0a030"),
+                                             ("won", "History.Won", "#3fc46a"))):
+        meters.append(node(name, 0, -50 - i * 68, 0, 0, kids=[
+            node("caption", -350, 0, 160, 30,
+                 comps=label(key, 20, CREAM, "Title", alignment="MiddleRight", wrap=False)),
+            node("track", 10, 0, 500, 34, comps=[image(D + "meter_track")],
+                 kids=[node("fill", 0, 0, 496, 30,
+                            comps=[image(D + "bar_segment", color=colour, imageType="Filled",
+                                         fillMethod="Horizontal", fillOrigin=0,
+                                         fillAmount=0)])]),
+            node("value", 360, 0, 160, 34,
+                 comps=text("0", 24, "#ffffff", "Title", alignment="MiddleLeft", wrap=False))]))
+    empty = node("empty", 0, -166, 800, 28,
+                 comps=label("History.SessionEmpty", 19, GOLD, wrap=False))
+    page = node("session", 0, 0, 0, 0, kids=[
+        node("scope", 0, 172, 860, 28,
+             comps=label("History.SessionScope", 18, MUTED, wrap=False))] + cards + meters + [
+        empty,
+        node("note", 0, -212, 860, 26, comps=label("History.SessionNote", 16, MUTED,
+                                                    wrap=False))])
+    base = "panel/session/"
+    refs = {"SessionRoundsText": base + "rounds/value", "SessionBiggestText": base + "biggest/value",
+            "SessionNetText": base + "net/value", "SessionWageredText": base + "wagered/value",
+            "SessionWonText": base + "won/value", "SessionWageredBar": base + "wagered/track/fill",
+            "SessionWonBar": base + "won/track/fill", "SessionEmpty": base + "empty"}
+    return page, refs
+
+
+def history_panel():
+    numbers, count_paths = numbers_page()
+    chart, chart_refs = chart_page()
+    shares, share_refs = shares_page()
+    session, session_refs = session_page()
+    tabs = []
+    for i, (name, key) in enumerate(PAGES):
+        tabs.append(node(name, -315 + i * 210, 0, 200, 52,
+                         comps=[image(D + ("tab_on" if i == 0 else "tab_off"), ray=True),
+                                {"type": "Button", "onClick": click("", "ShowPage", i)}],
+                         kids=[node("label", 0, 2, 186, 40,
+                                    comps=label(key, 21, CREAM, "Title", wrap=False))]))
+    for page in (chart, shares, session):
+        page["active"] = False
     panel = node("panel", 0, 0, 960, 600, comps=[image(D + "panel_large", ray=True)],
                  kids=[ribbon("History.Title", 292),
-                       node("hotTitle", -230, 190, 300, 34,
-                            comps=label("History.Hot", 26, "#ff8a65", "Title", wrap=False)),
-                       node("hot", -230, 136, 0, 0, kids=hot),
-                       node("coldTitle", 230, 190, 300, 34,
-                            comps=label("History.Cold", 26, "#81d4fa", "Title", wrap=False)),
-                       node("cold", 230, 136, 0, 0, kids=cold),
-                       node("countsTitle", 0, 70, 800, 32,
-                            comps=label("History.Counts", 22, "#d9c9a3", wrap=False)),
-                       node("counts", 0, -60, 0, 0, kids=counts),
-                       node("disclaimer", 0, -246, 820, 40,
-                            comps=label("HistoryDisclaimer", 19, "#c8b88f", wrap=True)),
+                       node("tabs", 0, TAB_Y, 0, 0, kids=tabs),
+                       numbers, chart, shares, session,
+                       node("disclaimer", 0, -252, 820, 32,
+                            comps=label("HistoryDisclaimer", 18, MUTED, wrap=True)),
                        close_button(450, 282)])
-    comps = [{"type": "HistoryPanel",
-              "HotNumberSpriteList": ["panel/hot/hot%d" % i for i in range(5)],
-              "ColdNumberSpriteList": ["panel/cold/cold%d" % i for i in range(5)],
-              "NormalNumberTextList": [paths[n] for n in range(38)]}]
+    comps = [dict({"type": "HistoryPanel",
+                   "HotNumberSpriteList": ["panel/numbers/hot/hot%d" % i for i in range(5)],
+                   "ColdNumberSpriteList": ["panel/numbers/cold/cold%d" % i for i in range(5)],
+                   "NormalNumberTextList": count_paths,
+                   "PageList": ["panel/" + name for name, _ in PAGES],
+                   "TabList": ["panel/tabs/" + name for name, _ in PAGES],
+                   "TabTextList": ["panel/tabs/%s/label" % name for name, _ in PAGES],
+                   "TabOnSprite": D + "tab_on", "TabOffSprite": D + "tab_off"},
+                  **chart_refs, **share_refs, **session_refs)]
     return layout("HistoryPanel", comps, [mask(), panel])
 
 
