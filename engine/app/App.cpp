@@ -76,6 +76,13 @@ void PollWindowEvents() {
             winH = wh;
         }
     }
+    // Text events (and the on-screen keyboard) only while a text field has the focus.
+    if (s.window && Input::textInput() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Input::textInput())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     auto toScreen = [&](int x, int y) {
         return Vector2{static_cast<float>(x) * kx, static_cast<float>(winH - y) * ky - 1};
     };
@@ -99,6 +106,14 @@ void PollWindowEvents() {
                 if (!ev.key.repeat &&
                     (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
                     Input::QueueKeyDown(KeyCode::Escape);
+                else if (ev.key.keysym.sym == SDLK_BACKSPACE)  // repeats while held
+                    Input::QueueKeyDown(KeyCode::Backspace);
+                else if (!ev.key.repeat &&
+                         (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER))
+                    Input::QueueKeyDown(KeyCode::Return);
+                break;
+            case SDL_TEXTINPUT:
+                if (Input::textInput()) Input::QueueText(ev.text.text);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 App::SetPaused(true);

@@ -110,8 +110,10 @@ std::optional<ScriptDriver> ScriptDriver::Load(const std::string& file, std::str
         else if (v == "expect")
             ok = (n == 2 && (c.args[1] == "visible" || c.args[1] == "hidden")) ||
                  (n == 3 && c.args[1] == "text");
-        else if (v == "shot")
+        else if (v == "shot" || v == "type")
             ok = n == 1;
+        else if (v == "key")
+            ok = n == 1 && (c.args[0] == "return" || c.args[0] == "backspace");
         else if (v == "random")
             ok = n == 1 && ParseNumber(c.args[0], num) && num == std::floor(num);
         else {
@@ -191,6 +193,15 @@ int ScriptDriver::Execute(const Command& c) {
     }
     if (c.verb == "back") {
         Input::QueueKeyDown(KeyCode::Escape);
+        return 1;
+    }
+    if (c.verb == "type" || c.verb == "key") {
+        // As the keyboard would: only a text field with the focus gets typing.
+        if (!Input::textInput()) return Fail(c, "no text field has the focus"), -1;
+        if (c.verb == "type")
+            Input::QueueText(a[0]);
+        else
+            Input::QueueKeyDown(a[0] == "return" ? KeyCode::Return : KeyCode::Backspace);
         return 1;
     }
     if (c.verb == "pause") {

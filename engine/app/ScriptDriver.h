@@ -7,6 +7,9 @@
 //   tap <path>                 pointer down at the node's screen centre, a frame, up, a frame
 //   drag <path> <path>         press on the first node, move in 10 frames to the second, release
 //   back                       the back key, then a frame
+//   type "some text"           types the text into the text field with the focus, then a
+//                              frame (an error when no field has the focus)
+//   key return|backspace       presses that key in the focused text field, then a frame
 //   pause / resume             the app goes to the background / comes back
 //   quit                       ends the session (exit 0 when every step passed)
 //   expect <path> visible      the node exists and is active in the hierarchy

@@ -10,7 +10,9 @@ namespace {
 struct InputState {
     std::deque<Input::PointerEvent> queue;
     std::vector<KeyCode> keyQueue;
-    bool held = false, down = false, up = false, escape = false;
+    std::string textQueue, typed;
+    bool held = false, down = false, up = false, textInput = false;
+    bool keys[3] = {false, false, false};  // by KeyCode, down this frame
     Vector2 position;
 };
 
@@ -39,7 +41,19 @@ Vector3 Input::mousePosition() {
     return S().position;
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return key == KeyCode::Escape && S().escape;
+    return S().keys[static_cast<int>(key)];
+}
+const std::string& Input::inputString() {
+    return S().typed;
+}
+void Input::SetTextInput(bool on) {
+    S().textInput = on;
+}
+bool Input::textInput() {
+    return S().textInput;
+}
+void Input::QueueText(const std::string& utf8) {
+    S().textQueue += utf8;
 }
 
 void Input::QueuePointerDown(Vector2 p) {
@@ -58,8 +72,13 @@ void Input::QueueKeyDown(KeyCode key) {
 void Input::BeginFrame(std::deque<PointerEvent>& applied) {
     auto& s = S();
     s.down = s.up = false;
-    s.escape = !s.keyQueue.empty();
+    for (bool& k : s.keys)
+        k = false;
+    for (KeyCode k : s.keyQueue)
+        s.keys[static_cast<int>(k)] = true;
     s.keyQueue.clear();
+    s.typed = std::move(s.textQueue);
+    s.textQueue.clear();
     applied.clear();
     bool edge = false;
     while (!s.queue.empty()) {

@@ -3,15 +3,18 @@
 // primary pointer (mouse button or the first touch). Positions are screen pixels with the
 // origin at the lower left and y up. The platform (window events) or the script driver queues
 // events; the main loop applies them at the start of the frame, at most one press or release
-// per frame so that a quick tap is seen as held for one frame.
+// per frame so that a quick tap is seen as held for one frame. Typed text (a text field with
+// the focus asks for it with SetTextInput) arrives the same way, a frame's worth at a time.
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 #include <deque>
+#include <string>
 
 namespace engine {
 
-enum class KeyCode { Escape };
+// Escape is the back key; Backspace and Return edit typed text.
+enum class KeyCode { Escape, Backspace, Return };
 
 class Input {
   public:
@@ -20,6 +23,12 @@ class Input {
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
     static bool GetKeyDown(KeyCode key);
+    // The text typed since the last frame (UTF-8; empty most frames).
+    static const std::string& inputString();
+    // A text field wants typed text (true while one has the focus): the window shows the
+    // on-screen keyboard and sends text events.
+    static void SetTextInput(bool on);
+    static bool textInput();
     // True while the pointer is held or touching.
     static int touchCount() { return GetMouseButton(0) ? 1 : 0; }
 
@@ -29,6 +38,7 @@ class Input {
     static void QueuePointerMove(Vector2 screen);
     static void QueuePointerUp(Vector2 screen);
     static void QueueKeyDown(KeyCode key);
+    static void QueueText(const std::string& utf8);
 
     // Main loop, frame start: clears last frame's edges and applies queued events. The event
     // system is then told about each applied pointer event.

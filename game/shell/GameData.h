@@ -52,6 +52,10 @@ struct GameData {
     // Store transaction ids whose chips were credited (a store delivering one again credits
     // nothing). Absent from records written before purchases kept it.
     std::vector<std::string> CreditedOrderList;
+    // The player's favourite bets, at most six, each in the text form of
+    // game/table/FavouriteBet.h (a damaged item is skipped when read). Absent from records
+    // written before favourites.
+    std::vector<std::string> FavouriteBetList;
 
     // A record with the defaults above, a new random DataId and ExitTime = `now` (the local
     // time at construction).

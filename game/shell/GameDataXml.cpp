@@ -50,6 +50,7 @@ void VisitFields(Record& d, Visit&& v) {
     v("LoginDayCount", d.LoginDayCount);
     v("AchieveCompleteInfoList", d.AchieveCompleteInfoList);
     v("CreditedOrderList", d.CreditedOrderList);
+    v("FavouriteBetList", d.FavouriteBetList);
 }
 
 template <class Record, class Visit>
@@ -64,9 +65,11 @@ void VisitFields(Record& a, Visit&& v) {
 template <class Record>
 void WriteAll(engine::XmlOut& element, const Record& value) {
     VisitFields(value, [&](std::string_view name, const auto& field) {
-        // Left out until the first purchase, so older records keep their stored form.
+        // Left out while empty (no purchase, no favourite yet), so older records keep their
+        // stored form.
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::vector<std::string>>)
-            if (name == "CreditedOrderList" && field.empty()) return;
+            if ((name == "CreditedOrderList" || name == "FavouriteBetList") && field.empty())
+                return;
         WriteField(element, name, field);
     });
 }

@@ -229,6 +229,14 @@ class BasePlayerScene : public engine::Component {
     bool DoubleBets();
     // The chip picked in the tray.
     int32_t SelectedChip() const;
+    // ---- Favourite bets (game/table/FavouriteBet.h) ----
+    enum class StacksPlaced { Placed, Refused, NoChips };
+    // Adds the stacks (key and amount each) to the table, each made of this room's chips
+    // (ChipsFor, one chip per UserAction, so Undo takes them back one by one, last first),
+    // after one CheckPlacement of their sum. Refused: the check (its notice shown) or the
+    // turning wheel said no. NoChips: a stack cannot be made of this room's chips, or names
+    // no spot of the table (nothing shown). Nothing is placed unless everything is.
+    StacksPlaced PlaceStacks(const std::vector<UserAction>& stacks);
 
     // ---- Buttons (0 back, 2 level, 3 pay table, 5 gift box, 6 bet limit, 7 spin, 8 rebet,
     // 9 clear, 10 / 11 tray right / left, 12 history) ----

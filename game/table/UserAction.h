@@ -11,6 +11,8 @@ struct UserAction {
 
     // "Action:{0},Bet:{1}", for logs.
     std::string ToString() const { return "Action:" + Action + ",Bet:" + std::to_string(Bet); }
+
+    friend bool operator==(const UserAction&, const UserAction&) = default;
 };
 
 }  // namespace game

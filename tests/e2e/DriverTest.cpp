@@ -128,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "shows \"SPIN\", not \"STOP\""},
         FailCase{"visible expected, hidden found", "expect Canvas/chip hidden\n", "is visible"},
         FailCase{"unknown command", "frames 1\njump Canvas\n",
-                 "session.txt:2: unknown command \"jump\""}));
+                 "session.txt:2: unknown command \"jump\""},
+        FailCase{"typing with no text field focused", "frames 1\ntype \"hello\"\n",
+                 "session.txt:2: type: no text field has the focus"},
+        FailCase{"a key the driver does not press", "key escape\n",
+                 "session.txt:1: bad arguments for \"key\""}));
 
 }  // namespace

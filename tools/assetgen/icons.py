@@ -266,6 +266,22 @@ def track(s, col):
     s.circle(70, 22, 9, fill="#e0283c", stroke=col, stroke_width=3)
 
 
+def pencil(s, col):
+    # a pencil lying from the lower left to the upper right: rename
+    s.poly([(14, 86), (20, 64), (68, 16), (84, 32), (36, 80)], fill=col)
+    s.poly([(14, 86), (20, 64), (36, 80)], fill="#d9b47a")
+    s.poly([(14, 86), (17, 75), (25, 83)], fill="#1a0e02")
+    s.poly([(62, 22), (68, 16), (84, 32), (78, 38)], fill="#c0182d")
+
+
+def save_into(s, col):
+    # an arrow down into an open tray: keep the chips on the table here
+    s.path("M50,8V52M32,36L50,54L68,36", fill="none", stroke=col, stroke_width=11,
+           stroke_linecap="round", stroke_linejoin="round")
+    s.path("M12,58V86H88V58", fill="none", stroke=col, stroke_width=10, stroke_linecap="round",
+           stroke_linejoin="round")
+
+
 ICONS = {
     "spin": spin, "rebet": rebet, "clear": clear, "back": back, "paytable": paytable,
     "history": history, "settings": settings, "shop": shop, "video": video, "bonus": bonus,
@@ -274,5 +290,5 @@ ICONS = {
     "info": info, "mail": mail, "heart": heart, "globe": globe, "book": book, "grid": grid,
     "door": door, "star": star_icon, "chips": chips_icon, "hand": hand, "rate": dice_rate,
     "warning": warning, "coins_empty": coins_empty, "undo": undo, "double": double,
-    "track": track,
+    "track": track, "pencil": pencil, "save_into": save_into,
 }

@@ -75,7 +75,7 @@ STACK = 44                 # a placed stack (a copy of a drag chip), inside a nu
 BOARD_ANCHOR = 0.5
 # What TableWideShift moves, under the table.
 SHIFTED = ["board", "MaskLayer", "ColliderLayer", "HistoryLayer", "betInfo", "chipBg",
-           "chipBgMask", "notEnoughTips"]
+           "chipBgMask", "notEnoughTips", "Favourites/favBtn"]
 
 WHEEL_ORDER = WHEEL
 
@@ -499,6 +499,9 @@ def table():
     kids.append(wheel())
     # over the wheel: the racetrack covers it while it stands still
     kids.append(tools())
+    # the favourite bets: a button left of the total bet, a drawer over the wheel
+    if WITH_CONTROLLER:
+        kids.append(node("Favourites", anchor="stretch", layout="Prefabs/UI/FavouritesPanel"))
     shift = {"type": "TableWideShift", "targets": ["Canvas/TableParent/" + n for n in SHIFTED]}
     return node("TableParent", anchor="stretch", kids=kids, comps=[shift])
 

@@ -8,7 +8,8 @@ The scene is the table of play_scene.py with the tutorial's controller on "Canva
 spin and back buttons call TutorialScene.OnClick (1 spin, 0 leave), the spots take drags
 only (a tap would bet past the tutorial's steps), rebet and clear are not there (clearing
 the bet on red would leave the spin step with nothing to spin), and a hidden pointing hand
-lies over the table. Rerun it after play_scene.py changes.
+lies over the table, and the favourite bets are left out. Rerun it after play_scene.py
+changes.
 
 The guide's small page sits at the lower left, over the rebet corner and the foot of the
 wheel, clear of the first tray chip, the board and the spin button; at the spin step the
@@ -72,7 +73,11 @@ def tutorial_scene():
         for c in spot.get("components", []):
             if c["type"] == "Button":
                 c.pop("onClick", None)
-    tp["children"] = [k for k in tp["children"] if k["name"] not in ("rebetBtn", "clearbetBtn")]
+    # Nor the favourite bets: the steps place their own chips.
+    tp["children"] = [k for k in tp["children"]
+                      if k["name"] not in ("rebetBtn", "clearbetBtn", "Favourites")]
+    shift = component(tp, "TableWideShift")
+    shift["targets"] = [t for t in shift["targets"] if "/Favourites/" not in t]
     hand = ps.node("Hand", 0, 0, *HAND_SIZE, comps=[ps.image(D + "hand")], pivot=HAND_PIVOT,
                    active=False)
     kids = canvas["children"]

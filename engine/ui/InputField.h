@@ -1,0 +1,53 @@
+#pragma once
+// A one-line text field: a tap gives it the focus (the window then sends typed text and shows
+// the on-screen keyboard), typing appends, Backspace takes the last character off, Return or
+// a press anywhere outside the field ends the edit and runs onEndEdit with the text. While it
+// has the focus a caret blinks after the text. Shows its text in `textComponent` and, while
+// the text is empty and the field has no focus, the `placeholder` node instead.
+//
+//   {"type": "InputField", "textComponent": "field/Text", "placeholder": "field/hint",
+//    "characterLimit": 24, "onEndEdit": [{"target": "", "method": "OnRenamed"}]}
+//
+// The script driver types with `type "text"` and `key return|backspace`.
+#include "engine/core/Event.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/ui/Selectable.h"
+
+#include <string>
+
+namespace engine {
+
+class Text;
+
+class InputField : public Selectable, public IPointerClickHandler {
+  public:
+    InputField() { onEndEdit.owner = this; }
+
+    Text* textComponent = nullptr;
+    Node* placeholder = nullptr;
+    int characterLimit = 0;  // characters (code points); 0: no limit
+    std::string text;
+    Event<std::string> onEndEdit;
+
+    // Sets the text (cut to the limit) without running onEndEdit.
+    void SetTextWithoutNotify(const std::string& value);
+    // Gives the field the focus / ends the edit (onEndEdit runs when it had the focus).
+    void ActivateInputField();
+    void DeactivateInputField();
+    bool isFocused() const { return focused_; }
+
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnPointerClick(PointerEventData& e) override;
+
+    static void Fields(FieldTable& f);
+
+  private:
+    void Show();
+    bool focused_ = false;
+    bool pressedOutside_ = false;
+    float blink_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+// The one-line text field: focus by a tap, typing (UTF-8 and the character limit), Backspace
+// by character, Return or a press outside ending the edit with onEndEdit, the placeholder.
+#include "EngineFixture.h"
+
+#include "engine/app/App.h"
+#include "engine/core/Node.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+using engine::Node;
+using engine::Vector2;
+
+class InputFieldTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Input::Reset();
+        engine::EventSystem::Reset();
+        Node* canvas = Node::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        Node* n = Node::Create("field", canvas);
+        n->rect().sizeDelta = {300, 50};
+        n->AddComponent<engine::Image>();
+        Node* label = Node::Create("Text", n);
+        text_ = label->AddComponent<engine::Text>();
+        hint_ = Node::Create("hint", n);
+        field_ = n->AddComponent<engine::InputField>();
+        field_->textComponent = text_;
+        field_->placeholder = hint_;
+        field_->characterLimit = 5;
+        field_->onEndEdit.AddListener([this](std::string t) { ended_.push_back(t); });
+        outside_ = {640, 100};
+        Step();
+    }
+    void TearDown() override {
+        Input::Reset();
+        engine::EventSystem::Reset();
+        EngineTest::TearDown();
+    }
+    void Step() {
+        clock_->Advance(1.0 / 30);
+        engine::App::RunFrame(false);
+    }
+    void Tap(Vector2 p) {
+        Input::QueuePointerDown(p);
+        Step();
+        Input::QueuePointerUp(p);
+        Step();
+    }
+    void Key(KeyCode k) {
+        Input::QueueKeyDown(k);
+        Step();
+    }
+    void Type(const std::string& s) {
+        Input::QueueText(s);
+        Step();
+    }
+    Vector2 Centre() const { return field_->node()->rect().ScreenCenter(); }
+
+    engine::InputField* field_ = nullptr;
+    engine::Text* text_ = nullptr;
+    Node* hint_ = nullptr;
+    Vector2 outside_;
+    std::vector<std::string> ended_;
+};
+
+TEST_F(InputFieldTest, ATapFocusesTypingEditsAndReturnEndsTheEdit) {
+    EXPECT_TRUE(hint_->activeSelf());
+    EXPECT_FALSE(Input::textInput());
+    Type("ignored");  // no focus: typing goes nowhere
+    EXPECT_EQ(field_->text, "");
+
+    Tap(Centre());
+    ASSERT_TRUE(field_->isFocused());
+    EXPECT_TRUE(Input::textInput());
+    EXPECT_FALSE(hint_->activeSelf());
+    Type("ab");
+    Type("\xE4\xB8\xAD\xE6\x96\x87");  // two characters of three bytes
+    EXPECT_EQ(field_->text, "ab\xE4\xB8\xAD\xE6\x96\x87");
+    Type("xyz");  // the limit of five characters keeps only "x"
+    EXPECT_EQ(field_->text, "ab\xE4\xB8\xAD\xE6\x96\x87x");
+    Key(KeyCode::Backspace);
+    Key(KeyCode::Backspace);  // a whole three-byte character
+    EXPECT_EQ(field_->text, "ab\xE4\xB8\xAD");
+    EXPECT_EQ(text_->text.substr(0, field_->text.size()), field_->text);
+    // Backspace and Return are not the back key.
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(ended_.empty());
+
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field_->isFocused());
+    EXPECT_FALSE(Input::textInput());
+    EXPECT_EQ(ended_, std::vector<std::string>{"ab\xE4\xB8\xAD"});
+    EXPECT_EQ(text_->text, "ab\xE4\xB8\xAD");  // no caret once the edit is over
+}
+
+TEST_F(InputFieldTest, APressOutsideOrHidingTheFieldEndsTheEditOnce) {
+    Tap(Centre());
+    Type("hi");
+    Tap(Centre());  // a tap inside keeps the focus
+    EXPECT_TRUE(field_->isFocused());
+    Tap(outside_);
+    EXPECT_FALSE(field_->isFocused());
+    EXPECT_EQ(ended_, std::vector<std::string>{"hi"});
+
+    Tap(Centre());
+    Key(KeyCode::Backspace);
+    Key(KeyCode::Backspace);
+    Key(KeyCode::Backspace);  // nothing left to take
+    field_->node()->SetActive(false);
+    EXPECT_FALSE(Input::textInput());
+    EXPECT_EQ(ended_, (std::vector<std::string>{"hi", ""}));
+    field_->node()->SetActive(true);
+    Step();
+    EXPECT_TRUE(hint_->activeSelf());  // empty and not focused
+
+    field_->SetTextWithoutNotify("toolongtext");
+    EXPECT_EQ(field_->text, "toolo");
+    EXPECT_EQ(ended_.size(), 2u);
+}
+
+}  // namespace
