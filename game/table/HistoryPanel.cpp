@@ -11,7 +11,6 @@
 #include "game/table/SessionSummary.h"
 #include "game/table/SpinShares.h"
 #include "game/table/SpinStatistics.h"
-#include "game/table/TrayLabel.h"
 
 namespace game {
 
@@ -164,11 +163,11 @@ void HistoryPanel::FillShares(const std::vector<int32_t>& spins) {
 void HistoryPanel::FillSession() {
     const SessionSummary& session = SessionSummary::Current();
     SetPlain(SessionRoundsText, std::to_string(session.Rounds));
-    SetPlain(SessionWageredText, TotalBetText(session.Wagered));
-    SetPlain(SessionWonText, TotalBetText(session.Won));
-    SetPlain(SessionBiggestText, TotalBetText(session.BiggestWin));
+    SetPlain(SessionWageredText, SessionAmountText(session.Wagered));
+    SetPlain(SessionWonText, SessionAmountText(session.Won));
+    SetPlain(SessionBiggestText, SessionAmountText(session.BiggestWin));
     const int64_t net = session.Net();
-    SetPlain(SessionNetText, (net > 0 ? "+" : "") + TotalBetText(net));
+    SetPlain(SessionNetText, SessionAmountText(net, /*sign=*/true));
     if (SessionNetText) SessionNetText->color = net > 0 ? kNetUp : net < 0 ? kNetDown : kNetEven;
     const int64_t larger = std::max(session.Wagered, session.Won);
     const auto fill = [larger](int64_t v) {

@@ -4,6 +4,7 @@
 // settled round once, a round cut short and settled at once included; the history dialog
 // shows it. Plain code.
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -21,5 +22,10 @@ struct SessionSummary {
     // The running session of this program.
     static SessionSummary& Current();
 };
+
+// An amount as the session page shows it: with group separators below ten million
+// ("1,234,567"), above that in millions or billions with two decimals ("12.35M", "3.00B"), so
+// that it fits its card; `sign` puts "+" before an amount above 0 (a net).
+std::string SessionAmountText(int64_t amount, bool sign = false);
 
 }  // namespace game

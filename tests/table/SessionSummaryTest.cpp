@@ -1,6 +1,7 @@
 // The player's session at the tables: what a run of settled rounds adds up to.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,5 +58,28 @@ INSTANTIATE_TEST_SUITE_P(
                                   2000000000,
                                   0}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SessionAmountText, FitsItsCard) {
+    struct Case {
+        int64_t amount;
+        bool sign;
+        const char* text;
+    } cases[] = {
+        {0, false, "0"},
+        {0, true, "0"},
+        {950, true, "+950"},
+        {-950, true, "-950"},
+        {1234567, false, "1,234,567"},
+        {9999999, true, "+9,999,999"},
+        {10000000, false, "10.00M"},
+        {-12345678, true, "-12.35M"},
+        {999994999, false, "999.99M"},
+        {999999999, false, "1.00B"},
+        {3000000000, true, "+3.00B"},
+        {INT64_MIN, true, "-9223372036.85B"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game::SessionAmountText(c.amount, c.sign), c.text) << c.amount;
+}
 
 }  // namespace
