@@ -94,8 +94,7 @@ struct Starts {
         TimedStartOrNothing({exe, "--headless", "--data-dir", data, "--script",
                              (folder.path / "first.txt").string()});
         // Steps 0, 2, 4 and 6 take a frame each; the menu's first frame is the fifth.
-        std::ofstream(coldScript)
-            << "frames 5\nexpect Canvas/RoomItems visible\nlog menu-ready\n";
+        std::ofstream(coldScript) << "frames 5\nexpect Canvas/RoomItems visible\nlog menu-ready\n";
         std::ofstream(engineScript)
             << "frames 1\nexpect Canvas/RoomItems visible\nlog menu-ready\n";
     }

@@ -1,9 +1,5 @@
-// The table in play, after the real start-up (offline, shipped configuration, fresh record):
-//
-// BM_HundredRounds: memory of a headless session playing 100 rounds on the shipped table
-// (five bets re-placed with the rebet button, a spin, the whole result display), as the
-// program runs with --headless: peak resident memory of the process (VmHWM), resident memory
-// when the table had opened and after the last round, and the virtual frames run.
+// The table in play, after the real start-up (offline, shipped configuration, fresh record;
+// bench/TableSession.h; the memory of 100 rounds is bench/table_session.cpp):
 //
 // BM_TableSpinFrame: the table's frame cost during a spin against the bare frame of
 // bench/frame.cpp, offscreen at 1280x720, both measured in one run. A frame is what the main
@@ -17,8 +13,6 @@
 // updates, tweens, layout or UI pass): "x_replay" is the engine's frame over that replay
 // (goal 1.2). "max_ms" is the slowest timed frame and "budget_pct" the mean frame's share of
 // the 33 ms a frame has at 30 fps (goal: no frame over 33 ms on a 2-core machine).
-//
-// BM_HundredRounds runs first, so its peak is not the drawing benchmark's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/TableSession.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessSession.h"
 #include "engine/codec/Uuid.h"
@@ -50,121 +45,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using engine::World;
-
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("P38_ASSETS")) return env;
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
-}
-
-// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
-double StatusMB(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    std::string key;
-    while (in >> key) {
-        if (key == field + ":") {
-            double kb = 0;
-            in >> kb;
-            return kb / 1024;
-        }
-        std::getline(in, key);
-    }
-    return 0;
-}
-
-// The game started in-process on a virtual clock, then the table opened.
-class TableSession {
-  public:
-    TableSession(int w, int h)
-        : folder_(fs::temp_directory_path() / ("p38-bench-" + engine::NewUuidV4())),
-          session_(w, h, AssetsRoot()) {
-        fs::create_directories(folder_);
-        ::setenv("P38_TimeUrl", "", 1);
-        ::setenv("P38_ConfigBaseUrl", "", 1);
-        engine::SetKeyValueStore(engine::SqliteKeyValueStore::OpenInFolder(folder_));
-        game::GameDataManager::GameData.reset();
-    }
-    ~TableSession() {
-        World::SendApplicationQuit();
-        World::Clear();
-        engine::SetKeyValueStore(nullptr);
-        game::GameDataManager::GameData.reset();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
-    bool Open() {
-        if (!engine::SceneManager::Load("SplashScene")) return false;
-        for (int i = 0; i < 120 && !Started(); ++i)
-            session_.Frames(1);
-        if (!Started() || !engine::SceneManager::Load("PlayScene")) return false;
-        session_.Wait(1.6);  // the table opens, the tray hops
-        return game::BasePlayerScene::Instance != nullptr;
-    }
-    // Five chips on five kinds of spot: picked from the tray, tapped beside the spot's
-    // centre (a stack on it takes a tap on its centre).
-    void PlaceBets() {
-        const std::pair<int, const char*> bets[] = {{2, "Straight/1_17"},
-                                                    {1, "Corner/4_13_16"},
-                                                    {1, "Split/2_8_11"},
-                                                    {3, "Outside/red"},
-                                                    {3, "Outside/column_13"}};
-        for (const auto& [chip, spot] : bets) {
-            session_.Tap("Canvas/TableParent/chipBg/" + std::to_string(chip) + "chip");
-            Node* n = World::Find(std::string("Canvas/TableParent/ColliderLayer/") + spot);
-            if (!n) continue;
-            const auto c = n->rect().ScreenCenter();
-            engine::Input::QueuePointerDown({c.x + 8, c.y - 12});
-            session_.Frames(1);
-            engine::Input::QueuePointerUp({c.x + 8, c.y - 12});
-            session_.Frames(1);
-        }
-    }
-    // The last bets again, a spin on `number`.
-    void Spin(int number, bool rebet) {
-        if (rebet) session_.Tap("Canvas/TableParent/rebetBtn");
-        engine::GetRandom().ForceNext(number);
-        session_.Tap("Canvas/TableParent/spinBtn");
-    }
-    // From the press past the result display, the winners' flight and the tray's reopening.
-    void FinishRound() { session_.Wait(11.5); }
-    int64_t Balance() const {
-        return game::GameDataManager::GameData ? game::GameDataManager::GameData->PlayerChip : 0;
-    }
-    engine::HeadlessSession& session() { return session_; }
-
-  private:
-    using Node = engine::Node;
-    static bool Started() {
-        const std::string s = engine::SceneManager::ActiveSceneName();
-        return s == "TutorialScene" || s == "MenuScene";
-    }
-    fs::path folder_;
-    engine::HeadlessSession session_;
-};
-
-void BM_HundredRounds(benchmark::State& state) {
-    for (auto _ : state) {
-        TableSession table(1280, 720);
-        if (!table.Open()) {
-            state.SkipWithError("the table does not open");
-            return;
-        }
-        const double opened = StatusMB("VmRSS");
-        table.PlaceBets();
-        const int64_t start = table.Balance();
-        for (int round = 0; round < 100; ++round) {
-            table.Spin(round * 7 % 38, round > 0);
-            table.FinishRound();
-        }
-        state.counters["peak_MB"] = StatusMB("VmHWM");
-        state.counters["opened_MB"] = opened;
-        state.counters["after_MB"] = StatusMB("VmRSS");
-        state.counters["balance_delta"] = static_cast<double>(table.Balance() - start);
-    }
-    state.SetLabel("100 rounds of 5 bets, headless, on the virtual clock");
-}
+using bench::TableSession;
 
 // Passes every call on to the backend and keeps the frame's draws for a replay.
 class RecordingRenderer final : public engine::Renderer {
@@ -319,6 +200,5 @@ void BM_TableSpinFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_HundredRounds)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_TableSpinFrame)->Iterations(3 * 6 * 30)->Unit(benchmark::kMillisecond);  // three spins
 BENCHMARK_MAIN();

@@ -1,115 +1,53 @@
-// Peak memory of a 100-round headless session on the shipped table scene "PlayScene", driven
-// like a player: five chips tapped onto spots of several kinds, the spin pressed on a fixed
-// number, the round run to the reopened tray on the virtual clock. Counters: the process's
-// peak resident size after opening the table and after the 100 rounds (MB), the growth
-// between them, and the balance at the end (a check that the rounds were played).
+// Memory of a 100-round headless session on the shipped table, after the real start-up
+// (offline, shipped configuration, fresh record), as the program runs with --headless: five
+// bets of five kinds placed from the tray, then each round re-placed with the rebet button, a
+// spin on a fixed number, the whole result display on the virtual clock and the reward
+// dialogs (level-ups) closed with the back key. Counters: the process's peak resident size
+// when the table had opened and after the 100 rounds (MB) and the growth between them, the
+// resident size at both points, the balance change, and the spins counted (all 100 must have
+// been played, or the benchmark fails).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/app/HeadlessSession.h"
-#include "engine/core/Node.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "game/progress/Tombstone.h"
+#include "bench/TableSession.h"
+#include "game/progress/AchievementStatus.h"
 #include "game/shell/GameDataManager.h"
-#include "game/shell/XmlConfigManager.h"
-#include "game/table/BasePlayerScene.h"
 
 namespace {
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB on Linux
-}
-
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("P38_ASSETS")) return env;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets")
-        .string();
-}
-
-void SetUpGame() {
-    auto config = std::make_shared<game::XmlConfig>();
-    game::PlayMode room;
-    room.Id = 0;
-    room.Bets = "10_50_100_500_1000";
-    room.MinBet = 10;
-    room.MaxBet = 100000;
-    config->PlayModeList.push_back(room);
-    for (auto [action, payout] :
-         {std::pair{"1_", 36}, {"2_", 18}, {"4_", 9}, {"column_", 3}, {"red", 2}}) {
-        game::BetReward r;
-        r.Action = action;
-        r.Payout = payout;
-        config->BetRewardList.push_back(r);
-    }
-    game::LevelExp levels;
-    levels.Interval = 500;
-    levels.Formula = 1;
-    levels.LevelItemList.push_back({0, 100});
-    config->LevelExp = levels;
-    game::LevelReward rewards;
-    rewards.Interval = 5;
-    rewards.Formula = 50;
-    config->LevelReward = rewards;
-    for (int32_t i = 0; i < game::kAchievementStatusCount; ++i) {
-        game::AchievementInfo info;
-        info.Id = i;
-        info.Goal = "1000000_2000000_3000000";
-        info.GoalReward = "1_2_3";
-        config->AchievementInfoList.push_back(info);
-    }
-    game::XmlConfigManager::Instance()->XmlConfig = config;
-    auto record = std::make_unique<game::GameData>();
-    record->PlayerChip = 1000000;
-    record->GroupFinishList.assign(20, false);
-    for (int32_t i = 0; i < game::kAchievementStatusCount; ++i)
-        record->AchieveCompleteInfoList.push_back({i, 0.0f, 0, 0});
-    game::GameDataManager::GameData = std::move(record);
-    game::Tombstone::Instance().Reset();
-}
-
-void BM_HundredRoundSession(benchmark::State& state) {
+void BM_HundredRounds(benchmark::State& state) {
     for (auto _ : state) {
-        engine::HeadlessSession session(1280, 720, AssetsRoot());
-        SetUpGame();
-        engine::SceneManager::Load("PlayScene");
-        session.Frames(3);
-        if (game::BasePlayerScene::Instance == nullptr) {
-            state.SkipWithError("PlayScene has no table controller");
+        bench::TableSession table(1280, 720);
+        if (!table.Open()) {
+            state.SkipWithError("the table does not open");
             return;
         }
-        const double opened = PeakMegabytes();
-        const char* spots[] = {"Straight/1_17", "Split/2_17_20", "Corner/4_13_16",
-                               "Outside/column_13", "Outside/red"};
+        const double peakOpened = bench::StatusMB("VmHWM");
+        const double opened = bench::StatusMB("VmRSS");
+        table.PlaceBets();
+        const int64_t start = table.Balance();
         for (int round = 0; round < 100; ++round) {
-            for (const char* spot : spots)
-                session.Tap(std::string("Canvas/TableParent/ColliderLayer/") + spot);
-            engine::GetRandom().ForceNext(round % 38);
-            session.Tap("Canvas/TableParent/spinBtn");
-            session.Wait(11);
+            table.Spin(round * 7 % 38, round > 0);
+            table.FinishRound();
         }
-        const double after = PeakMegabytes();
-        state.counters["peak_MB_open"] = opened;
-        state.counters["peak_MB_100_rounds"] = after;
-        state.counters["growth_MB"] = after - opened;
-        state.counters["balance"] =
-            static_cast<double>(game::GameDataManager::GameData->PlayerChip);
-        state.counters["spins"] = static_cast<double>(
+        const double peak = bench::StatusMB("VmHWM");
+        state.counters["peak_MB_open"] = peakOpened;
+        state.counters["peak_MB"] = peak;
+        state.counters["growth_MB"] = peak - peakOpened;
+        state.counters["opened_MB"] = opened;
+        state.counters["after_MB"] = bench::StatusMB("VmRSS");
+        state.counters["balance_delta"] = static_cast<double>(table.Balance() - start);
+        const int32_t spins =
             game::GameDataManager::GameData
                 ->AchieveCompleteInfoList[static_cast<size_t>(game::AchievementStatus::SpinFever)]
-                .FinishCount);
+                .FinishCount;
+        state.counters["spins"] = spins;
+        // A reward dialog left open stops the table: every round must have been spun.
+        if (spins != 100) state.SkipWithError("not every round was spun");
     }
+    state.SetLabel("100 rounds of 5 bets, headless, on the virtual clock");
 }
-BENCHMARK(BM_HundredRoundSession)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
+BENCHMARK(BM_HundredRounds)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

@@ -1,30 +1,26 @@
 // The pocket38 program: the engine's main loop with the game's first scene, "SplashScene",
-// whose service objects run the start-up (LoadingOrder). Before the loop starts, the
-// key/value store is opened in the data folder and the web client is polled once per frame.
-#include <filesystem>
+// whose service objects run the start-up (LoadingOrder). Around the loop, the platform
+// services (InstallPlatformServices): the key/value store in the data folder, the web client
+// polled once per frame, quit requests ending the loop, the URL opener; after the loop the
+// store is flushed and closed.
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
-#include "engine/net/WebClient.h"
+#include "engine/device/PlatformServices.h"
 #include "engine/store/DataFolder.h"
-#include "engine/store/SqliteKeyValueStore.h"
 
 int main(int argc, char** argv) {
     // A bad command line is reported by App::Run; only a good one names a data folder.
     std::string error;
-    if (auto options =
-            engine::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
-        std::filesystem::path folder = engine::ResolveDataFolder(options->dataDir);
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        engine::SetKeyValueStore(engine::SqliteKeyValueStore::OpenInFolder(folder));
-    }
-    engine::App::AddFrameHook([] { engine::GetWebClient().Poll(); });
-    int code = engine::App::Run(argc, argv, "SplashScene");
-    // Closing the store flushes what the game left pending.
-    engine::SetKeyValueStore(nullptr);
+    const auto options =
+        engine::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (options)
+        engine::InstallPlatformServices(engine::ResolveDataFolder(options->dataDir),
+                                        options->headless);
+    const int code = engine::App::Run(argc, argv, "SplashScene");
+    // A flush that fails is logged by the store itself.
+    if (options) engine::ShutdownPlatformServices();
     return code;
 }

@@ -1,6 +1,6 @@
 // The start-up of the real program, headless and offline: the first scene runs its steps and
 // opens the tutorial for a new player and the menu for everyone else; closing the app in the
-// middle of a first tutorial skips it for good.
+// middle of a first tutorial skips it for good; the quit dialog's quit button ends the program.
 #include "LaunchFixture.h"
 
 namespace p38e2e {
@@ -60,6 +60,31 @@ TEST_F(LaunchTest, GoingToTheBackgroundSavesTheRecord) {
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_NE(s.output.find("### OnApplicationPause True"), std::string::npos) << s.output;
     EXPECT_NE(s.output.find("### OnApplicationPause False"), std::string::npos) << s.output;
+}
+
+TEST_F(LaunchTest, TheQuitDialogsQuitButtonEndsTheProgramAndSavesTheRecord) {
+    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+    record.TutorialIndex = 23;
+    record.Version = 120;
+    record.PlayerChip = 777;
+    WriteRecord(record);
+    // Nothing after the button may run: the last step would fail the session.
+    Session s = Run(R"(frames 10
+expect Canvas/RoomItems visible
+back
+wait 1
+expect Canvas/QuitPanel visible
+tap Canvas/QuitPanel/quit/quitBtn
+frames 5
+expect Canvas/QuitPanel/no-such-node visible
+)");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_NE(s.output.find("app: quit with exit code 0"), std::string::npos) << s.output;
+    EXPECT_NE(s.output.find("### Save Data"), std::string::npos) << s.output;
+    auto after = ReadRecord();
+    ASSERT_TRUE(after) << s.output;
+    EXPECT_EQ(after->PlayerChip, 777);
+    EXPECT_EQ(after->LaunchCount, record.LaunchCount + 1);
 }
 
 }  // namespace
