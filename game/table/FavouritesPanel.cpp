@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/device/AudioManager.h"
+#include "game/device/BackKeyManager.h"
 #include "game/device/LanguageService.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameDataManager.h"
@@ -93,6 +94,17 @@ void FavouritesPanel::Awake() {
 
 void FavouritesPanel::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    ListenToBackKey(false);
+}
+
+void FavouritesPanel::ListenToBackKey(bool on) {
+    if (on == backKey_ || BackKeyManager::Instance == nullptr) return;
+    backKey_ = on;
+    // While open, the back key closes the drawer, not the table; the game keeps running.
+    if (on)
+        BackKeyManager::Instance->Register("FavouritesPanel", 1, [this] { OnClose(); });
+    else
+        BackKeyManager::Instance->UnRegister("FavouritesPanel");
 }
 
 bool FavouritesPanel::open() const {
@@ -124,6 +136,7 @@ void FavouritesPanel::OnToggle() {
     Load();  // the record may have changed on another table
     if (field_) field_->node()->SetActive(false);
     drawer_->SetActive(true);
+    ListenToBackKey(true);
     EndAsk();
     if (status_) status_->text.clear();
     Refresh();
@@ -134,6 +147,7 @@ void FavouritesPanel::OnClose() {
     // Hiding the field ends a rename with what was typed.
     drawer_->SetActive(false);
     EndAsk();
+    ListenToBackKey(false);
 }
 
 void FavouritesPanel::Load() {

@@ -7,7 +7,8 @@
 // empty slot in that one. Each saved slot can be renamed (a text field; the name is made
 // up from the bets at first, e.g. "17 · Red · 1st 12"), replaced by the chips on the table
 // and deleted, the last two after a question. The record is saved after every change. The
-// drawer closes when the wheel turns or the racetrack opens.
+// drawer closes when the wheel turns or the racetrack opens, and on the back key (which then
+// leaves the table only once it is closed).
 //
 // The layout holds, under this component's node:
 //   favBtn                       the button (calls OnToggle)
@@ -71,6 +72,7 @@ class FavouritesPanel : public engine::Component {
     std::vector<UserAction> TableStacks();
     void Notice(const std::string& text, bool refusal);
     void EndAsk();
+    void ListenToBackKey(bool on);
 
     engine::Node* button_ = nullptr;
     engine::Node* drawer_ = nullptr;
@@ -84,6 +86,7 @@ class FavouritesPanel : public engine::Component {
     Ask ask_ = Ask::None;
     size_t askSlot_ = 0;
     int renaming_ = -1;
+    bool backKey_ = false;
 };
 
 }  // namespace game

@@ -139,6 +139,11 @@ wait 0.2
 shot @shot/favourites-delete.png
 tap @F/drawer/confirm/yes
 expect @F/drawer/slots/slot1/name text "Lucky 17"
+back
+expect @F/drawer hidden
+wait 1
+expect @F/favBtn visible
+expect Canvas/TableParent/betInfo/betText text "600"
 quit
 )"));
     ASSERT_EQ(second.exitCode, 0) << second.output;
