@@ -234,8 +234,9 @@ class BasePlayerScene : public engine::Component {
     // Adds the stacks (key and amount each) to the table, each made of this room's chips
     // (ChipsFor, one chip per UserAction, so Undo takes them back one by one, last first),
     // after one CheckPlacement of their sum. Refused: the check (its notice shown) or the
-    // turning wheel said no. NoChips: a stack cannot be made of this room's chips, or names
-    // no spot of the table (nothing shown). Nothing is placed unless everything is.
+    // turning wheel said no. NoChips: a stack cannot be made of this room's chips (or all of
+    // them would take more than kFavouriteMaxChips chips), or names no spot of the table
+    // (nothing shown). Nothing is placed unless everything is.
     StacksPlaced PlaceStacks(const std::vector<UserAction>& stacks);
 
     // ---- Buttons (0 back, 2 level, 3 pay table, 5 gift box, 6 bet limit, 7 spin, 8 rebet,

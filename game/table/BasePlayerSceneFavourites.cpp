@@ -13,9 +13,11 @@ BasePlayerScene::StacksPlaced BasePlayerScene::PlaceStacks(const std::vector<Use
     if (stacks.empty()) return StacksPlaced::NoChips;
     std::vector<std::vector<int32_t>> chips;
     int64_t total = 0;
+    size_t budget = kFavouriteMaxChips;  // chips for the whole favourite
     for (const UserAction& s : stacks) {
-        auto made = ChipsFor(s.Bet, xmlPlayMode->BetList());
+        auto made = ChipsFor(s.Bet, xmlPlayMode->BetList(), budget);
         if (!made || !ColliderLayerObjects.contains(s.Action)) return StacksPlaced::NoChips;
+        budget -= made->size();
         // Smallest first: the stack shows its largest chip on top.
         chips.emplace_back(made->rbegin(), made->rend());
         total += s.Bet;

@@ -218,19 +218,26 @@ int64_t FavouriteTotal(const FavouriteBet& favourite) {
     return total;
 }
 
-std::optional<std::vector<int32_t>> ChipsFor(int64_t amount, const std::vector<int32_t>& chips) {
+std::optional<std::vector<int32_t>> ChipsFor(int64_t amount, const std::vector<int32_t>& chips,
+                                             size_t maxChips) {
     if (amount <= 0) return std::nullopt;
     std::vector<int32_t> values = chips;
     std::sort(values.rbegin(), values.rend());
-    std::vector<int32_t> out;
+    // Counted before anything is made: a room of tiny chips must not build millions.
+    std::vector<std::pair<int32_t, int64_t>> counts;
+    int64_t left = amount, total = 0;
     for (int32_t v : values) {
         if (v <= 0) continue;
-        while (amount >= v) {
-            out.push_back(v);
-            amount -= v;
-        }
+        const int64_t n = left / v;
+        left -= n * v;
+        total += n;
+        if (total > static_cast<int64_t>(maxChips)) return std::nullopt;
+        if (n) counts.emplace_back(v, n);
     }
-    if (amount != 0) return std::nullopt;
+    if (left != 0) return std::nullopt;
+    std::vector<int32_t> out;
+    for (auto [v, n] : counts)
+        out.insert(out.end(), static_cast<size_t>(n), v);
     return out;
 }
 

@@ -51,8 +51,11 @@ int64_t FavouriteTotal(const FavouriteBet& favourite);
 
 // The chips of a room (`chips`, any order, positive) that make `amount` exactly, largest
 // first, taking as many of each value as fit; nothing when a remainder is left (e.g. 50 in a
-// room whose smallest chip is 100) or `amount` is not positive.
-std::optional<std::vector<int32_t>> ChipsFor(int64_t amount, const std::vector<int32_t>& chips);
+// room whose smallest chip is 100), when it would take more than `maxChips` chips, or when
+// `amount` is not positive.
+inline constexpr size_t kFavouriteMaxChips = 1000;
+std::optional<std::vector<int32_t>> ChipsFor(int64_t amount, const std::vector<int32_t>& chips,
+                                             size_t maxChips = kFavouriteMaxChips);
 
 // A name typed by the player made storable: control characters and bytes that are not UTF-8
 // dropped, spaces trimmed at both ends, cut to kFavouriteNameMax characters. May be empty.

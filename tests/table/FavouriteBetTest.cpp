@@ -33,8 +33,7 @@ TEST(FavouriteBetText, ValidFormsReadBackAndWriteTheSameText) {
           {{"18_19", 5}, {"4_1_4", 5}, {"6_1_4", 5}, {"3_0_1_2", 5}, {"5_0", 5}, {"row_3", 5}}}},
         {"1_1:1|" + Repeat("x", 24), {Repeat("x", 24), {{"1_1", 1}}}},
         // 24 characters of three bytes each.
-        {"1_1:1|" + Repeat("\xE4\xB8\xAD", 24),
-         {Repeat("\xE4\xB8\xAD", 24), {{"1_1", 1}}}},
+        {"1_1:1|" + Repeat("\xE4\xB8\xAD", 24), {Repeat("\xE4\xB8\xAD", 24), {{"1_1", 1}}}},
     };
     for (const Case& c : cases) {
         std::string why;
@@ -149,6 +148,11 @@ TEST(FavouriteBetChips, TheRoomsChipsMakeTheAmountOrNothing) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChipsFor(c.amount, *c.chips), c.expected) << c.amount;
+    // Too many chips: counted, never built. 1000 is the most a favourite may take.
+    EXPECT_EQ(ChipsFor(2147483647, {1, 2, 3, 4, 5}), std::nullopt);
+    EXPECT_EQ(ChipsFor(5000, {5}), std::vector<int32_t>(1000, 5));
+    EXPECT_EQ(ChipsFor(5005, {5}), std::nullopt);
+    EXPECT_EQ(ChipsFor(50, {5}, 9), std::nullopt);
     // The order of the room's list does not matter.
     EXPECT_EQ(ChipsFor(560, {500, 10, 50}), (std::vector<int32_t>{500, 50, 10}));
 }
