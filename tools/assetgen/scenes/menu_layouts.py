@@ -216,9 +216,20 @@ def menu_scene():
         # The achievements and free-bonus buttons are the reward layouts.
         node("AchieveController", layout="Prefabs/UI/AchieveController"),
         node("BonusController", layout="Prefabs/UI/BonusController"),
+        # The menu's video offer: its controller takes the click and sweeps a light over it.
         node("VideoAdController", -60, 40, 72, 72, anchor=[1, 0],
-             comps=[image(U + "btn_video", ray=True), button(U + "btn_video", menu_click(4))],
-             kids=[node("label", -128, 0, 170, 40,
+             comps=[image(U + "btn_video", ray=True),
+                    button(U + "btn_video",
+                           [{"target": "Canvas/VideoAdController",
+                                   "component": "MenuVideoAdController",
+                                   "method": "OnClick"}]),
+                    {"type": "MenuVideoAdController",
+                     "spineLight": "Canvas/VideoAdController/shine/light"}],
+             kids=[node("shine", anchor="stretch", comps=[{"type": "RectMask"}],
+                        kids=[node("light", -70, 0, 18, 96, rotation=-20,
+                                   comps=[{"type": "Image", "color": "#fff6d070",
+                                           "raycastTarget": False}])]),
+                   node("label", -128, 0, 170, 40,
                         comps=label("Menu.FreeChips", 22, alignment="MiddleRight",
                                     wrap=False))]),
     ]
