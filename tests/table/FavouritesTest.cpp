@@ -226,6 +226,48 @@ TEST_F(FavouritesSceneTest, TheDrawerSavesRefusesReplacesDeletesAndRenames) {
               (std::vector<std::string>{"red:100", "1_17:100", "red:100", "1_17:100"}));
 }
 
+TEST_F(FavouritesSceneTest, TheDrawerGivesWayToTheWheelAndTheRacetrack) {
+    const std::string button = "Canvas/TableParent/Favourites/favBtn";
+    const std::string track = "Canvas/TableParent/Tools/track";
+    record().FavouriteBetList = {"red:15|odd one", "red:100|plain"};
+    session_->Wait(1.6);  // the tray hop
+    ASSERT_TRUE(session_->Tap(button));
+    session_->Frames(1);
+    // A favourite this room's chips cannot make says so and places nothing.
+    Tap("slots/slot0");
+    EXPECT_EQ(Shown("status"), "This room's chips cannot make \xE2\x80\x9Codd one\xE2\x80\x9D");
+    EXPECT_TRUE(table_->UserActions.empty());
+    EXPECT_TRUE(Visible(""));
+
+    // The racetrack opened over the drawer closes it; the drawer opened hides the track.
+    ASSERT_TRUE(session_->Tap("Canvas/TableParent/Tools/trackBtn"));
+    session_->Frames(1);
+    EXPECT_TRUE(engine::World::Find(track)->activeSelf());
+    EXPECT_FALSE(Visible(""));
+    ASSERT_TRUE(session_->Tap(button));
+    session_->Frames(1);
+    EXPECT_TRUE(Visible(""));
+    EXPECT_FALSE(engine::World::Find(track)->activeSelf());
+
+    // The spin closes the drawer and the button waits for the round's end.
+    Tap("slots/slot1");
+    ASSERT_EQ(table_->UserTotalBetMoney, 100);
+    ASSERT_TRUE(session_->Tap(button));
+    session_->Frames(1);
+    ASSERT_TRUE(Visible(""));
+    SpinTo(3);
+    session_->Frames(2);
+    EXPECT_FALSE(Visible(""));
+    auto* b = engine::World::Find(button)->GetComponent<engine::Button>();
+    EXPECT_FALSE(b->interactable);
+    ASSERT_TRUE(session_->Tap(button));
+    session_->Frames(1);
+    EXPECT_FALSE(Visible(""));
+    RunRound();
+    EXPECT_TRUE(b->interactable);
+    EXPECT_EQ(record().PlayerChip, kStartChips + 100);  // red paid 1 to 1
+}
+
 TEST(FavouritesScenes, TheTutorialTableHasNoFavourites) {
     for (auto [scene, has] : {std::pair{"PlayScene", true}, std::pair{"TutorialScene", false}}) {
         const auto text = engine::Resources::LoadText(std::string("Scenes/") + scene);
