@@ -9,6 +9,7 @@
 #include "game/menu/RateUsPanel.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
+#include "game/shell/ComfortSettings.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameHelper.h"
 #include "game/shell/XmlConfigManager.h"
@@ -40,6 +41,24 @@ void SettingPanel::ShowSwitches() {
     const GameData& record = *GameDataManager::GameData;
     if (MusicImage) MusicImage->sprite = record.IsMusicOpen ? sp_music : sp_music_off;
     if (SoundImage) SoundImage->sprite = record.IsSoundOpen ? sp_sound : sp_sound_off;
+    ShowSwitch(MotionImage, MotionText, record.ReducedMotion);
+    ShowSwitch(ContrastImage, ContrastText, record.HighContrast);
+    ShowSwitch(NumbersImage, NumbersText, record.LargerNumbers);
+}
+
+void SettingPanel::ShowSwitch(engine::Image* image, engine::Text* state, bool on) {
+    if (image) image->sprite = on ? toggle_on : toggle_off;
+    if (state) SetLabel(state, on ? "Setting.On" : "Setting.Off");
+}
+
+void SettingPanel::FlipComfort(bool GameData::*flag) {
+    GameData* record = GameDataManager::GameData.get();
+    if (!record) return;
+    record->*flag = !(record->*flag);
+    ShowSwitches();
+    // Kept at once: a comfort setting must not wait for the app to go to the background.
+    GameDataManager::TrySaveData();
+    ComfortSettings::Changed();
 }
 
 void SettingPanel::OnClick(int index) {
@@ -88,6 +107,15 @@ void SettingPanel::OnClick(int index) {
             Tombstone::Instance().TutorialIndex = 0;
             engine::SceneManager::Load("TutorialScene");
             break;
+        case 8:
+            FlipComfort(&GameData::ReducedMotion);
+            break;
+        case 9:
+            FlipComfort(&GameData::HighContrast);
+            break;
+        case 10:
+            FlipComfort(&GameData::LargerNumbers);
+            break;
         default:
             break;
     }
@@ -109,6 +137,14 @@ void SettingPanel::Fields(engine::FieldTable& f) {
     f.Add("sp_sound", &SettingPanel::sp_sound);
     f.Add("sp_sound_off", &SettingPanel::sp_sound_off);
     f.Add("VersionText", &SettingPanel::VersionText);
+    f.Add("MotionImage", &SettingPanel::MotionImage);
+    f.Add("MotionText", &SettingPanel::MotionText);
+    f.Add("ContrastImage", &SettingPanel::ContrastImage);
+    f.Add("ContrastText", &SettingPanel::ContrastText);
+    f.Add("NumbersImage", &SettingPanel::NumbersImage);
+    f.Add("NumbersText", &SettingPanel::NumbersText);
+    f.Add("toggle_on", &SettingPanel::toggle_on);
+    f.Add("toggle_off", &SettingPanel::toggle_off);
     f.Method("OnClick", &SettingPanel::OnClick);
     f.Method("BackKeyPress", &SettingPanel::BackKeyPress);
 }

@@ -4,7 +4,8 @@
 // tutorial replay. Game time stands still while it is up. SettingPanel::Instance while open.
 //
 // Buttons call OnClick: 0 close, 1 music, 2 sound, 3 language, 4 contact, 5 rate, 6 more
-// games, 7 replay the tutorial.
+// games, 7 replay the tutorial; the comfort switches 8 reduced motion, 9 high contrast,
+// 10 larger numbers (ComfortSettings): each takes effect at once and the record is saved.
 #include <string>
 
 #include "game/menu/DialogPanel.h"
@@ -14,6 +15,8 @@ class Image;
 }
 
 namespace game {
+
+struct GameData;
 
 class SettingPanel : public DialogPanel {
   public:
@@ -30,6 +33,15 @@ class SettingPanel : public DialogPanel {
     std::string sp_sound = "Textures/Setting/sp_sound";
     std::string sp_sound_off = "Textures/Setting/sp_sound_off";
     engine::Text* VersionText = nullptr;
+    // The comfort switches: a switch picture and its state in words ("Setting.On" / "Off").
+    engine::Image* MotionImage = nullptr;
+    engine::Text* MotionText = nullptr;
+    engine::Image* ContrastImage = nullptr;
+    engine::Text* ContrastText = nullptr;
+    engine::Image* NumbersImage = nullptr;
+    engine::Text* NumbersText = nullptr;
+    std::string toggle_on = "Textures/Dialog/toggle_on";
+    std::string toggle_off = "Textures/Dialog/toggle_off";
 
     void OnClick(int index);
     void BackKeyPress() { OnClick(0); }
@@ -45,6 +57,9 @@ class SettingPanel : public DialogPanel {
 
   private:
     void ShowSwitches();
+    void ShowSwitch(engine::Image* image, engine::Text* state, bool on);
+    // Flips a comfort switch of the record, saves it and redraws what shows it.
+    void FlipComfort(bool GameData::*flag);
     void ShowFlag();
 };
 

@@ -51,6 +51,14 @@ void VisitFields(Record& d, Visit&& v) {
     v("AchieveCompleteInfoList", d.AchieveCompleteInfoList);
     v("CreditedOrderList", d.CreditedOrderList);
     v("FavouriteBetList", d.FavouriteBetList);
+    v("ReducedMotion", d.ReducedMotion);
+    v("HighContrast", d.HighContrast);
+    v("LargerNumbers", d.LargerNumbers);
+}
+
+// Switches added after the record's first form: written only when on.
+bool IsLaterSwitch(std::string_view name) {
+    return name == "ReducedMotion" || name == "HighContrast" || name == "LargerNumbers";
 }
 
 template <class Record, class Visit>
@@ -70,6 +78,8 @@ void WriteAll(engine::XmlOut& element, const Record& value) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::vector<std::string>>)
             if ((name == "CreditedOrderList" || name == "FavouriteBetList") && field.empty())
                 return;
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>)
+            if (!field && IsLaterSwitch(name)) return;
         WriteField(element, name, field);
     });
 }

@@ -59,6 +59,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "game/table/SpinTimings.h"
 #include "game/table/UserAction.h"
 
 namespace engine {
@@ -299,11 +300,17 @@ class BasePlayerScene : public engine::Component {
     void TableBack();
     // The label has gone (S + 3.9 s): wheel reset, tray open.
     void ResultDisplayEnded();
+    // Reduced motion: the winning number at once and still, the bets settled now.
+    void ShowResultStill();
 
     std::shared_ptr<const XmlConfig> config_;
     engine::Node* chipBg_ = nullptr;
     bool leaving_ = false;
     bool resultShowing_ = false;  // S to S + 3.9 s
+    // The run of the round in flight: reduced when the player's switch was on at the press
+    // (the tutorial's own spin always runs in full).
+    bool reducedRound_ = false;
+    SpinTimings spin_;
     int64_t chipTotalBet_ = 0;
     bool settledAtOnce_ = false;
     bool instantSettle_ = false;

@@ -19,6 +19,7 @@
 #include "game/progress/LevelUpRule.h"
 #include "game/progress/LevelUpShow.h"
 #include "game/progress/Tombstone.h"
+#include "game/shell/ComfortSettings.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameHelper.h"
 #include "game/shell/PlayMode.h"
@@ -30,6 +31,7 @@
 #include "game/table/Payout.h"
 #include "game/table/SessionSummary.h"
 #include "game/table/SpinStatistics.h"
+#include "game/table/SpinTimings.h"
 #include "game/table/TrayLabel.h"
 #include "game/table/Wheel.h"
 
@@ -92,8 +94,14 @@ void BasePlayerScene::Spin() {
     Record().PlayerGift = std::min(Record().PlayerGift + 1, 20);
     SpinResult = DrawPocket(engine::GetRandom());
     MoveLayer->SetParent(TableParent);
+    // Reduced motion shortens the run only: the number is drawn above, the same either way.
+    reducedRound_ = ComfortSettings::Current().ReducedMotion;
     StartSpin(SpinResult);
-    engine::LocalMoveX(TableParent, 450, 1).SetEase(engine::Ease::InOutBack).SetRealTime();
+    if (spin_.tableSlideSeconds > 0) {
+        engine::LocalMoveX(TableParent, spin_.tableSlideX, spin_.tableSlideSeconds)
+            .SetEase(engine::Ease::InOutBack)
+            .SetRealTime();
+    }
     LastUserActions = UserActions;
     LastUserTotalBetMoney = UserTotalBetMoney;
     hasLastUserActions = true;
@@ -103,6 +111,7 @@ void BasePlayerScene::Spin() {
 // ---- B. Wheel and ball ----
 
 void BasePlayerScene::StartSpin(int32_t num) {
+    spin_ = SpinTimings::For(reducedRound_, roleTime);
     ballAngle = BallAngleOf(num);
     if (Ball) {
         if (ballParent_ && Ball->parent() != ballParent_) Ball->SetParent(ballParent_, false);
@@ -112,7 +121,7 @@ void BasePlayerScene::StartSpin(int32_t num) {
     }
     PlayTableSound("Audios/ballrolling");
     if (Front) {
-        engine::LocalRotate(Front, -450, roleTime * 3)
+        engine::LocalRotate(Front, spin_.wheelTurn, spin_.wheelSeconds)
             .SetEase(engine::Ease::Linear)
             .SetRealTime()
             .OnComplete([this] {
@@ -121,15 +130,15 @@ void BasePlayerScene::StartSpin(int32_t num) {
             });
     }
     roll = true;
-    pivotTime = roleTime * 2.4f;
+    pivotTime = spin_.ballSeconds;
     if (Ball) {
-        engine::LocalRotate(Ball, ballAngle + 1080, roleTime * 2.4f)
+        engine::LocalRotate(Ball, spin_.BallTurn(ballAngle), spin_.ballSeconds)
             .SetEase(engine::Ease::Linear)
             .SetRealTime()
             .OnComplete([this] { BallLands(); });
     } else {
         engine::DelayedCall(
-            roleTime * 2.4f, [this] { BallLands(); }, engine::TimeBase::Real)
+            spin_.ballSeconds, [this] { BallLands(); }, engine::TimeBase::Real)
             .SetTarget(this);
     }
 }
@@ -160,6 +169,10 @@ engine::Routine BasePlayerScene::StartReadWinNum(std::vector<std::string> names)
 void BasePlayerScene::SpinStop() {
     EnableButton(SpinBtn, false);
     resultShowing_ = true;
+    if (!spin_.resultAnimated) {
+        ShowResultStill();
+        return;
+    }
     if (spinResult) {
         spinResult->rect().localScale = {4, 4, 4};
         spinResult->SetActive(true);
@@ -213,6 +226,25 @@ void BasePlayerScene::SpinStop() {
         .SetEase(engine::Ease::InOutBack, 1.5f)
         .SetRealTime()
         .OnComplete([this] { TableBack(); });
+}
+
+void BasePlayerScene::ShowResultStill() {
+    // The label where it rests, over the wheel's centre, at full size and opaque; the table
+    // never moved, so the bets settle now.
+    if (spinResult) {
+        engine::KillTweens(spinResult);
+        spinResult->rect().localScale = {1, 1, 1};
+        spinResult->SetActive(true);
+        if (spinResultText) {
+            spinResultText->text = NumText(SpinResult);
+            spinResultText->color = engine::Color{255, 255, 255, 255};
+        }
+        if (spinResultImage) spinResultImage->color = engine::Color{255, 255, 255, 255};
+    }
+    engine::DelayedCall(
+        spin_.resultSeconds, [this] { ResultDisplayEnded(); }, engine::TimeBase::Real)
+        .SetTarget(this);
+    TableBack();
 }
 
 void BasePlayerScene::TableBack() {
@@ -453,8 +485,8 @@ void BasePlayerScene::FrameTail() {
     if (roll) {
         pivotTime -= engine::Time::deltaTime;
         if (Ball) {
-            if (pivotTime < 1) {
-                Ball->rect().pivot.y += 0.5f * engine::Time::deltaTime;
+            if (pivotTime < spin_.dropBefore) {
+                Ball->rect().pivot.y += spin_.dropRate * engine::Time::deltaTime;
                 if (Ball->rect().pivot.y > 0.185f) roll = false;
             }
             Ball->rect().SetLocalPosition(ballHome_);

@@ -43,8 +43,10 @@ class LaunchTest : public ::testing::Test {
 
     fs::path DataDir() const { return dir_ / "data"; }
 
-    // Runs a session; `env` is put before the command ("P38_TimeUrl=... ").
-    Session Run(const std::string& script, const std::string& env = "") {
+    // Runs a session; `env` is put before the command ("P38_TimeUrl=... "), `args` after it
+    // ("--size 1440x720").
+    Session Run(const std::string& script, const std::string& env = "",
+                const std::string& args = "") {
         const fs::path s = dir_ / "session.txt";
         std::ofstream(s) << script;
         const char* build = std::getenv("P38_BUILD_DIR");
@@ -53,7 +55,7 @@ class LaunchTest : public ::testing::Test {
         const std::string cmd = "cd '" + dir_.string() +
                                 "' && P38_TimeUrl= P38_ConfigBaseUrl= " + env + " '" + exe +
                                 "' --headless --data-dir '" + DataDir().string() + "' --script '" +
-                                s.string() + "' 2>&1";
+                                s.string() + "' " + args + " 2>&1";
         Session out;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return out;

@@ -241,3 +241,83 @@ TEST_F(RecordStorageTest, ATextAnXmlDocumentCannotHoldIsRefusedBeforeAnythingIsS
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A record as the game stored it before the comfort switches: every field in its stored
+// form, a purchase credited, texts absent where they were never set.
+const std::string kRecordBeforeSwitches =
+    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><GameData "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"
+    "<DataId>5d0c7e2a-8b1f-4e3d-a2c9-1f6e4b7d9a30</DataId><PlayerChip>1234567</PlayerChip>"
+    "<PlayerLevel>12</PlayerLevel><PlayerExp>340</PlayerExp><DayVideoCount>2</DayVideoCount>"
+    "<LastFreeBonus>2025-06-01T10:20:30</LastFreeBonus><LaunchCount>41</LaunchCount>"
+    "<Language>Traditional</Language><IsSoundOpen>true</IsSoundOpen>"
+    "<IsMusicOpen>false</IsMusicOpen><PlayerGift>7</PlayerGift>"
+    "<PlayerRunGift>0</PlayerRunGift><Country>TW</Country><GroupId>1</GroupId>"
+    "<TimeZoneFixed>true</TimeZoneFixed><BaseUtcOffset>288000000000</BaseUtcOffset>"
+    "<QuorLogin>true</QuorLogin><QuorId>q-778</QuorId><IsRateUs>false</IsRateUs>"
+    "<HistroyList><string>0|1_2_37</string><string>1|</string></HistroyList>"
+    "<HistorySpinList><string>0|5_17</string></HistorySpinList>"
+    "<TutorialIndex>23</TutorialIndex><ExitTime>2025-06-02T08:00:00</ExitTime>"
+    "<EnterTime>2025-06-02T07:30:00</EnterTime><FavoBoxCount>15</FavoBoxCount>"
+    "<FavoItemList>0_1_2</FavoItemList><FavoFinishList><dateTime>2025-05-01T00:00:00"
+    "</dateTime></FavoFinishList><GroupFinishList><boolean>false</boolean></GroupFinishList>"
+    "<GroupAllReward>false</GroupAllReward><Version>120</Version>"
+    "<LoginDayCount>9</LoginDayCount><AchieveCompleteInfoList><AchieveCompleteInfo><Id>0</Id>"
+    "<FinishCount>3</FinishCount><RewardStep>1</RewardStep><FinishStep>1</FinishStep>"
+    "</AchieveCompleteInfo></AchieveCompleteInfoList>"
+    "<CreditedOrderList><string>GPA.3344-5566</string></CreditedOrderList></GameData>";
+
+TEST_F(RecordStorageTest, ComfortSwitchesAreStoredOnlyWhenOnAndOlderRecordsKeepTheirForm) {
+    // Through the store, as a launch reads it: decoded, then written back byte for byte.
+    Store().SetString(
+        "GameData",
+        engine::Base64Encode(engine::Bzip2Compress(engine::ToBytes(kRecordBeforeSwitches))));
+    const auto older = SaveDataHelper::Get<GameData>("GameData");
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->PlayerChip, 1234567);
+    EXPECT_EQ(older->CreditedOrderList, std::vector<std::string>{"GPA.3344-5566"});
+    EXPECT_FALSE(older->ReducedMotion || older->HighContrast || older->LargerNumbers);
+    EXPECT_EQ(XmlHelper::SerializeObjectToString(*older), kRecordBeforeSwitches);
+    ASSERT_TRUE(SaveDataHelper::SaveData("GameData", *older));
+    EXPECT_EQ(Pipe("base64 -d | bzip2 -dc", *Store().GetString("GameData")), kRecordBeforeSwitches);
+
+    // A switch that is on is an element after CreditedOrderList, in field order.
+    struct Case {
+        std::vector<bool GameData::*> on;
+        const char* elements;
+    } cases[] = {
+        {{&GameData::ReducedMotion}, "<ReducedMotion>true</ReducedMotion>"},
+        {{&GameData::HighContrast}, "<HighContrast>true</HighContrast>"},
+        {{&GameData::LargerNumbers}, "<LargerNumbers>true</LargerNumbers>"},
+        {{&GameData::LargerNumbers, &GameData::ReducedMotion, &GameData::HighContrast},
+         "<ReducedMotion>true</ReducedMotion><HighContrast>true</HighContrast>"
+         "<LargerNumbers>true</LargerNumbers>"},
+    };
+    const std::string end = "</GameData>";
+    for (const Case& c : cases) {
+        GameData d = *older;
+        for (bool GameData::*flag : c.on)
+            d.*flag = true;
+        std::string expected = kRecordBeforeSwitches;
+        expected.insert(expected.size() - end.size(), c.elements);
+        const std::string xml = XmlHelper::SerializeObjectToString(d);
+        EXPECT_EQ(xml, expected) << c.elements;
+        ASSERT_TRUE(SaveDataHelper::SaveData("GameData", d));
+        OpenStore();
+        const auto back = SaveDataHelper::Get<GameData>("GameData");
+        ASSERT_TRUE(back) << c.elements;
+        EXPECT_TRUE(*back == d) << c.elements;
+        // Switched off again, the record is back to its older form.
+        GameData off = *back;
+        off.ReducedMotion = off.HighContrast = off.LargerNumbers = false;
+        EXPECT_EQ(XmlHelper::SerializeObjectToString(off), kRecordBeforeSwitches);
+    }
+    EXPECT_EQ(log_->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -2,7 +2,7 @@
 """Generates every picture of the game into assets/Textures/ and assets/AD/.
 
 Run from anywhere: python3 tools/assetgen/gen_textures.py [area ...]
-Areas: table ui dialogs menu rewards favo shop favourites (default: all). The output is committed, so
+Areas: table table_contrast ui dialogs menu rewards favo shop favourites (default: all). The output is committed, so
 the build needs nothing of this. The manifest of what each picture is for is written to
 tools/assetgen/MANIFEST.md.
 """
@@ -13,7 +13,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svg  # noqa: E402
 
-AREAS = ["table", "ui", "dialogs", "menu", "rewards", "favo", "shop", "favourites"]
+AREAS = ["table", "table_contrast", "ui", "dialogs", "menu", "rewards", "favo", "shop",
+         "favourites"]
 
 
 def write_manifest():

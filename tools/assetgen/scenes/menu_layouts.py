@@ -272,20 +272,38 @@ def setting_panel():
                                kids=[node("icon", 0, 0, 60, 60, comps=[image(ICON + icon)])]),
                           node("label", 0, -52, 200, 34, comps=label(key, 22, wrap=False))])
 
+    def switch(name, x, y, key, index):
+        # The whole plate is the button: the label, the switch and its state in words.
+        return node(name, x, y, 270, 96,
+                    comps=[image("", color="#00000000", ray=True),
+                           {"type": "Button", "transition": "None",
+                            "onClick": click("", "OnClick", index)}],
+                    kids=[node("label", 0, 24, 270, 32, comps=label(key, 21, wrap=False)),
+                          node("switch", -38, -20, 104, 48, comps=[image(D + "toggle_off")]),
+                          node("state", 52, -20, 70, 32,
+                               comps=label("Setting.Off", 20, alignment="MiddleLeft",
+                                           wrap=False))])
+
+    top, mid, low = 125, -25, -168
     grid = [
-        cell("music", -300, 90, S + "sp_music", "Setting.Music", 1),
-        cell("sound", -100, 90, S + "sp_sound", "Setting.Sound", 2),
-        node("language", 100, 90, 200, 150,
+        cell("music", -300, top, S + "sp_music", "Setting.Music", 1),
+        cell("sound", -100, top, S + "sp_sound", "Setting.Sound", 2),
+        node("language", 100, top, 200, 150,
              kids=[node("btn", 0, 22, 120, 96,
                         comps=[image(U + "btn_square_blue", ray=True),
                                button(U + "btn_square_blue", click("", "OnClick", 3))],
                         kids=[node("flag", 0, 0, 84, 56, comps=[image(S + "English")])]),
                    node("label", 0, -52, 200, 34, comps=label("Setting.Language", 22,
                                                               wrap=False))]),
-        square("contact", 300, 90, "icon_mail", "Setting.Contact", 4),
-        square("rate", -200, -90, "icon_rate", "Setting.Rate", 5),
-        square("moregames", 0, -90, "icon_grid", "Setting.MoreGames", 6),
-        square("tutorial", 200, -90, "icon_book", "Setting.Tutorial", 7),
+        square("contact", 300, top, "icon_mail", "Setting.Contact", 4),
+        square("rate", -200, mid, "icon_rate", "Setting.Rate", 5),
+        square("moregames", 0, mid, "icon_grid", "Setting.MoreGames", 6),
+        square("tutorial", 200, mid, "icon_book", "Setting.Tutorial", 7),
+        # The comfort switches, on a band of their own below the buttons.
+        node("comfort", 0, low, 840, 104, comps=[image(D + "list_row_thin")]),
+        switch("motion", -280, low, "Setting.ReducedMotion", 8),
+        switch("contrast", 0, low, "Setting.HighContrast", 9),
+        switch("numbers", 280, low, "Setting.LargerNumbers", 10),
     ]
     langs = []
     for i, lang in enumerate(("English", "Chinese", "Traditional")):
@@ -307,7 +325,7 @@ def setting_panel():
                    kids=[node("plate", 0, 0, 420, 320, comps=[image(D + "panel_small")])] + langs)
     panel = node("panel", 0, 0, 900, 560, comps=[image(D + "panel_large", ray=True)],
                  kids=[ribbon("Setting.Title", 272)] + grid + [
-                     node("version", 0, -222, 400, 30,
+                     node("version", 0, -240, 400, 30,
                           kids=[node("caption", -84, 0, 160, 30,
                                      comps=label("Setting.Version", 20, "#d9c9a3",
                                                  alignment="MiddleRight", wrap=False)),
@@ -317,7 +335,10 @@ def setting_panel():
                      close_button(430, 262), chooser])
     comps = [{"type": "SettingPanel", "MusicImage": "panel/music/btn",
               "SoundImage": "panel/sound/btn", "CountryImage": "panel/language/btn/flag",
-              "LanguageChangeObj": "panel/LanguageChangeObj", "VersionText": "panel/version/value"}]
+              "LanguageChangeObj": "panel/LanguageChangeObj", "VersionText": "panel/version/value",
+              "MotionImage": "panel/motion/switch", "MotionText": "panel/motion/state",
+              "ContrastImage": "panel/contrast/switch", "ContrastText": "panel/contrast/state",
+              "NumbersImage": "panel/numbers/switch", "NumbersText": "panel/numbers/state"}]
     return layout("SettingPanel", comps, [mask(), panel])
 
 

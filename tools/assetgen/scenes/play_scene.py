@@ -29,6 +29,7 @@ from table import BLACK_NUMS, WHEEL  # noqa: E402
 WITH_CONTROLLER = True
 
 T = "Textures/Table/"
+HC = T + "hc/"  # the high-contrast pictures (tools/assetgen/table_contrast.py)
 U = "Textures/UI/"
 BOLD = "Fonts/NotoSansCJK-Bold.ttc"
 CLEAR = "#00000000"
@@ -196,6 +197,19 @@ def text(s, size=24, color="#ffffff", font=BOLD, outline=None, **fields):
     return c
 
 
+def look(**fields):
+    """How a picture or text changes under the player's comfort switches (ComfortLook):
+    contrastSprite / contrastOutline in high contrast, largeFontSize with larger numbers."""
+    return [{"type": "ComfortLook", **fields}] if WITH_CONTROLLER else []
+
+
+def number_text(s, size, large, outlined=True, **fields):
+    """A number drawn larger with the larger-numbers switch and (when `outlined`) with a solid
+    outline in high contrast; one line, so a larger number never wraps in its box."""
+    return [text(s, size, wrap=False, **fields)] + look(largeFontSize=large,
+                                                        contrastOutline=outlined)
+
+
 def label(key, fallback, size, color="#ffffff", outline=None, **fields):
     """A text from the language files, `fallback` shown until the language service runs."""
     return [text(fallback, size, color, outline=outline, **fields),
@@ -234,7 +248,8 @@ def background():
     """The felt, reaching 480 beyond the left edge: the table slides 450 to the right during
     a spin, and "bg" slides with it. One picture over the whole width keeps its light and
     rails without a seam."""
-    return node("bg", comps=[image(T + "bg_table")], anchor="stretch", offsetMin=[-480, 0])
+    return node("bg", comps=[image(T + "bg_table")] + look(contrastSprite=HC + "bg_table"),
+                anchor="stretch", offsetMin=[-480, 0])
 
 
 def wheel():
@@ -243,14 +258,17 @@ def wheel():
     for i, n in enumerate(WHEEL_ORDER):
         a = (i + 0.5) * 360 / 38  # clockwise from 12 o'clock, the pocket's centre
         numbers.append(node(f"num{nm(n)}", 147 * math.sin(math.radians(a)),
-                            147 * math.cos(math.radians(a)), 30, 20,
-                            comps=[text(nm(n), 14, outline="#000000aa")], rotation=round(-a, 4)))
+                            147 * math.cos(math.radians(a)), 30, 24,
+                            comps=number_text(nm(n), 14, 17, outline="#000000aa"),
+                            rotation=round(-a, 4)))
     result_sign = node("showresult", cx, cy - 236, 130, 56, comps=[image(T + "result_sign")],
-                       kids=[node("Text", 0, 1, 110, 48, comps=[text("0", 32, outline="#000000")])],
+                       kids=[node("Text", 0, 1, 110, 52,
+                                  comps=number_text("0", 32, 40, outline="#000000"))],
                        active=False)
     spin_result = node("SpinResult", cx, cy, 200, 200, comps=[image(T + "result_label")],
                        kids=[node("Text", 0, 2, 130, 100,
-                                  comps=[text("0", 72, outline="#000000")])], active=False)
+                                  comps=number_text("0", 72, 84, outline="#000000"))],
+                       active=False)
     kids = [
         node("plate", cx, cy - 4, 480, 480, comps=[image(T + "wheel_plate")]),
         node("wheelBase", cx, cy, 420, 420, comps=[image(T + "wheel_base")]),
@@ -269,41 +287,45 @@ def board():
     left, right = GX0 - ZW - 14, GX0 + 12 * CW + RW + 14
     top, bottom = GY0 + 14, GY1 - 2 * DH - 14
     kids = [node("frame", (left + right) / 2, (top + bottom) / 2, right - left, top - bottom,
-                 comps=[image(T + "layout_frame")])]
+                 comps=[image(T + "layout_frame")] + look(contrastSprite=HC + "layout_frame"))]
     for n in range(1, 37):
         x, y = cell_xy(n)
-        sprite = T + ("cell_black" if n in BLACK_NUMS else "cell_red")
-        kids.append(node(f"cell{n}", x, y, CW, CH, comps=[image(sprite)],
-                         kids=[node("Text", 0, 0, CW, 40,
-                                    comps=[text(str(n), 26, outline="#00000088")])]))
+        sprite = "cell_black" if n in BLACK_NUMS else "cell_red"
+        kids.append(node(f"cell{n}", x, y, CW, CH,
+                         comps=[image(T + sprite)] + look(contrastSprite=HC + sprite),
+                         kids=[node("Text", 0, 0, CW, 44,
+                                    comps=number_text(str(n), 26, 34, outline="#00000088"))]))
     for n in (0, 37):
         x, y, w, h = zero_rect(n)
-        kids.append(node(f"cell{nm(n)}", x, y, w, h, comps=[image(T + "cell_zero")],
-                         kids=[node("Text", 4, 0, w, 40,
-                                    comps=[text(nm(n), 28, outline="#00000088")])]))
+        kids.append(node(f"cell{nm(n)}", x, y, w, h,
+                         comps=[image(T + "cell_zero")] + look(contrastSprite=HC + "cell_zero"),
+                         kids=[node("Text", 4, 0, w, 44,
+                                    comps=number_text(nm(n), 28, 32, outline="#00000088"))]))
     for key, lab, x, y, w, h in outside_rects():
         if key.startswith("row_"):
-            sprite, size, rot = T + "cell_column", 17, 90
+            sprite, size, rot = "cell_column", 17, 90
         elif key.startswith("column_"):
-            sprite, size, rot = T + "cell_dozen", 22, 0
+            sprite, size, rot = "cell_dozen", 22, 0
         elif key == "red":
-            sprite, size, rot = T + "cell_red_spot", 0, 0
+            sprite, size, rot = "cell_red_spot", 0, 0
         elif key == "black":
-            sprite, size, rot = T + "cell_black_spot", 0, 0
+            sprite, size, rot = "cell_black_spot", 0, 0
         else:
-            sprite, size, rot = T + "cell_outside", 22, 0
+            sprite, size, rot = "cell_outside", 22, 0
         kid = []
         fixed = {"18_1": "1-18", "18_19": "19-36"}.get(key)
         if fixed:
-            kid = [node("Text", 0, 0, w, 36, comps=[text(fixed, size)])]
+            kid = [node("Text", 0, 0, w, 36, comps=[text(fixed, size)] + look(contrastOutline=True))]
         elif lab:
             fallback = {"Table.Column": "2 to 1", "Table.Dozen1": "1st 12",
                         "Table.Dozen2": "2nd 12", "Table.Dozen3": "3rd 12",
                         "Table.Even": "EVEN", "Table.Odd": "ODD"}[lab]
             tw, th = (h, 30) if rot else (w, 36)
-            kid = [node("Text", 0, 0, tw, th, comps=label(lab, fallback, size),
+            kid = [node("Text", 0, 0, tw, th,
+                        comps=label(lab, fallback, size) + look(contrastOutline=True),
                         **({"rotation": rot} if rot else {}))]
-        kids.append(node(f"cell_{key}", x, y, w, h, comps=[image(sprite)], kids=kid))
+        kids.append(node(f"cell_{key}", x, y, w, h,
+                         comps=[image(T + sprite)] + look(contrastSprite=HC + sprite), kids=kid))
     return group("board", (BOARD_ANCHOR, 0.5), kids)
 
 
@@ -312,15 +334,19 @@ def masks():
     kids = []
     for n in range(1, 37):
         x, y = cell_xy(n)
-        kids.append(node(f"mask_{n}", x, y, CW, CH, comps=[image(T + "mask_cell")],
+        kids.append(node(f"mask_{n}", x, y, CW, CH,
+                         comps=[image(T + "mask_cell")] + look(contrastSprite=HC + "mask_cell"),
                          active=False))
     for n in (0, 37):
-        kids.append(node(f"mask_{n}", *zero_rect(n), comps=[image(T + "mask_zero")],
+        kids.append(node(f"mask_{n}", *zero_rect(n),
+                         comps=[image(T + "mask_zero")] + look(contrastSprite=HC + "mask_zero"),
                          active=False))
     for key, _, x, y, w, h in outside_rects():
         sprite = "mask_cell" if key.startswith("row_") else (
             "mask_dozen" if key.startswith("column_") else "mask_outside")
-        kids.append(node(f"mask_{key}", x, y, w, h, comps=[image(T + sprite)], active=False))
+        kids.append(node(f"mask_{key}", x, y, w, h,
+                         comps=[image(T + sprite)] + look(contrastSprite=HC + sprite),
+                         active=False))
     return group("MaskLayer", (BOARD_ANCHOR, 0.5), kids)
 
 
@@ -342,7 +368,9 @@ def colliders():
 
 def history():
     h = HISTORY_SLOTS * HISTORY_ROW + 16
-    kids = [node("plate", 0, 0, h, 78, comps=[image(T + "history_strip")], rotation=90)]
+    kids = [node("plate", 0, 0, h, 78,
+                 comps=[image(T + "history_strip")] + look(contrastSprite=HC + "history_strip"),
+                 rotation=90)]
     for i in range(HISTORY_SLOTS):
         y = ((HISTORY_SLOTS - 1) / 2 - i) * HISTORY_ROW
         newest = i == HISTORY_SLOTS - 1
@@ -350,7 +378,9 @@ def history():
         kids.append(node(f"History{i}", 0, y, 68, HISTORY_ROW - 4,
                          comps=[image("", color=stripe)],
                          kids=[node("Text", 0, 0, 40, HISTORY_ROW,
-                                    comps=[text("", 22 if newest else 19, outline="#000000")])]))
+                                    comps=number_text("", 22 if newest else 19,
+                                                      25 if newest else 22, outlined=False,
+                                                      outline="#000000"))]))
     return node("HistoryLayer", HISTORY[0], HISTORY[1], 78, h, kids=kids)
 
 
@@ -446,7 +476,7 @@ def racetrack():
                           kids=[node("face", 0, 0, cell - 6, cell - 6,
                                      comps=[image(T + "number_tile", colour)]),
                                 node("Text", 0, 0, cell, cell,
-                                     comps=[text(nm(n), 17, outline="#000000")])]))
+                                     comps=number_text(nm(n), 17, 21, outline="#000000"))]))
     choice = []
     for k in range(1, 5):
         choice.append(node(f"n{k}", (k - 2.5) * 62, -20, 54, 54,
