@@ -14,6 +14,7 @@
 #include "game/device/AudioManager.h"
 #include "game/menu/RateUsPanel.h"
 #include "game/progress/Tombstone.h"
+#include "game/shell/ComfortSettings.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/shell/GameDataManager.h"
 #include "game/table/ChipInfo.h"
@@ -44,6 +45,10 @@ void LevelUpPanel::Awake() {
 }
 
 void LevelUpPanel::PlayShow() {
+    if (ComfortSettings::Current().ReducedMotion) {
+        ShowStill();
+        return;
+    }
     if (topBg) {
         engine::Node* banner = topBg;
         auto y = [banner](float to, float seconds) {
@@ -87,6 +92,24 @@ void LevelUpPanel::PlayShow() {
     }
 }
 
+void LevelUpPanel::ShowStill() {
+    still_ = true;
+    if (topBg) {
+        topBg->SetActive(true);
+        topBg->rect().localScale = {0.35f, 0.35f, 0.35f};
+        engine::Vector3 at = topBg->rect().localPosition();
+        at.y = 270;
+        topBg->rect().SetLocalPosition(at);
+    }
+    if (lightbg) lightbg->rect().localScale = {1, 1, 1};
+    for (engine::Node* star : ParticleLevelUp)
+        if (star) star->SetActive(false);
+    // The reward's chips still go to the balance, a moment after the dialog is up.
+    engine::DelayedCall(
+        0.3f, [this] { FlyChips(); }, engine::TimeBase::Real)
+        .SetTarget(this);
+}
+
 void LevelUpPanel::FlyChips() {
     if (!ChipAdCollect) return;
     ChipAdCollect->SetActive(true);
@@ -99,7 +122,7 @@ void LevelUpPanel::FlyChips() {
 }
 
 void LevelUpPanel::Update() {
-    if (!lightbg) return;
+    if (!lightbg || still_) return;
     const float speed = lightRotate ? -150.f : -50.f;
     lightbg->rect().localRotation += speed * engine::Time::deltaTime;
 }

@@ -42,6 +42,9 @@ class LevelUpPanel : public DialogPanel {
 
   private:
     void PlayShow();
+    // Reduced motion: the dialog as its show ends (banner in place, light still, no burst).
+    void ShowStill();
+    bool still_ = false;
     void FlyChips();
     engine::Weak<engine::Node> parentAtOpen_;
 };

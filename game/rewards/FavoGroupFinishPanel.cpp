@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/progress/Tombstone.h"
 #include "game/rewards/RewardUi.h"
+#include "game/shell/ComfortSettings.h"
 #include "game/shell/XmlConfig.h"
 
 namespace game {
@@ -23,7 +24,12 @@ void FavoGroupFinishPanel::Init(int groupIndex) {
     if (GroupIcon) GroupIcon->sprite = rewards::GroupIconPicture(groupIndex);
     Tombstone::Instance().AddTempResource(PotKey, reward, Tombstone::kChips);
     rewards::SetPlain(RewardText, rewards::N0(reward));
-    if (CompleteIcon) {
+    if (CompleteIcon && ComfortSettings::Current().ReducedMotion) {
+        // Reduced motion: the stamp in place at once, without its zoom.
+        rewards::PlayClip("store");
+        CompleteIcon->SetActive(true);
+        CompleteIcon->rect().localScale = {1, 1, 1};
+    } else if (CompleteIcon) {
         engine::Node* icon = CompleteIcon;
         engine::Scale(icon, 4, 0.5f).SetEase(engine::Ease::Linear).SetRealTime().OnComplete([icon] {
             rewards::PlayClip("store");

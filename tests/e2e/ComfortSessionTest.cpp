@@ -149,5 +149,42 @@ TEST_F(ComfortSession, SwitchesFromTheSettingsShapeTheTableAndAreKept) {
     }
 }
 
+TEST_F(ComfortSession, WithReducedMotionALevelUpDialogOpensStill) {
+    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+    record.TutorialIndex = 23;
+    record.PlayerChip = 50000;
+    record.PlayerExp = 39;  // level 1 needs 40; level 2 pays 2000
+    record.Version = 120;
+    record.ReducedMotion = true;
+    WriteRecord(record);
+    // The round settles when the wheel stops (2.4 s); the dialog is up at once with its
+    // banner in place, where the full show keeps it hidden for half a second.
+    Session s =
+        Run("frames 12\n"
+            "tap Canvas/RoomItems/Viewport/Content/Room0\n"
+            "wait 1\n"
+            "tap Canvas/TableParent/ColliderLayer/Outside/red\n"
+            "random 7\n"
+            "tap Canvas/TableParent/spinBtn\n"
+            "wait 2.6\n"
+            "expect Canvas/LevelUpPanel/panel/badge/level text \"2\"\n"
+            "expect Canvas/LevelUpPanel/topBg visible\n"
+            "shot " +
+            Shot("comfort-levelup.png") +
+            "\n"
+            "wait 1\n"
+            "tap Canvas/LevelUpPanel/panel/collectBtn\n"
+            "frames 3\n"
+            "back\n"
+            "frames 2\n"
+            "quit\n");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const auto after = ReadRecord();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->PlayerLevel, 2);
+    // The first room's 10 on red won, and the level's reward.
+    EXPECT_EQ(after->PlayerChip, 50000 + 10 + 2000);
+}
+
 }  // namespace
 }  // namespace p38e2e
