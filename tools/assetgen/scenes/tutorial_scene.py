@@ -80,6 +80,12 @@ def tutorial_scene():
     shift["targets"] = [t for t in shift["targets"] if "/Favourites/" not in t]
     hand = ps.node("Hand", 0, 0, *HAND_SIZE, comps=[ps.image(D + "hand")], pivot=HAND_PIVOT,
                    active=False)
+    # The top bar's reward widgets would sit under the guide's Skip button and open dialogs
+    # over the guide; a new player has nothing to collect there yet.
+    rewards = ("VideoAdController", "FavoBoxController", "GiftBoxController")
+    canvas["children"] = [k for k in canvas["children"] if k["name"] not in rewards]
+    for name in rewards:
+        table.pop(name, None)
     kids = canvas["children"]
     kids.insert(next(i for i, k in enumerate(kids) if k["name"] == "MoveLayer") + 1, hand)
     scene["//"] = "Made by tools/assetgen/scenes/tutorial_scene.py; edit that, not this file."
