@@ -1,22 +1,33 @@
 // The table in play, after the real start-up (offline, shipped configuration, fresh record;
 // bench/TableSession.h; the memory of 100 rounds is bench/table_session.cpp):
 //
-// BM_TableSpinFrame: the table's frame cost during a spin against the bare frame of
-// bench/frame.cpp, offscreen at 1280x720, both measured in one run. A frame is what the main
-// loop does (events, routines, updates, tweens, layout) plus drawing "PlayScene" into the
-// offscreen renderer; only the 6 s of each spin are timed (wheel and ball turning, the table
-// slid right, five stacks riding on it). The counter "x_bare" is the spin frame's cost over the
-// bare frame's.
+// BM_TableSpinFrame: the table's frame cost during a spin, offscreen (SDL's software renderer)
+// at 1280x720. A frame is what the main loop does (events, routines, updates, tweens, layout)
+// plus drawing "PlayScene" into the offscreen renderer; only the 6 s of each spin are timed
+// (wheel and ball turning, the table slid right, five stacks riding on it; the slide itself is
+// in the timed frames of every spin but the first). bench/run pins it to two cores.
 //
-// The same run also replays each timed frame's draw calls, recorded as the engine made them,
-// straight into the same offscreen backend with nothing of the engine around them (no
-// updates, tweens, layout or UI pass): "x_replay" is the engine's frame over that replay
-// (goal 1.2). "max_ms" is the slowest timed frame and "budget_pct" the mean frame's share of
-// the 33 ms a frame has at 30 fps (goal: no frame over 33 ms on a 2-core machine).
+// Each timed frame is replayed twice with nothing of the engine around it (no updates,
+// tweens, layout or UI pass):
+//   x_replay: the engine's frame over its draw calls replayed into a second offscreen backend
+//             of the engine that has seen the same frames (its caches and kept texture alike);
+//   x_bare:   the engine's frame over the SDL calls the backend made for it (textures, source
+//             and target rectangles, angles, colours, blend modes, target switches) replayed
+//             straight into the same SDL software renderer (goal 1.2: the engine adds little
+//             over raw SDL).
+// "frame_ms" is the mean frame, "p99_ms" and "max_ms" the 99th percentile and slowest frame,
+// "over_33ms" the frames over the 33 ms a frame has at 30 fps (goal: none, on two cores),
+// "budget_pct" the mean frame's share of it, "load1" the machine's load average at the end
+// (the machine is shared: figures under load are worse). "kept_pct" is the share of frames
+// whose unchanged start came from the backend's kept texture. P38_BENCH_KEEP=0 draws every
+// call (the frame as it was before the kept texture); P38_BENCH_SHOT=file.png saves the last
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +47,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/RendererFactory.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SdlCall.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/ui/UiPass.h"
@@ -47,10 +59,10 @@ namespace {
 
 using bench::TableSession;
 
-// Passes every call on to the backend and keeps the frame's draws for a replay.
+// Passes every call on to the backend and keeps the frame's draws for a replay into a twin.
 class RecordingRenderer final : public engine::Renderer {
   public:
-    explicit RecordingRenderer(engine::Renderer& real) : real_(real) {}
+    RecordingRenderer(engine::Renderer& real, engine::Renderer& twin) : real_(real), twin_(twin) {}
     struct Call {
         int kind;  // 0 image, 1 rect, 2 text, 3 clip
         engine::ImageDraw image;
@@ -89,31 +101,73 @@ class RecordingRenderer final : public engine::Renderer {
     }
     bool SaveScreenshot(const std::string& png) override { return real_.SaveScreenshot(png); }
 
-    // The recorded frame drawn again into the backend alone.
+    // The recorded frame drawn again into the twin backend alone.
     void Replay() {
-        real_.BeginFrame({16, 60, 32, 255});
+        twin_.BeginFrame({16, 60, 32, 255});
         for (const Call& c : calls) {
             switch (c.kind) {
                 case 0:
-                    real_.DrawImage(c.image);
+                    twin_.DrawImage(c.image);
                     break;
                 case 1:
-                    real_.DrawRect(c.rect, c.color);
+                    twin_.DrawRect(c.rect, c.color);
                     break;
                 case 2:
-                    real_.DrawText(c.text);
+                    twin_.DrawText(c.text);
                     break;
                 default:
-                    real_.SetClip(c.clip);
+                    twin_.SetClip(c.clip);
                     break;
             }
         }
-        real_.EndFrame();
+        twin_.EndFrame();
     }
 
   private:
     engine::Renderer& real_;
+    engine::Renderer& twin_;
 };
+
+// The backend's SDL calls of one frame made again on its SDL renderer, as a program using SDL
+// directly would make them, and the frame presented.
+void ReplayBare(SDL_Renderer* sdl, const std::vector<engine::SdlCall>& calls) {
+    using Kind = engine::SdlCall::Kind;
+    for (const engine::SdlCall& c : calls) {
+        switch (c.kind) {
+            case Kind::Clear:
+                SDL_SetRenderDrawColor(sdl, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderClear(sdl);
+                break;
+            case Kind::Copy:
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                SDL_RenderCopyExF(sdl, c.texture, c.wholeSource ? nullptr : &c.src, &c.dst, c.angle,
+                                  &c.centre, c.flip);
+                break;
+            case Kind::Fill:
+                SDL_SetRenderDrawColor(sdl, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(sdl, &c.dst);
+                break;
+            case Kind::Clip:
+                SDL_RenderSetClipRect(sdl, c.clipped ? &c.clip : nullptr);
+                break;
+            case Kind::Target:
+                SDL_SetRenderTarget(sdl, c.texture);
+                break;
+        }
+    }
+    SDL_RenderPresent(sdl);
+}
+
+double LoadAverage() {
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+        std::fclose(f);
+    }
+    return load;
+}
 
 double SecondsPerFrame(int frames, const std::function<void()>& frame) {
     const auto start = std::chrono::steady_clock::now();
@@ -125,13 +179,13 @@ double SecondsPerFrame(int frames, const std::function<void()>& frame) {
 void BM_TableSpinFrame(benchmark::State& state) {
     const int w = 1280, h = 720;
     TableSession table(w, h);
-    engine::RendererOptions options;
-    options.mode = engine::RenderMode::Offscreen;
-    options.width = w;
-    options.height = h;
-    options.assetsRoot = engine::Resources::Root();
-    auto backend = engine::CreateRenderer(options);
-    RecordingRenderer recorder(*backend);
+    const std::string assets = engine::Resources::Root();
+    engine::OffscreenRenderer backend(w, h, assets), twin(w, h, assets);
+    const char* keepEnv = std::getenv("P38_BENCH_KEEP");
+    const bool keep = !(keepEnv && std::string(keepEnv) == "0");
+    backend.SetKeepUnchanged(keep);
+    twin.SetKeepUnchanged(keep);
+    RecordingRenderer recorder(backend, twin);
     engine::Renderer* r = &recorder;
     engine::UiPass::renderer = r;
     if (!table.Open()) {
@@ -155,45 +209,75 @@ void BM_TableSpinFrame(benchmark::State& state) {
         spinFrame = 0;
     };
     nextSpin();
-    for (int i = 0; i < 60; ++i)
-        frame();  // warm the picture and text caches as a running table has them
-    const double bare = SecondsPerFrame(200, [&] {
-        r->BeginFrame({16, 60, 32, 255});
-        r->EndFrame();
+    for (int i = 0; i < 60; ++i) {  // warm the picture and text caches as a running table has them
+        recorder.calls.clear();
+        recorder.recording = true;
+        frame();
+        recorder.recording = false;
+        recorder.Replay();
+    }
+    const double empty = SecondsPerFrame(200, [&] {
+        twin.BeginFrame({16, 60, 32, 255});
+        twin.EndFrame();
     });
     spinFrame = 60;
-    double total = 0, replayed = 0, slowest = 0;
-    int over = 0;
+    std::vector<double> took;
+    double replayed = 0, bare = 0;
+    const uint64_t keptBefore = backend.FramesFromKept();
+    std::vector<engine::SdlCall> sdlCalls;
     for (auto _ : state) {
         if (spinFrame >= 6 * 30) nextSpin();  // only the turning wheel is timed
         recorder.calls.clear();
         recorder.recording = true;
+        sdlCalls.clear();
+        backend.LogSdlCalls(&sdlCalls);
         const auto start = std::chrono::steady_clock::now();
         frame();
-        const double took =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        took.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        backend.LogSdlCalls(nullptr);
         recorder.recording = false;
-        total += took;
-        slowest = std::max(slowest, took);
-        if (took > 1.0 / 30) ++over;
         const auto replayStart = std::chrono::steady_clock::now();
         recorder.Replay();
-        replayed +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count();
+        const auto bareStart = std::chrono::steady_clock::now();
+        ReplayBare(backend.sdlRenderer(), sdlCalls);
+        const auto bareEnd = std::chrono::steady_clock::now();
+        replayed += std::chrono::duration<double>(bareStart - replayStart).count();
+        bare += std::chrono::duration<double>(bareEnd - bareStart).count();
         ++spinFrame;
     }
-    const double perFrame = total / static_cast<double>(state.iterations());
-    state.counters["x_replay"] = total / replayed;
-    state.counters["replay_ms"] = replayed / static_cast<double>(state.iterations()) * 1e3;
+    const auto frames = static_cast<double>(took.size());
+    double total = 0;
+    int over = 0;
+    for (double t : took) {
+        total += t;
+        over += t > 1.0 / 30;
+    }
+    std::vector<double> sorted = took;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double q) {
+        const auto i = static_cast<std::size_t>(std::ceil(q * frames)) - 1;
+        return sorted[std::min(i, sorted.size() - 1)];
+    };
+    const double perFrame = total / frames;
     state.counters["frame_ms"] = perFrame * 1e3;
-    state.counters["max_ms"] = slowest * 1e3;
+    state.counters["p99_ms"] = at(0.99) * 1e3;
+    state.counters["max_ms"] = sorted.back() * 1e3;
     state.counters["over_33ms"] = over;
     state.counters["budget_pct"] = perFrame / (1.0 / 30) * 100;
+    state.counters["x_replay"] = total / replayed;
+    state.counters["replay_ms"] = replayed / frames * 1e3;
+    state.counters["x_bare"] = total / bare;
+    state.counters["bare_ms"] = bare / frames * 1e3;
+    state.counters["empty_ms"] = empty * 1e3;
     state.counters["draws"] = static_cast<double>(recorder.calls.size());
-    state.counters["x_bare"] = perFrame / bare;
-    state.counters["bare_ms"] = bare * 1e3;
+    state.counters["sdl_calls"] = static_cast<double>(sdlCalls.size());
+    state.counters["kept_pct"] =
+        static_cast<double>(backend.FramesFromKept() - keptBefore) / frames * 100;
     state.counters["rounds"] = round;
-    state.SetLabel("PlayScene during a spin (5 stacks), update + offscreen draw");
+    state.counters["load1"] = LoadAverage();
+    state.SetLabel(std::string("PlayScene during a spin (5 stacks), update + offscreen draw") +
+                   (keep ? "" : ", every call drawn"));
     if (const char* shot = std::getenv("P38_BENCH_SHOT")) r->SaveScreenshot(shot);
     engine::UiPass::renderer = nullptr;
 }

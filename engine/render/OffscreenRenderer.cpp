@@ -43,6 +43,7 @@ bool OffscreenRenderer::SaveScreenshot(const std::string& pngPath) {
     }
     if (inFrame_) {
         Debugger::Warn("Screenshot " + pngPath + " taken in the middle of a frame");
+        FlushHeld();
         SDL_RenderFlush(software_);
     }
     if (IMG_SavePNG(surface_, pngPath.c_str()) != 0) {

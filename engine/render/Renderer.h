@@ -3,6 +3,7 @@
 //   window   — an SDL window with an accelerated (or software) renderer,
 //   offscreen — a software renderer into a surface, for screenshots in tests,
 //   null     — draws nothing, measures text and pictures like the others do.
+// The SDL backends keep the unchanged start of the frame in a texture (see SdlRenderer.h).
 // Coordinates are screen pixels, origin top left, y down. Pictures (PNG or SVG) and fonts are
 // named by resource path under the assets folder ("Textures/chip_100", "Fonts/...") and are
 // cached by the backend (SVGs rasterised at the size they are drawn).
@@ -15,18 +16,22 @@ namespace engine {
 
 struct Color {
     uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color&) const = default;
 };
 
 struct PointF {
     float x = 0, y = 0;
+    bool operator==(const PointF&) const = default;
 };
 
 struct SizeF {
     float w = 0, h = 0;
+    bool operator==(const SizeF&) const = default;
 };
 
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const RectF&) const = default;
 };
 
 // A picture draw. `uv` selects the part of the picture to show (0..1 each way), which is how
@@ -41,6 +46,7 @@ struct ImageDraw {
     Color tint;
     bool flipX = false;
     bool flipY = false;
+    bool operator==(const ImageDraw&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -52,9 +58,10 @@ struct TextStyle {
     Color color;
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
-    bool wrap = false;              // wrap to the box width
-    std::optional<Color> outline;   // drawn behind the text when set
+    bool wrap = false;             // wrap to the box width
+    std::optional<Color> outline;  // drawn behind the text when set
     int outlineWidth = 1;
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextDraw {
@@ -63,10 +70,11 @@ struct TextDraw {
     RectF box;
     float rotationDeg = 0;
     PointF pivot{0.5f, 0.5f};
+    bool operator==(const TextDraw&) const = default;
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual int Width() const = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Debugger.h"
@@ -54,23 +55,256 @@ void SdlRenderer::ClearCaches() {
     }
     pictures_.clear();
     texts_.clear();
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    keptValid_ = false;
+    keptKeys_.clear();
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-    SetClip(std::nullopt);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    RunClip(std::nullopt);
+    lastCalls_.swap(calls_);
+    calls_.clear();
+    holding_ = keepUnchanged_ && renderer_ != nullptr && SDL_RenderTargetSupported(renderer_);
+    if (!holding_) {
+        lastCalls_.clear();
+        keptValid_ = false;
+        RunClear(clear);
+        return;
+    }
+    Submit(ClearDraw{clear});
 }
 
 void SdlRenderer::EndFrame() {
-    SetClip(std::nullopt);
+    FlushHeld();
+    RunClip(std::nullopt);
     Present();
     ++frame_;
     fonts_.EndFrame();
     if (frame_ % 30 == 0 || texts_.size() > kTextCacheLimit) Evict();
 }
 
+void SdlRenderer::SetKeepUnchanged(bool on) {
+    FlushHeld();
+    keepUnchanged_ = on;
+    if (!on) {
+        keptValid_ = false;
+        keptKeys_.clear();
+    }
+}
+
+void SdlRenderer::FlushHeld() {
+    if (holding_) Settle();
+}
+
+void SdlRenderer::Submit(DrawCall&& call) {
+    if (holding_) {
+        const std::size_t i = calls_.size();
+        if (i < lastCalls_.size() && lastCalls_[i] == call) {
+            calls_.push_back(std::move(call));
+            return;
+        }
+        Settle();
+    }
+    Run(call);
+    if (keepUnchanged_) calls_.push_back(std::move(call));
+}
+
+// The held calls equal last frame's first ones. The kept texture always holds a start of last
+// frame's calls, so it holds a start of this frame's too when it is no longer than the held run.
+void SdlRenderer::Settle() {
+    holding_ = false;
+    const std::size_t held = calls_.size();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (keptValid_ && (keptW_ != w || keptH_ != h)) keptValid_ = false;
+    if (keptValid_ && keptCount_ <= held) {
+        if (keptCount_ < held && SwitchToKept(w, h)) {  // more stayed the same: keep it too
+            RunClip(keptClip_);
+            collectKeys_ = true;
+            for (std::size_t i = keptCount_; i < held; ++i)
+                Run(calls_[i]);
+            collectKeys_ = false;
+            keptClip_ = clip_;
+            keptCount_ = held;
+            SwitchBack();
+        } else if (keptCount_ < held) {  // the texture is gone: draw the rest over it
+            CopyKept(w, h);
+            ++framesFromKept_;
+            RunClip(keptClip_);
+            for (std::size_t i = keptCount_; i < held; ++i)
+                Run(calls_[i]);
+            keptValid_ = false;
+            return;
+        }
+        CopyKept(w, h);
+        ++framesFromKept_;
+        RunClip(keptClip_);
+        return;
+    }
+    keptValid_ = false;
+    keptKeys_.clear();
+    if (WorthKeeping(held, w, h) && SwitchToKept(w, h)) {
+        collectKeys_ = true;
+        for (std::size_t i = 0; i < held; ++i)
+            Run(calls_[i]);
+        collectKeys_ = false;
+        keptClip_ = clip_;
+        keptCount_ = held;
+        keptValid_ = true;
+        SwitchBack();
+        CopyKept(w, h);
+        RunClip(keptClip_);
+        return;
+    }
+    keptKeys_.clear();
+    for (std::size_t i = 0; i < held; ++i)
+        Run(calls_[i]);
+}
+
+// Copying the kept texture in costs about as much as one opaque picture over the screen; a
+// start that draws less than half the screen is cheaper to draw again.
+bool SdlRenderer::WorthKeeping(std::size_t count, int w, int h) const {
+    double area = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const auto* d = std::get_if<ImageDraw>(&calls_[i])) area += d->dst.w * d->dst.h;
+        if (const auto* d = std::get_if<RectDraw>(&calls_[i])) area += d->rect.w * d->rect.h;
+        if (const auto* d = std::get_if<TextDraw>(&calls_[i])) area += d->box.w * d->box.h;
+    }
+    return area >= 0.5 * w * h;
+}
+
+bool SdlRenderer::SwitchToKept(int w, int h) {
+    if (kept_ && (keptW_ != w || keptH_ != h)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (kept_ == nullptr) {
+        kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  std::max(w, 1), std::max(h, 1));
+        if (kept_ == nullptr) {
+            Debugger::Warn(std::string("Frames are drawn whole: no texture to keep them: ") +
+                           SDL_GetError());
+            keepUnchanged_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        keptW_ = w;
+        keptH_ = h;
+    }
+    frameTarget_ = SDL_GetRenderTarget(renderer_);
+    SdlTarget(kept_);
+    SdlClip(nullptr);  // a new target starts without a clip
+    clip_.reset();
+    clipEmpty_ = false;
+    return true;
+}
+
+void SdlRenderer::SwitchBack() {
+    SdlTarget(frameTarget_);
+    SdlClip(nullptr);
+    clip_.reset();
+    clipEmpty_ = false;
+}
+
+void SdlRenderer::CopyKept(int w, int h) {
+    const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    SdlCopy(kept_, nullptr, all, 0, {0, 0}, SDL_FLIP_NONE, {}, SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderer::Run(const DrawCall& call) {
+    std::visit(
+        [this](const auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, ClearDraw>) RunClear(c.color);
+            if constexpr (std::is_same_v<T, ImageDraw>) RunImage(c);
+            if constexpr (std::is_same_v<T, RectDraw>) RunRect(c.rect, c.color);
+            if constexpr (std::is_same_v<T, TextDraw>) RunText(c);
+            if constexpr (std::is_same_v<T, ClipDraw>) RunClip(c.rect);
+        },
+        call);
+}
+
+void SdlRenderer::RunClear(Color color) {
+    SdlClear(color);
+}
+
+void SdlRenderer::SdlCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                          double angle, const SDL_FPoint& centre, SDL_RendererFlip flip, Color mod,
+                          SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, &centre, flip);
+    if (log_) {
+        SdlCall c;
+        c.kind = SdlCall::Kind::Copy;
+        c.texture = texture;
+        c.wholeSource = src == nullptr;
+        if (src) c.src = *src;
+        c.dst = dst;
+        c.angle = angle;
+        c.centre = centre;
+        c.flip = flip;
+        c.color = {mod.r, mod.g, mod.b, mod.a};
+        c.blend = blend;
+        log_->push_back(c);
+    }
+}
+
+void SdlRenderer::SdlFill(const SDL_FRect& rect, Color color) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    if (log_) {
+        SdlCall c;
+        c.kind = SdlCall::Kind::Fill;
+        c.dst = rect;
+        c.color = {color.r, color.g, color.b, color.a};
+        log_->push_back(c);
+    }
+}
+
+void SdlRenderer::SdlClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    if (log_) {
+        SdlCall c;
+        c.kind = SdlCall::Kind::Clip;
+        c.clipped = clip != nullptr;
+        if (clip) c.clip = *clip;
+        log_->push_back(c);
+    }
+}
+
+void SdlRenderer::SdlClear(Color color) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+    if (log_) {
+        SdlCall c;
+        c.kind = SdlCall::Kind::Clear;
+        c.color = {color.r, color.g, color.b, color.a};
+        log_->push_back(c);
+    }
+}
+
+void SdlRenderer::SdlTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target);
+    if (log_) {
+        SdlCall c;
+        c.kind = SdlCall::Kind::Target;
+        c.texture = target;
+        log_->push_back(c);
+    }
+}
+
 void SdlRenderer::Evict() {
+    if (keptValid_) {
+        for (const auto& [text, key] : keptKeys_) {
+            if (text) {
+                if (auto it = texts_.find(key); it != texts_.end()) it->second.lastUsed = frame_;
+            } else if (auto it = pictures_.find(key); it != pictures_.end()) {
+                it->second.lastUsed = frame_;
+            }
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextIdleFrames || texts_.size() > kTextCacheLimit) {
             if (it->second.fill) SDL_DestroyTexture(it->second.fill);
@@ -140,10 +374,27 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
         it = pictures_.emplace(std::move(key), entry).first;
     }
     it->second.lastUsed = frame_;
+    if (collectKeys_) keptKeys_.emplace_back(false, it->first);
     return &it->second;
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& draw) {
+    Submit(draw);
+}
+
+void SdlRenderer::DrawRect(const RectF& rect, Color color) {
+    Submit(RectDraw{rect, color});
+}
+
+void SdlRenderer::DrawText(const TextDraw& draw) {
+    Submit(draw);
+}
+
+void SdlRenderer::SetClip(std::optional<RectF> rect) {
+    Submit(ClipDraw{rect});
+}
+
+void SdlRenderer::RunImage(const ImageDraw& draw) {
     if (clipEmpty_ || draw.dst.w <= 0 || draw.dst.h <= 0 || draw.tint.a == 0) return;
     const PictureSource::Picture* picture = picturesSource_.Find(draw.path);
     if (picture == nullptr) return;
@@ -165,17 +416,13 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
         dst.y = std::round(dst.y);
     }
     const SDL_FPoint centre{draw.pivot.x * draw.dst.w, draw.pivot.y * draw.dst.h};
-    SDL_SetTextureColorMod(tex->texture, draw.tint.r, draw.tint.g, draw.tint.b);
-    SDL_SetTextureAlphaMod(tex->texture, draw.tint.a);
-    SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, draw.rotationDeg, &centre,
-                      Flip(draw.flipX, draw.flipY));
+    SdlCopy(tex->texture, &src, dst, draw.rotationDeg, centre, Flip(draw.flipX, draw.flipY),
+            draw.tint, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::DrawRect(const RectF& rect, Color color) {
+void SdlRenderer::RunRect(const RectF& rect, Color color) {
     if (clipEmpty_ || rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderFillRectF(renderer_, &r);
+    SdlFill({rect.x, rect.y, rect.w, rect.h}, color);
 }
 
 SdlRenderer::TextTexture* SdlRenderer::TextFor(const TextDraw& draw, int wrapWidth) {
@@ -204,10 +451,11 @@ SdlRenderer::TextTexture* SdlRenderer::TextFor(const TextDraw& draw, int wrapWid
         it = texts_.emplace(std::move(key), entry).first;
     }
     it->second.lastUsed = frame_;
+    if (collectKeys_) keptKeys_.emplace_back(true, it->first);
     return &it->second;
 }
 
-void SdlRenderer::DrawText(const TextDraw& draw) {
+void SdlRenderer::RunText(const TextDraw& draw) {
     if (clipEmpty_ || draw.text.empty() || draw.style.color.a == 0) return;
     const int wrapWidth =
         draw.style.wrap ? std::max(1, static_cast<int>(std::lround(draw.box.w))) : 0;
@@ -234,24 +482,22 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
         const float oy = y - (tex->oh - tex->h) / 2.f;
         const SDL_FRect dst{ox, oy, static_cast<float>(tex->ow), static_cast<float>(tex->oh)};
         const SDL_FPoint centre{pivot.x - ox, pivot.y - oy};
-        const Color& o = *draw.style.outline;
-        SDL_SetTextureColorMod(tex->outline, o.r, o.g, o.b);
-        SDL_SetTextureAlphaMod(tex->outline, static_cast<Uint8>(o.a * alpha / 255));
-        SDL_RenderCopyExF(renderer_, tex->outline, nullptr, &dst, draw.rotationDeg, &centre,
-                          SDL_FLIP_NONE);
+        Color o = *draw.style.outline;
+        o.a = static_cast<uint8_t>(o.a * alpha / 255);
+        SdlCopy(tex->outline, nullptr, dst, draw.rotationDeg, centre, SDL_FLIP_NONE, o,
+                SDL_BLENDMODE_BLEND);
     }
     const SDL_FRect dst{x, y, static_cast<float>(tex->w), static_cast<float>(tex->h)};
     const SDL_FPoint centre{pivot.x - x, pivot.y - y};
-    SDL_SetTextureColorMod(tex->fill, draw.style.color.r, draw.style.color.g, draw.style.color.b);
-    SDL_SetTextureAlphaMod(tex->fill, alpha);
-    SDL_RenderCopyExF(renderer_, tex->fill, nullptr, &dst, draw.rotationDeg, &centre,
-                      SDL_FLIP_NONE);
+    SdlCopy(tex->fill, nullptr, dst, draw.rotationDeg, centre, SDL_FLIP_NONE, draw.style.color,
+            SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::SetClip(std::optional<RectF> rect) {
+void SdlRenderer::RunClip(const std::optional<RectF>& rect) {
+    clip_ = rect;
     if (!rect) {
         clipEmpty_ = false;
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SdlClip(nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(rect->x));
@@ -262,7 +508,7 @@ void SdlRenderer::SetClip(std::optional<RectF> rect) {
     clipEmpty_ = rect->w <= 0 || rect->h <= 0;
     if (clipEmpty_) return;
     const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    SdlClip(&clip);
 }
 
 SizeF SdlRenderer::ImageSize(const std::string& path) {

@@ -3,16 +3,27 @@
 // textures cached per (picture, rasterised size), text textures cached per (string, font,
 // size, outline width, wrap; coloured as drawn), both dropped again when they have not been drawn
 // for a while so memory stays flat over long sessions.
+//
+// The unchanged start of a frame is kept in a texture (where SDL has render targets): the
+// frame's calls are held back while they equal last frame's, in order. At the first call that
+// differs (or the frame's end) the held calls are either copied in from the kept texture, when
+// it holds exactly them (a table under a turning wheel), or drawn into it again and then
+// copied in. Either way the picture is the same, pixel for pixel, as drawing every call; the
+// cost of a frame is then mostly what changed since the last one.
 #include <SDL.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "engine/render/DrawCall.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PictureSource.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlCall.h"
 
 namespace engine {
 
@@ -34,6 +45,16 @@ class SdlRenderer : public Renderer {
     std::size_t CachedPictureCount() const { return pictures_.size(); }
     std::size_t CachedTextCount() const { return texts_.size(); }
 
+    // Keeping the unchanged start of the frame (on by default); off draws every call.
+    void SetKeepUnchanged(bool on);
+    // Frames whose start was copied from the kept texture, and how many calls it holds now.
+    uint64_t FramesFromKept() const { return framesFromKept_; }
+    std::size_t KeptCalls() const { return keptValid_ ? keptCount_ : 0; }
+    // Appends every SDL drawing call made from now on to `log` (null: stop), with the SDL
+    // renderer they went to: the frame benchmark replays them into bare SDL.
+    void LogSdlCalls(std::vector<SdlCall>* log) { log_ = log; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
   protected:
     explicit SdlRenderer(const std::string& assetsRoot);
     // The backend hands over its renderer once it has made it (and before any draw).
@@ -43,6 +64,8 @@ class SdlRenderer : public Renderer {
     virtual void Present() = 0;
     // Drops every cached texture (before the renderer goes away).
     void ClearCaches();
+    // Draws the calls held back so far (a screenshot in the middle of a frame).
+    void FlushHeld();
 
   private:
     struct PictureTexture {
@@ -64,6 +87,28 @@ class SdlRenderer : public Renderer {
     SDL_Texture* ToTexture(SDL_Surface* surface);
     void Evict();
 
+    // Holding back and keeping (see the top of this file).
+    void Submit(DrawCall&& call);
+    void Settle();
+    bool WorthKeeping(std::size_t count, int w, int h) const;
+    bool SwitchToKept(int w, int h);
+    void SwitchBack();
+    void CopyKept(int w, int h);
+    void Run(const DrawCall& call);
+    void RunImage(const ImageDraw& draw);
+    void RunRect(const RectF& rect, Color color);
+    void RunText(const TextDraw& draw);
+    void RunClip(const std::optional<RectF>& rect);
+    void RunClear(Color color);
+
+    // The SDL calls themselves (logged for the frame benchmark).
+    void SdlCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, double angle,
+                 const SDL_FPoint& centre, SDL_RendererFlip flip, Color mod, SDL_BlendMode blend);
+    void SdlFill(const SDL_FRect& rect, Color color);
+    void SdlClip(const SDL_Rect* clip);
+    void SdlClear(Color color);
+    void SdlTarget(SDL_Texture* target);
+
     SDL_Renderer* renderer_ = nullptr;
     PictureSource picturesSource_;
     FontLibrary fonts_;
@@ -74,6 +119,23 @@ class SdlRenderer : public Renderer {
     std::unordered_map<std::string, uint64_t> exactAsked_;
     uint64_t frame_ = 0;
     bool clipEmpty_ = false;
+    std::optional<RectF> clip_;  // the clip as last run
+
+    bool keepUnchanged_ = true;
+    bool holding_ = false;             // this frame's calls still equal last frame's
+    std::vector<DrawCall> calls_;      // this frame's calls so far
+    std::vector<DrawCall> lastCalls_;  // last frame's
+    SDL_Texture* kept_ = nullptr;      // the picture of the first keptCount_ calls
+    int keptW_ = 0, keptH_ = 0;
+    bool keptValid_ = false;
+    std::size_t keptCount_ = 0;
+    std::optional<RectF> keptClip_;       // the clip those calls leave set
+    SDL_Texture* frameTarget_ = nullptr;  // the frame's own target while drawing into kept_
+    bool collectKeys_ = false;
+    // The cached textures the kept calls use (text or picture, key): kept alive while kept_ is.
+    std::vector<std::pair<bool, std::string>> keptKeys_;
+    uint64_t framesFromKept_ = 0;
+    std::vector<SdlCall>* log_ = nullptr;
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ void WindowRenderer::Present() {
 }
 
 bool WindowRenderer::SaveScreenshot(const std::string& pngPath) {
+    FlushHeld();
     SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
     if (frame_) SDL_SetRenderTarget(sdl_, frame_);
     int w = frame_ ? frameW_ : Width();
