@@ -302,7 +302,8 @@ void BasePlayerScene::InitChipsBg() {
 
 void BasePlayerScene::InitBetStatus() {
     ChipBetEffect(true);
-    SetColliderStatus(true);
+    // Autoplay keeps the tray covered until it hands the table back.
+    SetColliderStatus(!bettingLocked);
 }
 
 void BasePlayerScene::DisableBtn() {

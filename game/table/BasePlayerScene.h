@@ -240,6 +240,16 @@ class BasePlayerScene : public engine::Component {
     // (nothing shown). Nothing is placed unless everything is.
     StacksPlaced PlaceStacks(const std::vector<UserAction>& stacks);
 
+    // ---- Autoplay's view of the round ----
+    // While set, presses on the table pick no tray chips (autoplay holds the table; the UI
+    // above it takes the taps).
+    bool bettingLocked = false;
+    // A round is under way or still closing: from the press until the result display has
+    // ended, the winnings have landed and the rebet button has been re-evaluated.
+    bool RoundInProgress() const;
+    // The round keeps the tray covered: from the press to the end of the result display.
+    bool TrayHeldByRound() const { return startRoll || resultShowing_; }
+
     // ---- Buttons (0 back, 2 level, 3 pay table, 5 gift box, 6 bet limit, 7 spin, 8 rebet,
     // 9 clear, 10 / 11 tray right / left, 12 history) ----
     void OnBaseClick(int index);
@@ -311,6 +321,7 @@ class BasePlayerScene : public engine::Component {
     // (the tutorial's own spin always runs in full).
     bool reducedRound_ = false;
     SpinTimings spin_;
+    bool rebetPending_ = false;   // the press until the closing wait re-evaluates rebet
     int64_t chipTotalBet_ = 0;
     bool settledAtOnce_ = false;
     bool instantSettle_ = false;

@@ -33,7 +33,7 @@ std::vector<std::string> BasePlayerScene::CalcClickArea(const std::string& click
 
 void BasePlayerScene::PointerStep() {
     if (engine::Input::GetMouseButton(0)) {
-        if (startRoll) return;
+        if (startRoll || bettingLocked) return;
         const engine::Vector3 pointer = engine::Input::mousePosition();
         if (!canmove && !notEnough && engine::Time::timeScale > 0) {
             engine::RaycastHit hit;

@@ -105,7 +105,12 @@ void BasePlayerScene::Spin() {
     LastUserActions = UserActions;
     LastUserTotalBetMoney = UserTotalBetMoney;
     hasLastUserActions = true;
+    rebetPending_ = true;
     EnableButton(ClearBetBtn, false);
+}
+
+bool BasePlayerScene::RoundInProgress() const {
+    return startRoll || resultShowing_ || rebetPending_ || HasPendingCollect();
 }
 
 // ---- B. Wheel and ball ----
@@ -349,8 +354,10 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(0);
     if (animate || (!leaving_ && isActiveAndEnabled()))
         EndRound(lost ? 2.55f : 1.55f);
-    else
+    else {
         EnableButton(ResetBtn, Record().PlayerChip >= LastUserTotalBetMoney);
+        rebetPending_ = false;
+    }
     EnableBtn();
     // A round without winnings is booked in full now; one with winnings when they land.
     if (!instantSettle_ && paid == 0) SaveBooked();
@@ -394,6 +401,7 @@ engine::Routine BasePlayerScene::AfterEndRound(float delay) {
     co_await engine::WaitSeconds(delay);
     EnableButton(ResetBtn,
                  GameDataManager::GameData && Record().PlayerChip >= LastUserTotalBetMoney);
+    rebetPending_ = false;
 }
 
 // ---- Instant settlement of a round that would be cut off ----
@@ -420,6 +428,7 @@ bool BasePlayerScene::SettleNow() {
         instantSettle_ = false;
         settledAtOnce_ = true;
         ResetWheel();
+        resultShowing_ = false;  // its closing tweens are gone with the wheel's
         if (!leaving_ && isActiveAndEnabled()) {
             // The player comes back to the result and an open tray.
             if (spinShowResultText) spinShowResultText->text = NumText(SpinResult);

@@ -155,6 +155,13 @@ std::vector<Lookup> GameLookups() {
         {"Common", "History.ChartExpected", 1},
         {"Common", "History.ShareExpected", 1},
         {"Common", "History.ShareNote", 1},
+        {"Common", "Autoplay.Off", 0},
+        {"Common", "Autoplay.Left", 1},
+        {"Common", "Autoplay.Last", 0},
+        {"Common", "Autoplay.Done", 0},
+        {"Common", "Autoplay.Stopped", 0},
+        {"Common", "Autoplay.StoppedBalance", 1},
+        {"Common", "Autoplay.StoppedWin", 1},
     };
     for (int row = 0; row <= 18; ++row) {
         for (const char* prefix : {"PayTable", "PayTablewin", "PayTablepayout"}) {

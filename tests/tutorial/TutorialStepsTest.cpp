@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TutorialFixture.h"
+#include "game/table/AutoplayController.h"
 #include "game/table/BetLayout.h"
 #include "game/table/SessionSummary.h"
 #include "game/table/Wheel.h"
@@ -83,6 +84,9 @@ TEST_F(TutorialTest, TheBettingStepTakesOnlyRedAndPlacesNothingElsewhere) {
     ASSERT_EQ(scene_->UserActions.size(), 1u);
     EXPECT_EQ(scene_->UserActions[0].Action, "red");
     EXPECT_FALSE(scene_->Collider2d["1chip"]->enabled()) << "the tray closes after the bet";
+    // No autoplay here: it would spin past the steps.
+    EXPECT_EQ(Find("Canvas/TableParent/autoplayBtn"), nullptr);
+    EXPECT_EQ(game::AutoplayController::Instance, nullptr);
     EXPECT_TRUE(scene_->SpinBtn->interactable);
     // The spin button pulses on real time.
     session_->Wait(0.25);

@@ -282,6 +282,13 @@ def save_into(s, col):
            stroke_linejoin="round")
 
 
+def autoplay(s, col):
+    # a turning arrow round a play sign: rounds that play themselves
+    _arc_arrow(s, col, 40, 320, r=36, w=9)
+    s.poly([(40, 30), (40, 70), (72, 50)], fill=col, stroke=col, stroke_width=4,
+           stroke_linejoin="round")
+
+
 ICONS = {
     "spin": spin, "rebet": rebet, "clear": clear, "back": back, "paytable": paytable,
     "history": history, "settings": settings, "shop": shop, "video": video, "bonus": bonus,
@@ -290,5 +297,5 @@ ICONS = {
     "info": info, "mail": mail, "heart": heart, "globe": globe, "book": book, "grid": grid,
     "door": door, "star": star_icon, "chips": chips_icon, "hand": hand, "rate": dice_rate,
     "warning": warning, "coins_empty": coins_empty, "undo": undo, "double": double,
-    "track": track, "pencil": pencil, "save_into": save_into,
+    "track": track, "pencil": pencil, "save_into": save_into, "autoplay": autoplay,
 }

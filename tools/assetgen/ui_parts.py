@@ -177,6 +177,40 @@ def effects():
     s.save("Textures/UI/dim", "screen-darkening cover; stretch over the screen")
 
 
+def autoplay_parts():
+    """The autoplay button beside the total, its chooser's option chips and the running
+    banner."""
+    w, h = 160, 56
+    for pressed in (False, True):
+        s = Svg(w, h)
+        pill_button(s, 0, 0, w, h, "#2a4fb0", pressed)
+        dy = 2 if pressed else 0
+        place(s, "autoplay", 12, 7 + dy, 40)
+        s.save(f"Textures/UI/btn_autoplay{'_pressed' if pressed else ''}",
+               "table: autoplay button right of the total (icon at x 12..52, label text "
+               "x 56..150)" + (" (pressed)" if pressed else ""))
+    for col, base in (("gold", "#c98a16"), ("grey", "#5a5f68")):
+        w, h, r = 110, 56, 14
+        s = Svg(w, h)
+        s.path(rrect(1, 4, w - 2, h - 4, r), fill="#000000", opacity=0.35)
+        s.path(rrect(0, 0, w, h - 3, r), fill=gold_fill(s, 0, 0, 0, h))
+        s.path(rrect(3, 3, w - 6, h - 9, r - 3), fill=s.lin(
+            [(0, shade(base, 0.25)), (1, shade(base, -0.35))], 0, 0, 0, h))
+        gloss(s, 3, 3, w - 6, h - 9, r - 3, 0.3)
+        s.save(f"Textures/UI/btn_choice_{col}",
+               f"option chip, {'chosen' if col == 'gold' else 'not chosen'} (autoplay chooser); "
+               "label text on it")
+    w, h = 440, 48
+    s = Svg(w, h)
+    s.path(rrect(2, 4, w - 4, h - 4, 22), fill="#000000", opacity=0.35)
+    ix, iy, iw, ih, ir = gold_frame(s, 0, 0, w, h - 3, 22, width=3)
+    s.path(rrect(ix, iy, iw, ih, ir), fill=s.lin([(0, "#1d2a4a"), (1, "#0a0f1c")], 0, iy, 0,
+                                                 iy + ih))
+    place(s, "autoplay", 10, 6, 34)
+    s.save("Textures/UI/autoplay_banner", "autoplay banner (rounds left, tap to stop): icon at "
+           "x 10..44, text x 52..430")
+
+
 def build():
     spin_button()
     for name, base, icon, doc in ROUND:
@@ -186,3 +220,4 @@ def build():
     level_bar()
     balance()
     effects()
+    autoplay_parts()

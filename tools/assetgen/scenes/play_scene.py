@@ -61,6 +61,11 @@ CLEAR_BTN = (-462.0, -284.0)
 UNDO_BTN = (-364.0, -284.0)
 DOUBLE_BTN = (-266.0, -284.0)
 TRACK_BTN = (-168.0, -284.0)
+# Autoplay: a pill right of the total, clear of the board above, the tray's hop below and
+# the spin button; its banner sits under the top bar at the right, clear of the wheel when
+# the table slides.
+AUTOPLAY_BTN = (390.0, -180.0)
+AUTOPLAY_BANNER = (-250.0, -110.0)  # from the top right corner
 # The racetrack: a ring of 40-unit pockets in wheel order over the wheel, 11 across and 10
 # down, clockwise from the top left; the neighbour choice sits inside the ring.
 TRACK_CELL = 40
@@ -76,7 +81,7 @@ STACK = 44                 # a placed stack (a copy of a drag chip), inside a nu
 BOARD_ANCHOR = 0.5
 # What TableWideShift moves, under the table.
 SHIFTED = ["board", "MaskLayer", "ColliderLayer", "HistoryLayer", "betInfo", "chipBg",
-           "chipBgMask", "notEnoughTips", "Favourites/favBtn"]
+           "chipBgMask", "notEnoughTips", "Favourites/favBtn", "autoplayBtn"]
 
 WHEEL_ORDER = WHEEL
 
@@ -521,9 +526,48 @@ def tools():
                       track])
 
 
+AUTOPLAY = "Canvas/Autoplay"
+
+
+def autoplay_button():
+    """The autoplay button beside the total: it opens the chooser (AutoplayController)."""
+    ax = BOARD_ANCHOR
+    x, y = AUTOPLAY_BTN
+    calls = [{"target": AUTOPLAY, "method": "OnOpen"}]
+    return node("autoplayBtn", x - (ax - 0.5) * 1280, y + 360, 160, 56,
+                comps=[image(U + "btn_autoplay", ray=True),
+                       button(U + "btn_autoplay", U + "btn_autoplay_pressed", None, calls,
+                              interactable=False)],
+                anchor=[ax, 0],
+                kids=[node("Text", 26, 1, 96, 40,
+                           comps=label("Table.Autoplay", "Autoplay", 19, "#ffffff", "#0a1a40",
+                                       wrap=False))])
+
+
+def autoplay():
+    """While autoplay runs: a clear catcher over the whole table that takes every tap, and
+    the banner with the rounds left. Last in the canvas, under the dialogs."""
+    catcher = node("catcher", comps=[image("", color=CLEAR, ray=True)], anchor="stretch",
+                   offsetMin=[-100, -100], offsetMax=[100, 100], active=False)
+    bx, by = AUTOPLAY_BANNER
+    banner = node("banner", bx, by, 440, 48, comps=[image(U + "autoplay_banner")],
+                  anchor=[1, 1], active=False,
+                  kids=[node("label", 22, 2, 370, 40,
+                             comps=label("Autoplay.Title", "Autoplay", 18, "#ffffff",
+                                         "#000000", wrap=False))])
+    comps = []
+    if WITH_CONTROLLER:
+        comps = [{"type": "AutoplayController",
+                  "OpenButton": "Canvas/TableParent/autoplayBtn",
+                  "Catcher": AUTOPLAY + "/catcher", "Banner": AUTOPLAY + "/banner",
+                  "BannerText": AUTOPLAY + "/banner/label"}]
+    return node("Autoplay", anchor="stretch", comps=comps, kids=[catcher, banner])
+
+
 def table():
     kids = [board(), masks(), history(), colliders(), bet_info()]
     kids += table_buttons()
+    kids.append(autoplay_button())
     kids += tray()
     # last: the winning-number label pops up over the board as the table slides back
     kids.append(wheel())
@@ -650,6 +694,7 @@ def scene():
              node("GiftBoxController", 10, -42, anchor=[0.5, 1], scale=0.7,
                   layout="Prefabs/UI/GiftBoxController"),
              node("AchieveFinishBanner", layout="Prefabs/UI/AchieveFinishBanner")]
+    kids.append(autoplay())
     if WITH_CONTROLLER:  # beside the gift box, under the balance in draw order
         kids.insert(kids.index(next(k for k in kids if k["name"] == "ChipInfo")), video_ad())
     canvas = node("Canvas", comps=canvas_comps, kids=kids)

@@ -6,10 +6,10 @@ assets/Prefabs/UI/TutorialPanel.json (output committed).
 
 The scene is the table of play_scene.py with the tutorial's controller on "Canvas": its
 spin and back buttons call TutorialScene.OnClick (1 spin, 0 leave), the spots take drags
-only (a tap would bet past the tutorial's steps), rebet and clear are not there (clearing
-the bet on red would leave the spin step with nothing to spin), and a hidden pointing hand
-lies over the table, and the favourite bets are left out. Rerun it after play_scene.py
-changes.
+only (a tap would bet past the tutorial's steps), rebet, clear and autoplay are not there
+(clearing the bet on red would leave the spin step with nothing to spin, and autoplay would
+spin past the steps), a hidden pointing hand lies over the table, and the favourite bets
+are left out. Rerun it after play_scene.py changes.
 
 The guide's small page sits at the lower left, over the rebet corner and the foot of the
 wheel, clear of the first tray chip, the board and the spin button; at the spin step the
@@ -75,9 +75,12 @@ def tutorial_scene():
                 c.pop("onClick", None)
     # Nor the favourite bets: the steps place their own chips.
     tp["children"] = [k for k in tp["children"]
-                      if k["name"] not in ("rebetBtn", "clearbetBtn", "Favourites")]
+                      if k["name"] not in ("rebetBtn", "clearbetBtn", "Favourites", "autoplayBtn")]
+    # No autoplay either: it would spin past the steps.
+    canvas["children"] = [k for k in canvas["children"] if k["name"] != "Autoplay"]
     shift = component(tp, "TableWideShift")
-    shift["targets"] = [t for t in shift["targets"] if "/Favourites/" not in t]
+    shift["targets"] = [t for t in shift["targets"]
+                        if "/Favourites/" not in t and not t.endswith("/autoplayBtn")]
     hand = ps.node("Hand", 0, 0, *HAND_SIZE, comps=[ps.image(D + "hand")], pivot=HAND_PIVOT,
                    active=False)
     # The top bar's reward widgets would sit under the guide's Skip button and open dialogs

@@ -1,0 +1,162 @@
+// Autoplay on the shipped table scene: where its button and banner sit on every screen shape,
+// and how a run holds the table between rounds and gives it back on the first press.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RealTableSceneFixture.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
+#include "game/table/AutoplayController.h"
+
+namespace p38test {
+namespace {
+
+class AutoplaySceneTest : public RealTableSceneTest {
+  protected:
+    static game::AutoplayController* autoplay() { return game::AutoplayController::Instance; }
+    static engine::Rect RectOf(const std::string& path) {
+        engine::Node* n = engine::World::Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n ? n->rect().ScreenRect() : engine::Rect{};
+    }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        const engine::Rect i = engine::Rect::Intersect(a, b);
+        return i.width > 0 && i.height > 0;
+    }
+    // A chip of 100 on red, then a run of `rounds` whose first round spins it on `first`.
+    void StartRun(int32_t rounds, int32_t first) {
+        session_->Wait(1.6);  // the tray hop
+        PickChip(3);
+        ASSERT_TRUE(session_->Tap(RealSpot("red")));
+        ASSERT_EQ(table_->UserTotalBetMoney, 100);
+        ASSERT_NE(autoplay(), nullptr);
+        EXPECT_TRUE(autoplay()->CanStart());
+        engine::GetRandom().ForceNext(first);
+        autoplay()->Begin({rounds, 0, 0});
+        session_->Frames(1);
+        ASSERT_TRUE(autoplay()->running());
+        ASSERT_TRUE(table_->startRoll) << "the first round spins at once";
+    }
+    // From the first press to the quiet time after it closes: 6 s of wheel, the result
+    // display, the credit and the rebet's re-evaluation (S + 4.25 s), before the pause ends.
+    void ToBetweenRounds() {
+        session_->Wait(6.0 + 4.25 + 0.3);
+        ASSERT_TRUE(autoplay()->running());
+        ASSERT_FALSE(table_->RoundInProgress());
+        ASSERT_EQ(autoplay()->run()->started(), 1);
+    }
+};
+
+TEST_F(AutoplaySceneTest, ButtonAndBannerKeepClearOnEveryScreenShape) {
+    struct Shape {
+        int w, h;
+    } shapes[] = {{1280, 720}, {1024, 768}, {2340, 1080}, {2048, 1536}};
+    for (const Shape& sh : shapes) {
+        SCOPED_TRACE(std::to_string(sh.w) + "x" + std::to_string(sh.h));
+        Open(sh.w, sh.h);
+        engine::World::Find("Canvas/Autoplay/banner")->SetActive(true);
+        engine::UiPass::Layout();
+        const float unit =
+            engine::World::Find("Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+        const engine::Rect screen{0, 0, static_cast<float>(sh.w), static_cast<float>(sh.h)};
+        const engine::Rect button = RectOf("Canvas/TableParent/autoplayBtn");
+        ASSERT_GT(button.width, 0);
+        EXPECT_EQ(engine::Rect::Intersect(button, screen), button);
+        // The tray's chips hop 30 units up when the tray opens.
+        std::vector<std::pair<std::string, engine::Rect>> near = {
+            {"plate", RectOf("Canvas/TableParent/betInfo")},
+            {"board", RectOf("Canvas/TableParent/board/frame")},
+            {"spin", RectOf("Canvas/TableParent/spinBtn")},
+            {"tray", RectOf("Canvas/TableParent/chipBg")}};
+        for (int k = 1; k <= 5; ++k) {
+            engine::Rect chip = RectOf(TrayPath(k));
+            chip.height += 30 * unit;
+            near.push_back({"chip " + std::to_string(k), chip});
+        }
+        for (const auto& [name, other] : near)
+            EXPECT_FALSE(Overlap(button, other)) << name;
+        const engine::Rect banner = RectOf("Canvas/Autoplay/banner");
+        EXPECT_EQ(engine::Rect::Intersect(banner, screen), banner);
+        for (const char* top :
+             {"Canvas/InfoParent/historyBtn", "Canvas/InfoParent/payTableBtn", "Canvas/ChipInfo",
+              "Canvas/VideoAdController/coin", "Canvas/TableParent/board/frame"})
+            EXPECT_FALSE(Overlap(banner, RectOf(top))) << top;
+        shooter_.reset();  // drawn at this screen's size
+        Shot("autoplay_" + std::to_string(sh.w) + "x" + std::to_string(sh.h));
+    }
+}
+
+TEST_F(AutoplaySceneTest, TheButtonWaitsForSomethingToPlay) {
+    auto enabled = [] {
+        return engine::World::Find("Canvas/TableParent/autoplayBtn")
+            ->GetComponent<engine::Button>()
+            ->interactable;
+    };
+    session_->Wait(1.6);
+    EXPECT_FALSE(enabled()) << "no bets and nothing to rebet";
+    PickChip(3);
+    ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    session_->Frames(1);
+    EXPECT_TRUE(enabled());
+    ASSERT_TRUE(session_->Tap("Canvas/TableParent/clearbetBtn"));
+    session_->Frames(1);
+    EXPECT_FALSE(enabled());
+    ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    SpinTo(2);
+    session_->Frames(1);
+    EXPECT_FALSE(enabled()) << "the wheel turns";
+    session_->Wait(6.0 + 4.25 + 0.3);
+    EXPECT_TRUE(table_->UserActions.empty());
+    EXPECT_TRUE(enabled()) << "the last bets can be repeated";
+    // Tapped while disabled, it opens nothing.
+    ASSERT_TRUE(session_->Tap("Canvas/TableParent/clearbetBtn"));
+    table_->LastUserActions.clear();
+    session_->Frames(1);
+    EXPECT_FALSE(enabled());
+    autoplay()->OnOpen();
+    session_->Frames(1);
+    EXPECT_EQ(engine::World::Find("Canvas/AutoplayPanel"), nullptr);
+}
+
+TEST_F(AutoplaySceneTest, BetweenRoundsTheTableIsHeldAndATapOnASpotOnlyStopsTheRun) {
+    StartRun(5, 2);
+    ToBetweenRounds();
+    EXPECT_TRUE(table_->bettingLocked);
+    EXPECT_FALSE(table_->Collider2d["1chip"]->enabled()) << "the tray stays covered";
+    EXPECT_TRUE(engine::World::Find("Canvas/Autoplay/catcher")->activeInHierarchy());
+    ASSERT_TRUE(session_->Tap(RealSpot("black")));
+    EXPECT_FALSE(autoplay()->running());
+    EXPECT_EQ(autoplay()->run()->reason(), game::AutoplayStop::Tap);
+    EXPECT_TRUE(table_->UserActions.empty()) << "the tap placed nothing";
+    EXPECT_TRUE(table_->alerts.empty());
+    session_->Frames(1);
+    EXPECT_FALSE(table_->bettingLocked);
+    EXPECT_TRUE(table_->Collider2d["1chip"]->enabled()) << "the tray is the player's again";
+    session_->Wait(2);
+    EXPECT_FALSE(table_->startRoll) << "no round after the stop";
+    EXPECT_EQ(record().PlayerChip, kStartChips - 100);
+    // The table plays by hand again, and the run's bets are the Rebet button's.
+    EXPECT_TRUE(table_->ResetBtn->interactable);
+    EXPECT_TRUE(autoplay()->CanStart());
+}
+
+TEST_F(AutoplaySceneTest, APressOnTheTrayThatStopsTheRunDragsNoChip) {
+    StartRun(5, 2);
+    ToBetweenRounds();
+    ASSERT_TRUE(session_->Drag(TrayPath(5), RealSpot("1_17")));
+    session_->Frames(1);
+    EXPECT_EQ(autoplay()->run()->reason(), game::AutoplayStop::Tap);
+    EXPECT_TRUE(table_->UserActions.empty());
+    EXPECT_FALSE(table_->canmove);
+    // The next press is the player's.
+    ASSERT_TRUE(session_->Drag(TrayPath(1), RealSpot("1_17")));
+    session_->Frames(1);
+    ASSERT_EQ(table_->UserActions.size(), 1u);
+    EXPECT_EQ(table_->UserActions[0].Action, "1_17");
+}
+
+}  // namespace
+}  // namespace p38test
