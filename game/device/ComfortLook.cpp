@@ -10,6 +10,7 @@ P38_REGISTER_COMPONENT(ComfortLook);
 
 void ComfortLook::Awake() {
     image_ = GetComponent<engine::Image>();
+    baseSize_ = rect().sizeDelta;
     text_ = GetComponent<engine::Text>();
     if (image_) {
         baseSprite_ = image_->sprite;
@@ -37,6 +38,8 @@ void ComfortLook::Apply() {
 
 void ComfortLook::Apply(const ComfortSettings& settings) {
     const bool contrast = settings.HighContrast;
+    if (largeSize.x > 0 && largeSize.y > 0)
+        rect().sizeDelta = settings.LargerNumbers ? largeSize : baseSize_;
     const bool recolour = contrastColor.a > 0;
     if (image_) {
         if (!contrastSprite.empty()) image_->sprite = contrast ? contrastSprite : baseSprite_;
@@ -59,6 +62,7 @@ void ComfortLook::Fields(engine::FieldTable& f) {
     f.Add("contrastColor", &ComfortLook::contrastColor);
     f.Add("contrastOutline", &ComfortLook::contrastOutline);
     f.Add("largeFontSize", &ComfortLook::largeFontSize);
+    f.Add("largeSize", &ComfortLook::largeSize);
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // in the layout beside its Image or Text. In high contrast the Image shows contrastSprite, and
 // the Image or Text takes contrastColor (when its alpha is above 0) and, for a Text with
 // contrastOutline, a solid black outline; with larger numbers the Text is drawn at
-// largeFontSize. Applied when the node wakes and again whenever a switch changes; with the
+// largeFontSize and the node at largeSize (when set; a plate that widens for them). Applied
+// when the node wakes and again whenever a switch changes; with the
 // switch off the layout's own sprite, colour, outline and size come back. A colour that code
 // sets (the history strip's) is left alone unless contrastColor is given.
 //
@@ -28,6 +29,7 @@ class ComfortLook : public engine::Component {
     engine::Color contrastColor{0, 0, 0, 0};
     bool contrastOutline = false;
     int largeFontSize = 0;
+    engine::Vector2 largeSize{0, 0};
 
     // Shows the look for `settings` (the record's switches without an argument).
     void Apply();
@@ -47,6 +49,7 @@ class ComfortLook : public engine::Component {
     engine::Color baseOutlineColor_;
     int baseOutlineWidth_ = 1;
     int baseFontSize_ = 0;
+    engine::Vector2 baseSize_;
     int listener_ = 0;
 };
 

@@ -20,9 +20,11 @@ TEST_F(ComfortLookTest, SwitchesChangeOnlyWhatTheLookNamesAndOffRestoresIt) {
     auto* image = cell->AddComponent<engine::Image>();
     image->sprite = "Textures/Table/cell_black";
     image->color = {200, 200, 200, 255};
+    cell->rect().sizeDelta = {68, 28};
     auto* cellLook = cell->AddComponent<game::ComfortLook>();
     cellLook->contrastSprite = "Textures/Table/hc/cell_black";
     cellLook->contrastColor = {255, 255, 255, 255};
+    cellLook->largeSize = {82, 28};
 
     engine::Node* label = engine::Node::Create("label");
     auto* text = label->AddComponent<engine::Text>();
@@ -33,6 +35,7 @@ TEST_F(ComfortLookTest, SwitchesChangeOnlyWhatTheLookNamesAndOffRestoresIt) {
     textLook->contrastOutline = true;
     textLook->largeFontSize = 24;
     text->color = kCode;  // set by code after the layout, as the history strip does
+    const float labelWidth = label->rect().sizeDelta.x;
 
     struct Case {
         game::ComfortSettings on;
@@ -41,12 +44,13 @@ TEST_F(ComfortLookTest, SwitchesChangeOnlyWhatTheLookNamesAndOffRestoresIt) {
         int outlineWidth;
         uint8_t outlineAlpha;
         int size;
+        float width;
     } cases[] = {
-        {{true, false, false}, "Textures/Table/cell_black", 200, 1, 136, 19},
-        {{false, true, false}, "Textures/Table/hc/cell_black", 255, 2, 255, 19},
-        {{false, false, true}, "Textures/Table/cell_black", 200, 1, 136, 24},
-        {{true, true, true}, "Textures/Table/hc/cell_black", 255, 2, 255, 24},
-        {{false, false, false}, "Textures/Table/cell_black", 200, 1, 136, 19},
+        {{true, false, false}, "Textures/Table/cell_black", 200, 1, 136, 19, 68},
+        {{false, true, false}, "Textures/Table/hc/cell_black", 255, 2, 255, 19, 68},
+        {{false, false, true}, "Textures/Table/cell_black", 200, 1, 136, 24, 82},
+        {{true, true, true}, "Textures/Table/hc/cell_black", 255, 2, 255, 24, 82},
+        {{false, false, false}, "Textures/Table/cell_black", 200, 1, 136, 19, 68},
     };
     for (const Case& c : cases) {
         cellLook->Apply(c.on);
@@ -60,6 +64,8 @@ TEST_F(ComfortLookTest, SwitchesChangeOnlyWhatTheLookNamesAndOffRestoresIt) {
         EXPECT_EQ(text->outlineWidth, c.outlineWidth) << name;
         EXPECT_EQ(text->outlineColor.a, c.outlineAlpha) << name;
         EXPECT_EQ(text->fontSize, c.size) << name;
+        EXPECT_EQ(cell->rect().sizeDelta.x, c.width) << name;
+        EXPECT_EQ(label->rect().sizeDelta.x, labelWidth) << name;  // no larger size: kept
         EXPECT_EQ(text->color.r, kCode.r) << name;
         EXPECT_EQ(text->color.g, kCode.g) << name;
     }

@@ -75,6 +75,7 @@ TRACK_COLS, TRACK_ROWS = 11, 10
 HISTORY = (592.0, 36.0)
 HISTORY_SLOTS = 10
 HISTORY_ROW = 32
+HISTORY_WIDE = 90          # the strip's width with larger numbers (78 otherwise)
 STACK = 44                 # a placed stack (a copy of a drag chip), inside a number cell
 
 # The betting side is centred; TableWideShift moves it on wide screens.
@@ -299,13 +300,13 @@ def board():
         kids.append(node(f"cell{n}", x, y, CW, CH,
                          comps=[image(T + sprite)] + look(contrastSprite=HC + sprite),
                          kids=[node("Text", 0, 0, CW, 44,
-                                    comps=number_text(str(n), 26, 34, outline="#00000088"))]))
+                                    comps=number_text(str(n), 26, 32, outline="#00000088"))]))
     for n in (0, 37):
         x, y, w, h = zero_rect(n)
         kids.append(node(f"cell{nm(n)}", x, y, w, h,
                          comps=[image(T + "cell_zero")] + look(contrastSprite=HC + "cell_zero"),
                          kids=[node("Text", 4, 0, w, 44,
-                                    comps=number_text(nm(n), 28, 32, outline="#00000088"))]))
+                                    comps=number_text(nm(n), 28, 29, outline="#00000088"))]))
     for key, lab, x, y, w, h in outside_rects():
         if key.startswith("row_"):
             sprite, size, rot = "cell_column", 17, 90
@@ -373,18 +374,22 @@ def colliders():
 
 def history():
     h = HISTORY_SLOTS * HISTORY_ROW + 16
+    # With larger numbers the plate and the row stripes widen toward the board (which ends
+    # at 544), so the colour lanes keep the bigger numbers inside.
     kids = [node("plate", 0, 0, h, 78,
-                 comps=[image(T + "history_strip")] + look(contrastSprite=HC + "history_strip"),
+                 comps=[image(T + "history_strip")] + look(contrastSprite=HC + "history_strip",
+                                                           largeSize=[h, HISTORY_WIDE]),
                  rotation=90)]
     for i in range(HISTORY_SLOTS):
         y = ((HISTORY_SLOTS - 1) / 2 - i) * HISTORY_ROW
         newest = i == HISTORY_SLOTS - 1
         stripe = "#f2c94c40" if newest else ("#ffffff12" if i % 2 else "#00000000")
         kids.append(node(f"History{i}", 0, y, 68, HISTORY_ROW - 4,
-                         comps=[image("", color=stripe)],
+                         comps=[image("", color=stripe)] + look(
+                             largeSize=[HISTORY_WIDE - 8, HISTORY_ROW - 4]),
                          kids=[node("Text", 0, 0, 40, HISTORY_ROW,
                                     comps=number_text("", 22 if newest else 19,
-                                                      25 if newest else 22, outlined=False,
+                                                      28 if newest else 25, outlined=False,
                                                       outline="#000000"))]))
     return node("HistoryLayer", HISTORY[0], HISTORY[1], 78, h, kids=kids)
 
