@@ -114,6 +114,12 @@ TEST_F(ComfortSession, SwitchesFromTheSettingsShapeTheTableAndAreKept) {
             "shot " +
             Shot("comfort-table.png") +
             "\n"
+            "wait 1\n"
+            "tap Canvas/TableParent/Tools/trackBtn\n"
+            "expect Canvas/TableParent/Tools/track visible\n"
+            "shot " +
+            Shot("comfort-track.png") +
+            "\n"
             "quit\n");
     ASSERT_EQ(comfort.exitCode, 0) << comfort.output;
     const auto afterComfort = ReadRecord();

@@ -478,13 +478,18 @@ def racetrack():
         x = -w / 2 + cell * (c + 0.5)
         y = h / 2 - cell * (r + 0.5)
         colour = "#1d8a45" if n in (0, 37) else ("#15171c" if n in BLACK_NUMS else "#c0182d")
-        # a gold rim under each pocket, as on the layout's cells
+        # in high contrast the board's flat colours (tools/assetgen/table_contrast.py)
+        strong = "#00702cff" if n in (0, 37) else ("#000000ff" if n in BLACK_NUMS
+                                                   else "#c8001aff")
+        # a gold rim under each pocket, as on the layout's cells (white in high contrast)
         cells.append(node(f"num{nm(n)}", x, y, cell - 2, cell - 2,
                           comps=[image(T + "number_tile", "#c9a24a", ray=True),
                                  button(T + "number_tile", None, None,
-                                        tools_call("OnTrackNumber", n))],
+                                        tools_call("OnTrackNumber", n))]
+                          + look(contrastColor="#ffffffff"),
                           kids=[node("face", 0, 0, cell - 6, cell - 6,
-                                     comps=[image(T + "number_tile", colour)]),
+                                     comps=[image(T + "number_tile", colour)]
+                                     + look(contrastColor=strong)),
                                 node("Text", 0, 0, cell, cell,
                                      comps=number_text(nm(n), 17, 21, outline="#000000"))]))
     choice = []
