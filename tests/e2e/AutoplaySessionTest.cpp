@@ -212,6 +212,11 @@ const StopCase kStops[] = {
      Wait(kRound + 2) + "back\nframes 2\nexpect Canvas/Autoplay/catcher hidden\n" + Wait(2) +
          "expect Canvas/TableParent/spinBtn visible\n" + Wait(kRound),
      {2, 2}, 10000 - 200, "back-key"},
+    // Going to the background settles the round in flight at once and ends the run.
+    {"Background", 0, 10000, 0, 3, {"Outside/red"}, 0, 0, {3, 2, 2, 2, 2},
+     Wait(2) + "pause\nwait 1\nresume\nframes 2\nexpect Canvas/Autoplay/catcher hidden\n" +
+         Wait(2 * kRound),
+     {3}, 10000 + 100, "background"},
     // 100 on red from 250: after two losses 50 cannot cover the rebet; the usual notice.
     {"RebetRefused", 0, 250, 0, 3, {"Outside/red"}, 0, 0, {2, 4, 6, 8, 10},
      Wait(2 * kRound) + "expect Canvas/AlertPanel visible\n"

@@ -158,5 +158,18 @@ TEST_F(AutoplaySceneTest, APressOnTheTrayThatStopsTheRunDragsNoChip) {
     EXPECT_EQ(table_->UserActions[0].Action, "1_17");
 }
 
+TEST_F(AutoplaySceneTest, WithReducedMotionARunPlaysItsShorterRoundsToTheEnd) {
+    record().ReducedMotion = true;
+    StartRun(3, 2);
+    engine::GetRandom().ForceNext(4);
+    engine::GetRandom().ForceNext(1);
+    session_->Wait(3 * 11.0);  // three full-length rounds would fit
+    EXPECT_FALSE(autoplay()->running());
+    EXPECT_EQ(autoplay()->run()->reason(), game::AutoplayStop::Done);
+    EXPECT_EQ(autoplay()->run()->started(), 3);
+    EXPECT_EQ(record().PlayerChip, kStartChips - 100 - 100 + 100);
+    EXPECT_FALSE(table_->bettingLocked);
+}
+
 }  // namespace
 }  // namespace p38test
