@@ -7,7 +7,9 @@ green zeros; outside spots on near-black felt; a darker felt and board; and high
 drawn as a thick bright yellow frame, so a lit cell reads at a glance whatever its colour.
 White engine text on every cell stays above a 5:1 contrast ratio.
 """
-from svg import Svg, diamond, rrect
+from svg import Svg, circ, diamond, f, polar, rrect, sector
+from table import (BLACK_NUMS, R_NUM_IN, R_NUM_OUT, R_POCK_IN, R_POCK_OUT, WC, WHEEL,
+                   WHEEL_SIZE, gold_fill, turret)
 
 HC = "Textures/Table/hc/"
 RED = "#c8001a"       # white text on it: about 5.9:1
@@ -102,6 +104,40 @@ def history_strip():
     s.save(HC + "history_strip", "high contrast: black plate behind the recent numbers")
 
 
+def wheel_front():
+    """The turning rotor with flat pocket colours and white frets and rings; same geometry as
+    Textures/Table/wheel_front (pocket i centred (i + 0.5) * 360/38 degrees clockwise)."""
+    s = Svg(WHEEL_SIZE, WHEEL_SIZE)
+    c = WC
+    step = 360 / 38
+    s.circle(c, c, R_NUM_OUT + 3, fill=WHITE)
+    for i, n in enumerate(WHEEL):
+        fill = GREEN if n in (0, 37) else (BLACK if n in BLACK_NUMS else RED)
+        s.path(sector(c, c, R_NUM_IN, R_NUM_OUT, i * step, (i + 1) * step), fill=fill)
+        s.path(sector(c, c, R_POCK_IN, R_POCK_OUT, i * step, (i + 1) * step), fill=fill)
+    # the pockets a shade deeper than the number ring, so the two rings read apart
+    s.path(circ(c, c, R_POCK_OUT) + circ(c, c, R_POCK_IN), fill_rule="evenodd", fill=BLACK,
+           opacity=0.25)
+    s.path(circ(c, c, R_NUM_IN) + circ(c, c, R_POCK_OUT), fill_rule="evenodd", fill="#1a1a1a")
+    for r, wdt in ((R_NUM_OUT, 2.5), (R_NUM_IN, 2.5), (R_POCK_OUT, 2.5), (R_POCK_IN, 3)):
+        s.circle(c, c, r, fill="none", stroke=WHITE, stroke_width=wdt)
+    d = ""
+    for i in range(38):
+        x0, y0 = polar(c, c, R_POCK_IN, i * step)
+        x1, y1 = polar(c, c, R_NUM_OUT, i * step)
+        d += f"M{f(x0)},{f(y0)}L{f(x1)},{f(y1)}"
+    s.path(d, fill="none", stroke=WHITE, stroke_width=1.6)
+    s.circle(c, c, R_POCK_IN - 1.5, fill="#241307")
+    for i in range(8):
+        a = i * 45
+        p = [polar(c, c, 30, a - 6), polar(c, c, R_POCK_IN - 8, a - 1.5),
+             polar(c, c, R_POCK_IN - 8, a + 1.5), polar(c, c, 30, a + 6)]
+        s.poly(p, fill=gold_fill(s, 0, c - 100, 0, c + 100))
+    turret(s, c, c, 34)
+    s.save(HC + "wheel_front", "high contrast: \"Front\" rotor, flat pocket colours, white "
+           "frets and rings (same geometry as wheel_front)")
+
+
 def build():
     felt()
     board()
@@ -118,3 +154,4 @@ def build():
     mask("mask_dozen", 272, 56)
     mask("mask_outside", 136, 56)
     history_strip()
+    wheel_front()

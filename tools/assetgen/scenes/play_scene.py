@@ -278,7 +278,9 @@ def wheel():
     kids = [
         node("plate", cx, cy - 4, 480, 480, comps=[image(T + "wheel_plate")]),
         node("wheelBase", cx, cy, 420, 420, comps=[image(T + "wheel_base")]),
-        node("Front", cx, cy, 420, 420, comps=[image(T + "wheel_front")], kids=numbers),
+        node("Front", cx, cy, 420, 420,
+             comps=[image(T + "wheel_front")] + look(contrastSprite=HC + "wheel_front"),
+             kids=numbers),
         node("Ball", cx, cy, 18, 150, comps=[image(T + "ball")], pivot=[0.5, -0.3]),
         node("marker", cx, cy + 222, 36, 44, comps=[image(T + "wheel_marker")]),
         # the result pictures lie above the wheel: an empty frame of the wheel parent's size
