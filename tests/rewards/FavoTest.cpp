@@ -1,6 +1,7 @@
 // The favo box opening never loses a paid pick; a group completed but never announced is
 // announced at the next start; the group-complete panel pays once.
 #include "engine/core/Weak.h"
+#include "game/menu/DialogPanel.h"
 #include "game/progress/LedgerFormulas.h"
 #include "game/rewards/FavoBoxPanel.h"
 #include "game/rewards/FavoGroupFinishPanel.h"
@@ -141,6 +142,30 @@ TEST_F(FavoTest, AGroupCompletedButNeverAnnouncedIsQueuedAtStartAndPaidOnce) {
     ledger.Reset();
     ledger.Init();
     EXPECT_FALSE(ledger.CheckFavoGroupFinish) << "announced groups are not queued again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FavoTest, TheGroupStampZoomsInUnlessMotionIsReduced) {
+    for (bool reduced : {false, true}) {
+        Record().ReducedMotion = reduced;
+        auto* panel =
+            game::DialogPanel::Open<game::FavoGroupFinishPanel>("Prefabs/UI/FavoGroupFinishPanel");
+        ASSERT_TRUE(panel && panel->CompleteIcon) << reduced;
+        panel->Init(2);
+        Frame();
+        // Still: there at once at its size. Full: hidden while it winds up, then zooming in.
+        EXPECT_EQ(panel->CompleteIcon->activeSelf(), reduced) << reduced;
+        Frames(18);  // 0.6 s
+        EXPECT_TRUE(panel->CompleteIcon->activeSelf()) << reduced;
+        EXPECT_EQ(panel->CompleteIcon->rect().localScale.x > 1.5f, !reduced) << reduced;
+        Frames(30);
+        EXPECT_FLOAT_EQ(panel->CompleteIcon->rect().localScale.x, 1) << reduced;
+        panel->OnClick();
+        Frame();
+    }
 }
 
 }  // namespace
