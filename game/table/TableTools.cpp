@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "game/device/AudioManager.h"
+#include "game/device/BackKeyManager.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/Racetrack.h"
 
@@ -34,6 +35,23 @@ void TableTools::Update() {
     // The wheel lies under the track: it must be seen while it turns.
     BasePlayerScene* table = BasePlayerScene::Instance;
     if (table && table->startRoll && trackOpen()) track_->SetActive(false);
+    // However the track opened or closed, the back key follows it.
+    ListenToBackKey(trackOpen());
+}
+
+void TableTools::OnDestroy() {
+    ListenToBackKey(false);
+}
+
+void TableTools::ListenToBackKey(bool on) {
+    if (on == backKey_ || BackKeyManager::Instance == nullptr) return;
+    backKey_ = on;
+    if (on)
+        BackKeyManager::Instance->Register("TableTools", 1, [this] {
+            if (trackOpen()) track_->SetActive(false);
+        });
+    else
+        BackKeyManager::Instance->UnRegister("TableTools");
 }
 
 bool TableTools::trackOpen() const {

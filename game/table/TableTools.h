@@ -3,7 +3,8 @@
 // the 38 pockets in wheel order over the wheel, where a tap places the pocket and its chosen
 // number of neighbours on each side (1 to 4) as straight-up bets of the tray's chip. Every
 // placement goes through the controller's own checks (BasePlayerScene::CheckPlacement), so
-// the same notices refuse it. The track closes when the wheel turns.
+// the same notices refuse it. The track closes when the wheel turns; while it is open the
+// back key closes it rather than leaving the table.
 //
 // The scene holds, under this component's node:
 //   track                  the racetrack panel (hidden at first)
@@ -31,6 +32,7 @@ class TableTools : public engine::Component {
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     void OnUndo();
     void OnDouble();
@@ -42,9 +44,11 @@ class TableTools : public engine::Component {
     static void Fields(engine::FieldTable& f);
 
   private:
+    void ListenToBackKey(bool on);
     void ShowNeighbourChoice();
     engine::Routine ClearHighlightLater();
     engine::Node* track_ = nullptr;
+    bool backKey_ = false;
 };
 
 }  // namespace game

@@ -62,6 +62,16 @@ TEST_F(TableToolsSession, NeighboursUndoAndDoubleThenAnOrdinaryRound) {
             "expect " +
             tools +
             "track hidden\n"
+            // The back key closes an open track and stays at the table.
+            "tap " +
+            tools +
+            "trackBtn\n"
+            "back\n"
+            "frames 2\n"
+            "expect " +
+            tools +
+            "track hidden\n"
+            "expect Canvas/TableParent/spinBtn visible\n"
             "tap " +
             tools +
             "undoBtn\n"
