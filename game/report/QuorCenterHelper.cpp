@@ -2,8 +2,6 @@
 
 #include <arpa/inet.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/codec/Base64.h"
 #include "engine/codec/HmacSha256.h"
 #include "engine/codec/Sha.h"
@@ -12,6 +10,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/net/WebClient.h"
+#include "game/report/UserCenterReply.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/DateTime.h"
 #include "game/shell/GameDataManager.h"
@@ -21,16 +20,6 @@ namespace game {
 P38_REGISTER_COMPONENT(QuorCenterHelper);
 
 namespace {
-
-// A reply's value as text: a string as it is, a number or other value in its JSON form;
-// nullopt when the reply is not a JSON object or lacks the value (or it is null).
-std::optional<std::string> ReplyValue(const std::string& reply, const char* name) {
-    nlohmann::json doc = nlohmann::json::parse(reply, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    auto it = doc.find(name);
-    if (it == doc.end() || it->is_null()) return std::nullopt;
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
 
 bool IsAlphanumeric(std::string_view text) {
     if (text.empty()) return false;
@@ -66,11 +55,13 @@ engine::Routine QuorCenterHelper::GetUserIP() {
     auto request =
         engine::GetWebClient().Get(HOST + "/tool/ip?appid=" + engine::UrlEncodeRfc3986(AppId));
     co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
-    if (!request->Ok() || ReplyValue(request->Text(), "ret") != "0") {
+    const UserCenterReply reply =
+        request->Ok() ? UserCenterReply::Parse(request->Text()) : UserCenterReply{};
+    if (!reply.Succeeded()) {
         finished_ = true;
         co_return;
     }
-    userIp = ReplyValue(request->Text(), "ip").value_or(std::string());
+    userIp = reply.ip.value_or(std::string());
     const GameData* record = GameDataManager::GameData.get();
     if (record && !record->QuorLogin) co_await UserLogin();
     finished_ = true;
@@ -92,9 +83,11 @@ engine::Routine QuorCenterHelper::UserLogin() {
     *query += "&sig=" + BuildSIGArgs(kLoginPath, *query);
     auto request = engine::GetWebClient().Get(HOST + kLoginPath + "?" + *query);
     co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
-    if (!request->Ok() || ReplyValue(request->Text(), "ret") != "0") co_return;
+    if (!request->Ok()) co_return;
+    const UserCenterReply reply = UserCenterReply::Parse(request->Text());
+    if (!reply.Succeeded()) co_return;
     // "ret" "0" without an id is no login: an empty id would be the player's id for good.
-    const std::optional<std::string> id = ReplyValue(request->Text(), "data_id");
+    const std::optional<std::string>& id = reply.data_id;
     if (!id || id->empty()) {
         engine::Debugger::Warn("User-center login answered without a data_id; not logged in");
         co_return;

@@ -5,7 +5,7 @@
 // UserLogin sends the signed guest login ("/user/login?appid=..&time=..&userid=guest:<DataId>
 // &userip=..&sig=..") and, on "ret" "0" with a "data_id", stores it as the record's QuorId and
 // sets QuorLogin (kept with the next save). Every failure ends the routine silently; the login
-// is tried again at the next launch.
+// is tried again at the next launch. The replies are read by UserCenterReply.
 //
 // The login query is signed and sent exactly as built, without escaping (the center checks the
 // signature over those very bytes); so each value is checked to be what it claims (the address

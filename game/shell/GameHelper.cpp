@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/codec/Aes128Cbc.h"
 #include "engine/codec/UrlEncode.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Random.h"
@@ -17,13 +16,6 @@
 
 namespace game {
 namespace {
-
-engine::Bytes KeyBytes(std::string_view key) {
-    if (key.size() != 16)
-        throw std::invalid_argument("the configuration key must be 16 bytes, not " +
-                                    std::to_string(key.size()));
-    return engine::Bytes(key.begin(), key.end());
-}
 
 // Form encoding with "+" turned into "%20", so spaces arrive as spaces in every mail client.
 std::string MailEscape(std::string_view text) {
@@ -48,22 +40,6 @@ std::vector<int32_t> GameHelper::StrinigToListInt(std::string_view text, char se
 
 std::string GameHelper::ListIntToString(const std::vector<int32_t>& values) {
     return ExtensionHelper::ListIntToString(values, "_");
-}
-
-engine::Bytes GameHelper::Decrypt(const engine::Bytes& input, std::string_view key) {
-    engine::Bytes k = KeyBytes(key);
-    auto plain = engine::Aes128CbcDecrypt(k, k, input);
-    if (!plain)
-        throw std::runtime_error("the configuration does not decipher (" +
-                                 std::to_string(input.size()) + " bytes)");
-    return *plain;
-}
-
-engine::Bytes GameHelper::Encrypt(const engine::Bytes& buffer, std::string_view key) {
-    engine::Bytes k = KeyBytes(key);
-    auto cipher = engine::Aes128CbcEncrypt(k, k, buffer);
-    if (!cipher) throw std::runtime_error("the configuration does not encipher");
-    return *cipher;
 }
 
 std::optional<std::vector<int32_t>> GameHelper::RandomArrayExcept(int32_t min, int32_t max,

@@ -47,6 +47,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int64_t kStartChips = 1000000;
+// The first launches of a lane are timed until they have settled this many rounds.
+constexpr int kTimedLaunches = 2;
+constexpr int kTimedRounds = 2;
 
 int Kills() {
     const char* n = std::getenv("P38_KILLS");
@@ -92,6 +95,7 @@ struct LogFacts {
     bool inFlight = false;  // a save had begun and not confirmed
     int64_t pending = 0;
     int rounds = 0;
+    bool savedSinceRound = false;  // a save confirmed after the last round settled
     std::vector<std::string> problems;
 };
 
@@ -121,7 +125,13 @@ LogFacts ReadLog(const fs::path& file) {
             savesSinceRound = 0;
         }
     }
+    f.savedSinceRound = f.rounds > 0 && savesSinceRound > 0;
     return f;
+}
+
+// The launch has settled `rounds` rounds and confirmed the save after the last of them.
+bool SettledRounds(const LogFacts& f, int rounds) {
+    return f.rounds > rounds || (f.rounds == rounds && f.savedSinceRound);
 }
 
 // Offline nothing is posted, so the retry rule drops nothing: the queue last stored must
@@ -153,6 +163,7 @@ std::optional<std::string> QueueProblem(const std::vector<game::ReportData>& bef
 }
 
 struct LaneResult {
+    int64_t spanMs = 0;  // the time the kills were spread over
     int kills = 0;
     int rounds = 0;
     int killedInSave = 0;
@@ -181,17 +192,45 @@ class Lane {
     void Run(int kills, LaneResult& out) {
         const char* build = std::getenv("P38_BUILD_DIR");
         const std::string exe = std::string(build ? build : "build") + "/pocket38";
-        // Kills land in the start-up, the menu, bets, spins, credits and saves alike.
-        std::uniform_int_distribution<int> delayMs(0, 350);
+        using Clock = std::chrono::steady_clock;
+        // Kills land in the start-up, the menu, bets, spins, credits and saves alike: they are
+        // spread over the time a launch takes to settle and save its first rounds on this
+        // machine and build (a sanitizer build starts several times slower than an optimised
+        // one, and a busy machine slows both). The first launches are timed to that point and
+        // killed there; the quicker of them sets the span, so one slowed by a passing load
+        // does not stretch every later wait.
+        Clock::duration span = Clock::duration::max();
         for (int k = 0; k < kills && out.failures.size() < 5; ++k) {
             const fs::path script = dir_ / "session.txt", log = dir_ / "child.log";
             std::ofstream(script) << SessionScript(rng_);
+            const Clock::time_point start = Clock::now();
             const pid_t pid = Spawn(exe, script, log);
             if (pid <= 0) {
                 out.failures.push_back("could not start " + exe);
                 return;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng_)));
+            if (k < kTimedLaunches) {
+                while (!SettledRounds(ReadLog(log), kTimedRounds)) {
+                    const bool ended = waitpid(pid, nullptr, WNOHANG) == pid;
+                    if (ended || Clock::now() - start > std::chrono::seconds(120)) {
+                        if (!ended) {
+                            kill(pid, SIGKILL);
+                            waitpid(pid, nullptr, 0);
+                        }
+                        out.failures.push_back("a launch " +
+                                               std::string(ended ? "ended before it" : "never") +
+                                               " settled " + std::to_string(kTimedRounds) +
+                                               " rounds (log " + log.string() + ")");
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+                span = std::min(span, Clock::now() - start);
+                out.spanMs = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+            } else {
+                std::uniform_int_distribution<int64_t> delay(0, span.count());
+                std::this_thread::sleep_until(start + Clock::duration(delay(rng_)));
+            }
             kill(pid, SIGKILL);
             int status = 0;
             waitpid(pid, &status, 0);
@@ -236,9 +275,12 @@ class Lane {
         };
         for (const auto& p : facts.problems)
             fail(p);
-        out.rounds += facts.rounds;
-        if (facts.anyConfirmed) ++out.savesConfirmed;
-        if (facts.inFlight) ++out.killedInSave;
+        // The timed launches are killed where they were timed, not at random: they do not count.
+        if (k >= kTimedLaunches) {
+            out.rounds += facts.rounds;
+            if (facts.anyConfirmed) ++out.savesConfirmed;
+            if (facts.inFlight) ++out.killedInSave;
+        }
 
         auto store = engine::SqliteKeyValueStore::OpenInFolder(dir_ / "data");
         if (store->GetState() != engine::SqliteKeyValueStore::State::Persistent)
@@ -301,9 +343,11 @@ TEST(KillHarness, EveryKillLeavesTheLastSavedBalanceAndTheQueue) {
             ADD_FAILURE() << f;
     }
     std::printf(
-        "kill harness (seed %u): %d kills, %d rounds settled, %d kills after a "
+        "kill harness (seed %u): %d kills over %lld/%lld ms, %d rounds settled, %d kills after a "
         "confirmed save, %d kills inside a save\n",
-        base, total.kills, total.rounds, total.savesConfirmed, total.killedInSave);
+        base, total.kills, static_cast<long long>(results[0].spanMs),
+        static_cast<long long>(results[1].spanMs), total.rounds, total.savesConfirmed,
+        total.killedInSave);
     EXPECT_EQ(total.kills, kills);
     // The harness must reach the table: rounds were played and saves were cut off mid-way.
     EXPECT_GT(total.rounds, 0);

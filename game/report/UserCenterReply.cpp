@@ -1,0 +1,26 @@
+#include "game/report/UserCenterReply.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+std::optional<std::string> ValueText(const nlohmann::json& doc, const char* name) {
+    auto it = doc.find(name);
+    if (it == doc.end() || it->is_null()) return std::nullopt;
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace
+
+UserCenterReply UserCenterReply::Parse(std::string_view text) {
+    UserCenterReply reply;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return reply;
+    reply.ret = ValueText(doc, "ret");
+    reply.ip = ValueText(doc, "ip");
+    reply.data_id = ValueText(doc, "data_id");
+    return reply;
+}
+
+}  // namespace game
