@@ -10,7 +10,7 @@ namespace game {
 
 struct PayReissueReply {
     enum class Outcome {
-        NotJson,    // the reply is not a JSON object: the check ends without credit
+        NotJson,    // not a JSON object (or nested past kMaxReplyDepth): no credit
         NoReissue,  // no "Reissue", or null: nothing to credit
         Reissue,    // a "Reissue" value; Chips is the sum of its chip numbers (may be 0)
         TooLarge,   // the chip numbers add up past what one credit can carry: nothing credited

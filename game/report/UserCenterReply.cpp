@@ -1,6 +1,6 @@
 #include "game/report/UserCenterReply.h"
 
-#include <nlohmann/json.hpp>
+#include "game/report/ReplyJson.h"
 
 namespace game {
 namespace {
@@ -15,7 +15,7 @@ std::optional<std::string> ValueText(const nlohmann::json& doc, const char* name
 
 UserCenterReply UserCenterReply::Parse(std::string_view text) {
     UserCenterReply reply;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = ParseReplyJson(text);
     if (doc.is_discarded() || !doc.is_object()) return reply;
     reply.ret = ValueText(doc, "ret");
     reply.ip = ValueText(doc, "ip");

@@ -2,7 +2,8 @@
 // A user center's reply to the address lookup or the guest login: a JSON object whose values
 // the login reads as text — "ret" ("0" is success), "ip" and "data_id". A value that is a
 // string is taken as it is, any other value in its JSON form (so "ret": 0 reads "0"). A reply
-// that is not a JSON object, or a value that is missing or null, reads as no value. Plain code.
+// that is not a JSON object (or nests past kMaxReplyDepth), or a value that is missing or null,
+// reads as no value. Plain code.
 #include <optional>
 #include <string>
 #include <string_view>

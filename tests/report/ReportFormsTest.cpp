@@ -140,10 +140,15 @@ TEST(ReportForms, FilterKeepsOnlyLettersDigitsAndFewMarks) {
         EXPECT_EQ(game::ReportForms::Filter(c.in), c.out) << c.in;
 }
 
+// `inner` inside `levels` arrays.
+std::string Nested(size_t levels, const std::string& inner) {
+    return std::string(levels, '[') + inner + std::string(levels, ']');
+}
+
 TEST(PayReissueReply, ChipNumbersOfTheReissueValueAreSummed) {
     using O = game::PayReissueReply::Outcome;
     struct Case {
-        const char* reply;
+        std::string reply;
         O outcome;
         int32_t chips;
     } cases[] = {
@@ -157,12 +162,25 @@ TEST(PayReissueReply, ChipNumbersOfTheReissueValueAreSummed) {
         {R"({"ok":true})", O::NoReissue, 0},
         {R"({"Reissue":"chips.2147483647 chips.1"})", O::TooLarge, 0},
         {R"({"Reissue":"chips.99999999999"})", O::TooLarge, 0},
+        // What counts as a chip number: "chips", one character but a line break, digits; the
+        // first run of digits, taken whole, then the search goes on after it.
+        {R"({"Reissue":"chips5123 chips1 chips..5"})", O::Reissue, 5123},
+        {R"({"Reissue":"chips\n5 chips\r5 chips\t5"})", O::Reissue, 5},
+        {R"({"Reissue":"chipschips.7chips.8"})", O::Reissue, 15},
+        {R"({"Reissue":"chips\u00e95"})", O::Reissue, 0},
+        // A long run of digits is too large, not a recursion per digit until the stack ends.
+        {R"({"Reissue":"chips.)" + std::string(300000, '1') + R"("})", O::TooLarge, 0},
         {"not json", O::NotJson, 0},
         {"[1,2]", O::NotJson, 0},
         {"", O::NotJson, 0},
+        // A value nested as deep as a reply may be is read; one far deeper would have been
+        // written out again level by level until the stack ran out.
+        {R"({"Reissue":)" + Nested(63, R"("chips.5")") + "}", O::Reissue, 5},
+        {R"({"Reissue":)" + Nested(64, R"("chips.5")") + "}", O::NotJson, 0},
+        {R"({"Reissue":)" + Nested(200000, "") + "}", O::NotJson, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reply);
+        SCOPED_TRACE(c.reply.substr(0, 80));
         const auto reply = game::PayReissueReply::Parse(c.reply);
         EXPECT_EQ(reply.outcome, c.outcome);
         EXPECT_EQ(reply.Chips, c.chips);

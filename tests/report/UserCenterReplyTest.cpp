@@ -12,6 +12,10 @@ namespace {
 using game::UserCenterReply;
 using Text = std::optional<std::string>;
 
+std::string Nested(size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
 TEST(UserCenterReply, ReadsEachValueAsTextAndSucceedsOnlyOnRetZero) {
     struct Case {
         const char* what;
@@ -36,6 +40,16 @@ TEST(UserCenterReply, ReadsEachValueAsTextAndSucceedsOnlyOnRetZero) {
         {"text after the object", R"({"ret":"0"} {"ret":"1"})", {}, {}, {}, false},
         {"an array", R"([{"ret":"0"}])", {}, {}, {}, false},
         {"a bare string", R"("0")", {}, {}, {}, false},
+        // Nested as deep as a reply may be, a value is read in its JSON form; far deeper, the
+        // reply is refused (writing it out again would have run out of stack).
+        {"nested to the limit",
+         R"({"ret":"0","ip":)" + Nested(63) + "}",
+         "0",
+         Nested(63),
+         {},
+         true},
+        {"nested past the limit", R"({"ret":"0","ip":)" + Nested(65) + "}", {}, {}, {}, false},
+        {"nested far past it", R"({"ret":)" + Nested(200000) + "}", {}, {}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
