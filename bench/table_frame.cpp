@@ -14,14 +14,17 @@
 //   x_bare:   the engine's frame over the SDL calls the backend made for it (textures, source
 //             and target rectangles, angles, colours, blend modes, target switches) replayed
 //             straight into the same SDL software renderer (goal 1.2: the engine adds little
-//             over raw SDL).
+//             over raw SDL), the big turned pictures (the wheel) turned by SDL as a program
+//             using SDL alone would have them;
+//   x_bare_same: the same, but those pictures copied already turned, as the backend did after
+//             turning them itself: the same SDL work, so this is all the engine adds.
 // "frame_ms" is the mean frame, "p99_ms" and "max_ms" the 99th percentile and slowest frame,
 // "over_33ms" the frames over the 33 ms a frame has at 30 fps (goal: none, on two cores),
 // "budget_pct" the mean frame's share of it, "load1" the machine's load average at the end
 // (the machine is shared: figures under load are worse). "kept_pct" is the share of frames
 // whose unchanged start came from the backend's kept texture. P38_BENCH_KEEP=0 draws every
-// call (the frame as it was before the kept texture); P38_BENCH_SHOT=file.png saves the last
-// frame.
+// call (the frame as it was before the kept texture); P38_BENCH_SHOT=file.png saves a frame
+// of the last spin with the wheel turning.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -130,9 +133,12 @@ class RecordingRenderer final : public engine::Renderer {
 
 // The backend's SDL calls of one frame made again on its SDL renderer, as a program using SDL
 // directly would make them, and the frame presented.
-void ReplayBare(SDL_Renderer* sdl, const std::vector<engine::SdlCall>& calls) {
+// `sdlTurns`: pictures the backend turned itself are turned by SDL instead (what SDL alone
+// does for the frame); else their turned pixels are copied as the backend did.
+void ReplayBare(SDL_Renderer* sdl, const std::vector<engine::SdlCall>& calls, bool sdlTurns) {
     using Kind = engine::SdlCall::Kind;
     for (const engine::SdlCall& c : calls) {
+        if (sdlTurns ? c.turnedHere : c.sdlAlone) continue;
         switch (c.kind) {
             case Kind::Clear:
                 SDL_SetRenderDrawColor(sdl, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -222,9 +228,10 @@ void BM_TableSpinFrame(benchmark::State& state) {
     });
     spinFrame = 60;
     std::vector<double> took;
-    double replayed = 0, bare = 0;
+    double replayed = 0, bare = 0, bareSame = 0;
     const uint64_t keptBefore = backend.FramesFromKept();
     std::vector<engine::SdlCall> sdlCalls;
+    const char* shot = std::getenv("P38_BENCH_SHOT");
     for (auto _ : state) {
         if (spinFrame >= 6 * 30) nextSpin();  // only the turning wheel is timed
         recorder.calls.clear();
@@ -240,10 +247,14 @@ void BM_TableSpinFrame(benchmark::State& state) {
         const auto replayStart = std::chrono::steady_clock::now();
         recorder.Replay();
         const auto bareStart = std::chrono::steady_clock::now();
-        ReplayBare(backend.sdlRenderer(), sdlCalls);
-        const auto bareEnd = std::chrono::steady_clock::now();
+        ReplayBare(backend.sdlRenderer(), sdlCalls, true);
+        const auto sameStart = std::chrono::steady_clock::now();
+        ReplayBare(backend.sdlRenderer(), sdlCalls, false);
+        const auto sameEnd = std::chrono::steady_clock::now();
         replayed += std::chrono::duration<double>(bareStart - replayStart).count();
-        bare += std::chrono::duration<double>(bareEnd - bareStart).count();
+        bare += std::chrono::duration<double>(sameStart - bareStart).count();
+        bareSame += std::chrono::duration<double>(sameEnd - sameStart).count();
+        if (shot && spinFrame == 45) twin.SaveScreenshot(shot);  // the wheel mid-turn
         ++spinFrame;
     }
     const auto frames = static_cast<double>(took.size());
@@ -269,6 +280,8 @@ void BM_TableSpinFrame(benchmark::State& state) {
     state.counters["replay_ms"] = replayed / frames * 1e3;
     state.counters["x_bare"] = total / bare;
     state.counters["bare_ms"] = bare / frames * 1e3;
+    state.counters["x_bare_same"] = total / bareSame;
+    state.counters["bare_same_ms"] = bareSame / frames * 1e3;
     state.counters["empty_ms"] = empty * 1e3;
     state.counters["draws"] = static_cast<double>(recorder.calls.size());
     state.counters["sdl_calls"] = static_cast<double>(sdlCalls.size());
@@ -278,7 +291,6 @@ void BM_TableSpinFrame(benchmark::State& state) {
     state.counters["load1"] = LoadAverage();
     state.SetLabel(std::string("PlayScene during a spin (5 stacks), update + offscreen draw") +
                    (keep ? "" : ", every call drawn"));
-    if (const char* shot = std::getenv("P38_BENCH_SHOT")) r->SaveScreenshot(shot);
     engine::UiPass::renderer = nullptr;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // One SDL drawing call as an SDL backend made it, with the state it was made in; the frame
-// benchmark replays a frame's list straight into SDL to measure what the engine adds.
+// benchmark replays a frame's list straight into SDL to measure what the engine adds. A
+// picture the software backend turns itself is logged twice: as the turned copy SDL alone
+// would be asked for (`sdlAlone`), and as the copy of the already turned pixels that was made
+// (`turnedHere`); a replay takes one of the two.
 #include <SDL.h>
 
 namespace engine {
@@ -25,6 +28,8 @@ struct SdlCall {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool clipped = false;
     SDL_Rect clip{0, 0, 0, 0};
+    bool sdlAlone = false;
+    bool turnedHere = false;
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Debugger.h"
+#include "engine/render/TurnPicture.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,8 @@ constexpr uint64_t kTextIdleFrames = 150;     // about 5 s at 30 frames a second
 constexpr uint64_t kPictureIdleFrames = 900;  // about 30 s
 constexpr std::size_t kTextCacheLimit = 2000;
 constexpr int kMaxRaster = 4096;
+// Pictures turned in software from this many pixels on; small ones cost SDL little.
+constexpr int kTurnArea = 128 * 128;
 
 // SVGs are rasterised at the drawn width rounded up to a step of about 1/8 of it, so a
 // scaling animation makes a handful of textures rather than one per frame.
@@ -42,13 +46,15 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
+    SDL_RendererInfo info;
+    software_ = std::getenv("P38_NO_TURN") == nullptr && renderer_ &&
+                SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::ClearCaches() {
-    for (auto& [key, p] : pictures_) {
-        if (p.texture) SDL_DestroyTexture(p.texture);
-    }
+    for (auto& [key, p] : pictures_)
+        Free(p);
     for (auto& [key, t] : texts_) {
         if (t.fill) SDL_DestroyTexture(t.fill);
         if (t.outline) SDL_DestroyTexture(t.outline);
@@ -235,6 +241,12 @@ void SdlRenderer::SdlCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_F
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, &centre, flip);
+    LogCopy(texture, src, dst, angle, centre, flip, mod, blend);
+}
+
+void SdlRenderer::LogCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                          double angle, const SDL_FPoint& centre, SDL_RendererFlip flip, Color mod,
+                          SDL_BlendMode blend) {
     if (log_) {
         SdlCall c;
         c.kind = SdlCall::Kind::Copy;
@@ -317,12 +329,19 @@ void SdlRenderer::Evict() {
     std::erase_if(exactAsked_, [this](const auto& entry) { return entry.second + 2 < frame_; });
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (frame_ - it->second.lastUsed > kPictureIdleFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Free(it->second);
             it = pictures_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void SdlRenderer::Free(PictureTexture& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    if (p.turned) SDL_DestroyTexture(p.turned);
+    if (p.padded) SDL_FreeSurface(p.padded);
+    p = {};
 }
 
 SDL_Texture* SdlRenderer::ToTexture(SDL_Surface* surface) {
@@ -416,8 +435,73 @@ void SdlRenderer::RunImage(const ImageDraw& draw) {
         dst.y = std::round(dst.y);
     }
     const SDL_FPoint centre{draw.pivot.x * draw.dst.w, draw.pivot.y * draw.dst.h};
+    // A big picture turned at its own size (the wheel): turned here, then copied unturned.
+    const bool whole = src.x == 0 && src.y == 0 && src.w == tex->w && src.h == tex->h;
+    if (software_ && whole && !draw.flipX && !draw.flipY &&
+        std::fmod(std::fabs(draw.rotationDeg), 90.f) != 0 && tex->w * tex->h >= kTurnArea &&
+        std::fabs(dst.w - tex->w) < 1 && std::fabs(dst.h - tex->h) < 1 &&
+        Turn(*picture, *tex, draw, dst, centre)) {
+        LogCopy(tex->texture, &src, dst, draw.rotationDeg, centre, Flip(draw.flipX, draw.flipY),
+                draw.tint, SDL_BLENDMODE_BLEND);
+        if (log_) log_->back().sdlAlone = true;
+        return;
+    }
     SdlCopy(tex->texture, &src, dst, draw.rotationDeg, centre, Flip(draw.flipX, draw.flipY),
             draw.tint, SDL_BLENDMODE_BLEND);
+}
+
+// False when the picture cannot be turned here (SDL turns it then).
+bool SdlRenderer::Turn(const PictureSource::Picture& picture, PictureTexture& tex,
+                       const ImageDraw& draw, const SDL_FRect& dst, const SDL_FPoint& centre) {
+    if (tex.turnFailed) return false;
+    if (tex.padded == nullptr) {
+        if (SDL_Surface* pixels = picturesSource_.Load(picture, tex.w)) {
+            if (pixels->w == tex.w && pixels->h == tex.h) tex.padded = PaddedCopy(pixels);
+            SDL_FreeSurface(pixels);
+        }
+        const int side = static_cast<int>(std::ceil(std::hypot(tex.w, tex.h))) + 4;
+        if (tex.padded)
+            tex.turned = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, side, side);
+        if (tex.turned == nullptr) {
+            tex.turnFailed = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(tex.turned, SDL_BLENDMODE_BLEND);
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect bounds{0, 0, w, h};
+    if (clip_) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(clip_->x)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(clip_->y)));
+        const int x1 = std::min(w, static_cast<int>(std::ceil(clip_->x + clip_->w)));
+        const int y1 = std::min(h, static_cast<int>(std::ceil(clip_->y + clip_->h)));
+        bounds = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    const TurnBox box = TurnedBounds(dst, centre, draw.rotationDeg, bounds);
+    if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
+    // SDL reads the texture when it draws its queue: a second turn in one frame waits for it.
+    if (tex.turnedFrame == frame_) SDL_RenderFlush(renderer_);
+    tex.turnedFrame = frame_;
+    const SDL_Rect part{0, 0, box.w, box.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex.turned, &part, &pixels, &pitch) != 0) return false;
+    TurnPicture(tex.padded, dst, centre, draw.rotationDeg, box, static_cast<uint32_t*>(pixels),
+                pitch / 4);
+    SDL_UnlockTexture(tex.turned);
+    SDL_SetTextureColorMod(tex.turned, draw.tint.r, draw.tint.g, draw.tint.b);
+    SDL_SetTextureAlphaMod(tex.turned, draw.tint.a);
+    const SDL_Rect to{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(renderer_, tex.turned, &part, &to);
+    if (log_) {
+        const SDL_FRect toF{static_cast<float>(box.x), static_cast<float>(box.y),
+                            static_cast<float>(box.w), static_cast<float>(box.h)};
+        LogCopy(tex.turned, &part, toF, 0, {0, 0}, SDL_FLIP_NONE, draw.tint, SDL_BLENDMODE_BLEND);
+        log_->back().turnedHere = true;
+    }
+    return true;
 }
 
 void SdlRenderer::RunRect(const RectF& rect, Color color) {

@@ -72,6 +72,11 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;  // null: the picture failed to rasterise
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        // Turned in software (see TurnPicture.h): the picture's pixels, and the turned ones.
+        SDL_Surface* padded = nullptr;
+        SDL_Texture* turned = nullptr;
+        uint64_t turnedFrame = UINT64_MAX;
+        bool turnFailed = false;
     };
     struct TextTexture {
         SDL_Texture* fill = nullptr;
@@ -86,6 +91,9 @@ class SdlRenderer : public Renderer {
     TextTexture* TextFor(const TextDraw& draw, int wrapWidth);
     SDL_Texture* ToTexture(SDL_Surface* surface);
     void Evict();
+    static void Free(PictureTexture& p);
+    bool Turn(const PictureSource::Picture& picture, PictureTexture& tex, const ImageDraw& draw,
+              const SDL_FRect& dst, const SDL_FPoint& centre);
 
     // Holding back and keeping (see the top of this file).
     void Submit(DrawCall&& call);
@@ -104,12 +112,15 @@ class SdlRenderer : public Renderer {
     // The SDL calls themselves (logged for the frame benchmark).
     void SdlCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, double angle,
                  const SDL_FPoint& centre, SDL_RendererFlip flip, Color mod, SDL_BlendMode blend);
+    void LogCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, double angle,
+                 const SDL_FPoint& centre, SDL_RendererFlip flip, Color mod, SDL_BlendMode blend);
     void SdlFill(const SDL_FRect& rect, Color color);
     void SdlClip(const SDL_Rect* clip);
     void SdlClear(Color color);
     void SdlTarget(SDL_Texture* target);
 
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // SDL's software renderer: big turned pictures are turned here
     PictureSource picturesSource_;
     FontLibrary fonts_;
     std::unordered_map<std::string, PictureTexture> pictures_;
