@@ -50,8 +50,13 @@ class LargerNumbersLayout : public ::testing::Test {
         t->outline = true;
         t->outlineWidth = 2;
         t->text = text;
-        // Digits stand about 0.72 of the size tall; the line box around them is taller.
+        // On one line; the text wraps to its box, so it must fit the box's width as well.
+        const bool wraps = t->wrap;
+        t->wrap = false;
         const engine::Vector2 s = t->PreferredSize();
+        t->wrap = wraps;
+        EXPECT_LE(s.x, n->rect().sizeDelta.x) << n->name() << " " << text << " would wrap";
+        // Digits stand about 0.72 of the size tall; the line box around them is taller.
         return {s.x + 4, 0.75f * static_cast<float>(t->fontSize) + 4};
     }
     Node* At(const std::string& path) {

@@ -211,9 +211,9 @@ def look(**fields):
 
 def number_text(s, size, large, outlined=True, **fields):
     """A number drawn larger with the larger-numbers switch and (when `outlined`) with a solid
-    outline in high contrast; one line, so a larger number never wraps in its box."""
-    return [text(s, size, wrap=False, **fields)] + look(largeFontSize=large,
-                                                        contrastOutline=outlined)
+    outline in high contrast. Its box stays as it is (the larger number still fits its width,
+    see tests/table/LargerNumbersLayoutTest.cpp), so the table looks the same without it."""
+    return [text(s, size, **fields)] + look(largeFontSize=large, contrastOutline=outlined)
 
 
 def label(key, fallback, size, color="#ffffff", outline=None, **fields):
@@ -264,11 +264,11 @@ def wheel():
     for i, n in enumerate(WHEEL_ORDER):
         a = (i + 0.5) * 360 / 38  # clockwise from 12 o'clock, the pocket's centre
         numbers.append(node(f"num{nm(n)}", 147 * math.sin(math.radians(a)),
-                            147 * math.cos(math.radians(a)), 30, 24,
+                            147 * math.cos(math.radians(a)), 30, 20,
                             comps=number_text(nm(n), 14, 17, outline="#000000aa"),
                             rotation=round(-a, 4)))
     result_sign = node("showresult", cx, cy - 236, 130, 56, comps=[image(T + "result_sign")],
-                       kids=[node("Text", 0, 1, 110, 52,
+                       kids=[node("Text", 0, 1, 110, 48,
                                   comps=number_text("0", 32, 40, outline="#000000"))],
                        active=False)
     spin_result = node("SpinResult", cx, cy, 200, 200, comps=[image(T + "result_label")],
@@ -301,13 +301,13 @@ def board():
         sprite = "cell_black" if n in BLACK_NUMS else "cell_red"
         kids.append(node(f"cell{n}", x, y, CW, CH,
                          comps=[image(T + sprite)] + look(contrastSprite=HC + sprite),
-                         kids=[node("Text", 0, 0, CW, 44,
+                         kids=[node("Text", 0, 0, CW, 40,
                                     comps=number_text(str(n), 26, 32, outline="#00000088"))]))
     for n in (0, 37):
         x, y, w, h = zero_rect(n)
         kids.append(node(f"cell{nm(n)}", x, y, w, h,
                          comps=[image(T + "cell_zero")] + look(contrastSprite=HC + "cell_zero"),
-                         kids=[node("Text", 4, 0, w, 44,
+                         kids=[node("Text", 4, 0, w, 40,
                                     comps=number_text(nm(n), 28, 29, outline="#00000088"))]))
     for key, lab, x, y, w, h in outside_rects():
         if key.startswith("row_"):
