@@ -139,18 +139,28 @@ TEST_F(ComfortSession, SwitchesFromTheSettingsShapeTheTableAndAreKept) {
             ExpectSwitches("On") + "quit\n");
     ASSERT_EQ(again.exitCode, 0) << again.output;
 
-    // The high-contrast table with larger numbers on a 2:1 and a 4:3 screen, mid-result.
+    // The dialog and the high-contrast table with larger numbers on a 2:1 and a 4:3 screen,
+    // mid-result.
     for (const char* size : {"1440x720", "1024x768"}) {
-        Session shaped = Run("frames 12\n" + PlayOnSeventeen() +
-                                 "wait 2.6\n"
-                                 "expect " +
-                                 kLabel +
-                                 " visible\n"
-                                 "shot " +
-                                 Shot(std::string("comfort-table-") + size + ".png") +
-                                 "\n"
-                                 "quit\n",
-                             "", std::string("--size ") + size);
+        Session shaped =
+            Run("frames 12\n"
+                "tap Canvas/settingBtn\n"
+                "frames 3\n" +
+                    ExpectSwitches("On") + "shot " +
+                    Shot(std::string("comfort-settings-") + size + ".png") +
+                    "\n"
+                    "back\n"
+                    "frames 2\n" +
+                    PlayOnSeventeen() +
+                    "wait 2.6\n"
+                    "expect " +
+                    kLabel +
+                    " visible\n"
+                    "shot " +
+                    Shot(std::string("comfort-table-") + size + ".png") +
+                    "\n"
+                    "quit\n",
+                "", std::string("--size ") + size);
         ASSERT_EQ(shaped.exitCode, 0) << size << "\n" << shaped.output;
     }
 }
