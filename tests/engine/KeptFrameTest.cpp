@@ -17,6 +17,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RendererFactory.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPass.h"
 
@@ -153,6 +155,43 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, KeptFrame, ::testing::ValuesIn(kCases), CaseName);
+
+// The window backend keeps into a texture beside its own frame texture: a turning wheel over a
+// still table looks the same kept or drawn, wherever SDL has a video driver.
+TEST(KeptFrameWindow, KeepsTheStartOfTheFrameOnTheWindowToo) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the GL drivers' own leaks would fail the leak check";
+#endif
+    engine::RendererOptions options;
+    options.mode = engine::RenderMode::Window;
+    options.width = 400;
+    options.height = 240;
+    options.assetsRoot = Assets();
+    auto kept = engine::WindowRenderer::Create(options);
+    if (!kept) GTEST_SKIP() << "no video driver here";
+    auto drawn = engine::WindowRenderer::Create(options);
+    ASSERT_TRUE(drawn);
+    drawn->SetKeepUnchanged(false);
+    for (int frame = 0; frame < 6; ++frame) {
+        for (engine::WindowRenderer* r : {kept.get(), drawn.get()}) {
+            r->BeginFrame({16, 60, 32, 255});
+            Table(*r, frame, frame == 4, true, false);
+            r->EndFrame();
+        }
+    }
+    const std::string dir = ::testing::TempDir();
+    ASSERT_TRUE(kept->SaveScreenshot(dir + "/kept.png"));
+    ASSERT_TRUE(drawn->SaveScreenshot(dir + "/drawn.png"));
+    SDL_Surface* a = IMG_Load((dir + "/kept.png").c_str());
+    SDL_Surface* b = IMG_Load((dir + "/drawn.png").c_str());
+    ASSERT_TRUE(a && b);
+    SDL_Surface* a32 = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* b32 = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(FirstDifference(a32, b32), "");
+    EXPECT_GE(kept->FramesFromKept(), 3u);
+    for (SDL_Surface* s : {a, b, a32, b32})
+        SDL_FreeSurface(s);
+}
 
 // A screenshot in the middle of a frame shows the calls made so far, kept or not.
 TEST(KeptFrameShots, AMidFrameScreenshotHasTheHeldCalls) {
