@@ -301,28 +301,24 @@ void FavouritesPanel::OnReplace(int slot) {
     Click();
     EndAsk();
     if (TableStacks().empty()) return;
-    ask_ = Ask::Replace;
-    askSlot_ = static_cast<size_t>(slot);
-    if (confirmText_)
-        confirmText_->text = Lang().GetFromFile("Common", "Favourites.AskReplace",
-                                                "Replace \u201c{0}\u201d with the table?",
-                                                {favourites_[askSlot_].Name});
-    if (confirm_) confirm_->SetActive(true);
-    if (saveBtn_) saveBtn_->SetActive(false);
-    if (status_) status_->text.clear();
-    Refresh();
+    BeginAsk(Ask::Replace, static_cast<size_t>(slot), "Favourites.AskReplace",
+             "Replace \u201c{0}\u201d with the table?");
 }
 
 void FavouritesPanel::OnDelete(int slot) {
     if (slot < 0 || static_cast<size_t>(slot) >= favourites_.size()) return;
     Click();
     EndAsk();
-    ask_ = Ask::Delete;
-    askSlot_ = static_cast<size_t>(slot);
+    BeginAsk(Ask::Delete, static_cast<size_t>(slot), "Favourites.AskDelete",
+             "Delete \u201c{0}\u201d?");
+}
+
+void FavouritesPanel::BeginAsk(Ask ask, size_t slot, const char* key, const char* fallback) {
+    ask_ = ask;
+    askSlot_ = slot;
     if (confirmText_)
         confirmText_->text =
-            Lang().GetFromFile("Common", "Favourites.AskDelete", "Delete \u201c{0}\u201d?",
-                               {favourites_[askSlot_].Name});
+            Lang().GetFromFile("Common", key, fallback, {favourites_[askSlot_].Name});
     if (confirm_) confirm_->SetActive(true);
     if (saveBtn_) saveBtn_->SetActive(false);
     if (status_) status_->text.clear();

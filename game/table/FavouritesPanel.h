@@ -71,6 +71,8 @@ class FavouritesPanel : public engine::Component {
     // The stacks on the table; shows the notice and gives nothing when it is empty.
     std::vector<UserAction> TableStacks();
     void Notice(const std::string& text, bool refusal);
+    // Shows the Yes/No question `key` about the favourite in `slot`.
+    void BeginAsk(Ask ask, size_t slot, const char* key, const char* fallback);
     void EndAsk();
     void ListenToBackKey(bool on);
 
