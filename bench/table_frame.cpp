@@ -23,8 +23,8 @@
 // "budget_pct" the mean frame's share of it, "load1" the machine's load average at the end
 // (the machine is shared: figures under load are worse). "kept_pct" is the share of frames
 // whose unchanged start came from the backend's kept texture. P38_BENCH_KEEP=0 draws every
-// call (the frame as it was before the kept texture); P38_BENCH_SHOT=file.png saves a frame
-// of the last spin with the wheel turning.
+// call, P38_BENCH_OWN_TURNS=0 leaves every turn to SDL (both: the frame as it was drawn before
+// either); P38_BENCH_SHOT=file.png saves a frame of the last spin with the wheel turning.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -191,6 +191,10 @@ void BM_TableSpinFrame(benchmark::State& state) {
     const bool keep = !(keepEnv && std::string(keepEnv) == "0");
     backend.SetKeepUnchanged(keep);
     twin.SetKeepUnchanged(keep);
+    const char* turnsEnv = std::getenv("P38_BENCH_OWN_TURNS");
+    const bool ownTurns = !(turnsEnv && std::string(turnsEnv) == "0");
+    backend.SetOwnTurns(ownTurns);
+    twin.SetOwnTurns(ownTurns);
     RecordingRenderer recorder(backend, twin);
     engine::Renderer* r = &recorder;
     engine::UiPass::renderer = r;
@@ -290,7 +294,7 @@ void BM_TableSpinFrame(benchmark::State& state) {
     state.counters["rounds"] = round;
     state.counters["load1"] = LoadAverage();
     state.SetLabel(std::string("PlayScene during a spin (5 stacks), update + offscreen draw") +
-                   (keep ? "" : ", every call drawn"));
+                   (keep ? "" : ", every call drawn") + (ownTurns ? "" : ", SDL turns"));
     engine::UiPass::renderer = nullptr;
 }
 

@@ -55,10 +55,8 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
 void SdlRenderer::ClearCaches() {
     for (auto& [key, p] : pictures_)
         Free(p);
-    for (auto& [key, t] : texts_) {
-        if (t.fill) SDL_DestroyTexture(t.fill);
-        if (t.outline) SDL_DestroyTexture(t.outline);
-    }
+    for (auto& [key, t] : texts_)
+        Free(t);
     pictures_.clear();
     texts_.clear();
     if (kept_) SDL_DestroyTexture(kept_);
@@ -319,8 +317,7 @@ void SdlRenderer::Evict() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextIdleFrames || texts_.size() > kTextCacheLimit) {
-            if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-            if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+            Free(it->second);
             it = texts_.erase(it);
         } else {
             ++it;
@@ -337,11 +334,24 @@ void SdlRenderer::Evict() {
     }
 }
 
+void SdlRenderer::Free(TurnSlot& slot) {
+    if (slot.turned) SDL_DestroyTexture(slot.turned);
+    if (slot.padded) SDL_FreeSurface(slot.padded);
+    slot = {};
+}
+
 void SdlRenderer::Free(PictureTexture& p) {
     if (p.texture) SDL_DestroyTexture(p.texture);
-    if (p.turned) SDL_DestroyTexture(p.turned);
-    if (p.padded) SDL_FreeSurface(p.padded);
+    Free(p.turn);
     p = {};
+}
+
+void SdlRenderer::Free(TextTexture& t) {
+    if (t.fill) SDL_DestroyTexture(t.fill);
+    if (t.outline) SDL_DestroyTexture(t.outline);
+    Free(t.fillTurn);
+    Free(t.outlineTurn);
+    t = {};
 }
 
 SDL_Texture* SdlRenderer::ToTexture(SDL_Surface* surface) {
@@ -435,70 +445,82 @@ void SdlRenderer::RunImage(const ImageDraw& draw) {
         dst.y = std::round(dst.y);
     }
     const SDL_FPoint centre{draw.pivot.x * draw.dst.w, draw.pivot.y * draw.dst.h};
-    // A big picture turned at its own size (the wheel): turned here, then copied unturned.
     const bool whole = src.x == 0 && src.y == 0 && src.w == tex->w && src.h == tex->h;
-    if (software_ && whole && !draw.flipX && !draw.flipY &&
-        std::fmod(std::fabs(draw.rotationDeg), 90.f) != 0 && tex->w * tex->h >= kTurnArea &&
-        std::fabs(dst.w - tex->w) < 1 && std::fabs(dst.h - tex->h) < 1 &&
-        Turn(*picture, *tex, draw, dst, centre)) {
-        LogCopy(tex->texture, &src, dst, draw.rotationDeg, centre, Flip(draw.flipX, draw.flipY),
-                draw.tint, SDL_BLENDMODE_BLEND);
-        if (log_) log_->back().sdlAlone = true;
+    if (draw.rotationDeg != 0 && whole && !draw.flipX && !draw.flipY &&
+        std::fabs(dst.w - tex->w) < 1 && std::fabs(dst.h - tex->h) < 1) {
+        // Turned at its own size: big ones (the wheel) are turned here, then copied unturned.
+        const int width = tex->w;
+        TurnedCopy(
+            tex->texture, tex->turn, [&] { return picturesSource_.Load(*picture, width); }, tex->w,
+            tex->h, dst, centre, draw.rotationDeg, draw.tint, tex->w * tex->h >= kTurnArea);
         return;
     }
     SdlCopy(tex->texture, &src, dst, draw.rotationDeg, centre, Flip(draw.flipX, draw.flipY),
             draw.tint, SDL_BLENDMODE_BLEND);
 }
 
-// False when the picture cannot be turned here (SDL turns it then).
-bool SdlRenderer::Turn(const PictureSource::Picture& picture, PictureTexture& tex,
-                       const ImageDraw& draw, const SDL_FRect& dst, const SDL_FPoint& centre) {
-    if (tex.turnFailed) return false;
-    if (tex.padded == nullptr) {
-        if (SDL_Surface* pixels = picturesSource_.Load(picture, tex.w)) {
-            if (pixels->w == tex.w && pixels->h == tex.h) tex.padded = PaddedCopy(pixels);
-            SDL_FreeSurface(pixels);
+void SdlRenderer::TurnedCopy(SDL_Texture* texture, TurnSlot& slot,
+                             const std::function<SDL_Surface*()>& pixels, int w, int h,
+                             const SDL_FRect& dst, const SDL_FPoint& centre, double angleDeg,
+                             Color tint, bool worthIt) {
+    const bool square = std::fmod(std::fabs(angleDeg), 90.0) == 0;  // SDL turns those cheaply
+    if (software_ && ownTurns_ && worthIt && !square &&
+        TurnCopy(slot, pixels, w, h, dst, centre, angleDeg, tint)) {
+        LogCopy(texture, nullptr, dst, angleDeg, centre, SDL_FLIP_NONE, tint, SDL_BLENDMODE_BLEND);
+        if (log_) log_->back().sdlAlone = true;
+        return;
+    }
+    SdlCopy(texture, nullptr, dst, angleDeg, centre, SDL_FLIP_NONE, tint, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::TurnCopy(TurnSlot& slot, const std::function<SDL_Surface*()>& pixels, int w,
+                           int h, const SDL_FRect& dst, const SDL_FPoint& centre, double angleDeg,
+                           Color tint) {
+    if (slot.failed) return false;
+    if (slot.padded == nullptr) {
+        if (SDL_Surface* made = pixels()) {
+            if (made->w == w && made->h == h) slot.padded = PaddedCopy(made);
+            SDL_FreeSurface(made);
         }
-        const int side = static_cast<int>(std::ceil(std::hypot(tex.w, tex.h))) + 4;
-        if (tex.padded)
-            tex.turned = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, side, side);
-        if (tex.turned == nullptr) {
-            tex.turnFailed = true;
+        const int side = static_cast<int>(std::ceil(std::hypot(w, h))) + 4;
+        if (slot.padded)
+            slot.turned = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, side, side);
+        if (slot.turned == nullptr) {
+            slot.failed = true;
             return false;
         }
-        SDL_SetTextureBlendMode(tex.turned, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(slot.turned, SDL_BLENDMODE_BLEND);
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Rect bounds{0, 0, w, h};
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Rect bounds{0, 0, outW, outH};
     if (clip_) {
         const int x0 = std::max(0, static_cast<int>(std::floor(clip_->x)));
         const int y0 = std::max(0, static_cast<int>(std::floor(clip_->y)));
-        const int x1 = std::min(w, static_cast<int>(std::ceil(clip_->x + clip_->w)));
-        const int y1 = std::min(h, static_cast<int>(std::ceil(clip_->y + clip_->h)));
+        const int x1 = std::min(outW, static_cast<int>(std::ceil(clip_->x + clip_->w)));
+        const int y1 = std::min(outH, static_cast<int>(std::ceil(clip_->y + clip_->h)));
         bounds = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
-    const TurnBox box = TurnedBounds(dst, centre, draw.rotationDeg, bounds);
+    const TurnBox box = TurnedBounds(dst, centre, angleDeg, bounds);
     if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
     // SDL reads the texture when it draws its queue: a second turn in one frame waits for it.
-    if (tex.turnedFrame == frame_) SDL_RenderFlush(renderer_);
-    tex.turnedFrame = frame_;
+    if (slot.frame == frame_) SDL_RenderFlush(renderer_);
+    slot.frame = frame_;
     const SDL_Rect part{0, 0, box.w, box.h};
-    void* pixels = nullptr;
+    void* out = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(tex.turned, &part, &pixels, &pitch) != 0) return false;
-    TurnPicture(tex.padded, dst, centre, draw.rotationDeg, box, static_cast<uint32_t*>(pixels),
-                pitch / 4);
-    SDL_UnlockTexture(tex.turned);
-    SDL_SetTextureColorMod(tex.turned, draw.tint.r, draw.tint.g, draw.tint.b);
-    SDL_SetTextureAlphaMod(tex.turned, draw.tint.a);
+    if (SDL_LockTexture(slot.turned, &part, &out, &pitch) != 0) return false;
+    TurnPicture(slot.padded, dst, centre, angleDeg, box, static_cast<uint32_t*>(out), pitch / 4);
+    SDL_UnlockTexture(slot.turned);
+    SDL_SetTextureColorMod(slot.turned, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(slot.turned, tint.a);
     const SDL_Rect to{box.x, box.y, box.w, box.h};
-    SDL_RenderCopy(renderer_, tex.turned, &part, &to);
+    SDL_RenderCopy(renderer_, slot.turned, &part, &to);
     if (log_) {
         const SDL_FRect toF{static_cast<float>(box.x), static_cast<float>(box.y),
                             static_cast<float>(box.w), static_cast<float>(box.h)};
-        LogCopy(tex.turned, &part, toF, 0, {0, 0}, SDL_FLIP_NONE, draw.tint, SDL_BLENDMODE_BLEND);
+        LogCopy(slot.turned, &part, toF, 0, {0, 0}, SDL_FLIP_NONE, tint, SDL_BLENDMODE_BLEND);
         log_->back().turnedHere = true;
     }
     return true;
@@ -568,12 +590,26 @@ void SdlRenderer::RunText(const TextDraw& draw) {
         const SDL_FPoint centre{pivot.x - ox, pivot.y - oy};
         Color o = *draw.style.outline;
         o.a = static_cast<uint8_t>(o.a * alpha / 255);
-        SdlCopy(tex->outline, nullptr, dst, draw.rotationDeg, centre, SDL_FLIP_NONE, o,
-                SDL_BLENDMODE_BLEND);
+        if (draw.rotationDeg != 0) {
+            TurnedCopy(
+                tex->outline, tex->outlineTurn,
+                [&] { return fonts_.Render(draw.text, draw.style, wrapWidth, true); }, tex->ow,
+                tex->oh, dst, centre, draw.rotationDeg, o, true);
+        } else {
+            SdlCopy(tex->outline, nullptr, dst, 0, centre, SDL_FLIP_NONE, o, SDL_BLENDMODE_BLEND);
+        }
     }
     const SDL_FRect dst{x, y, static_cast<float>(tex->w), static_cast<float>(tex->h)};
     const SDL_FPoint centre{pivot.x - x, pivot.y - y};
-    SdlCopy(tex->fill, nullptr, dst, draw.rotationDeg, centre, SDL_FLIP_NONE, draw.style.color,
+    if (draw.rotationDeg != 0) {
+        // Turned labels (the wheel's numbers) cost SDL a surface each; turned here they do not.
+        TurnedCopy(
+            tex->fill, tex->fillTurn,
+            [&] { return fonts_.Render(draw.text, draw.style, wrapWidth, false); }, tex->w, tex->h,
+            dst, centre, draw.rotationDeg, draw.style.color, true);
+        return;
+    }
+    SdlCopy(tex->fill, nullptr, dst, 0, centre, SDL_FLIP_NONE, draw.style.color,
             SDL_BLENDMODE_BLEND);
 }
 

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,9 @@ class SdlRenderer : public Renderer {
 
     // Keeping the unchanged start of the frame (on by default); off draws every call.
     void SetKeepUnchanged(bool on);
+    // Turning big pictures and turned labels here (see TurnPicture.h; on by default with SDL's
+    // software renderer, which has nothing else); off leaves every turn to SDL.
+    void SetOwnTurns(bool on) { ownTurns_ = on; }
     // Frames whose start was copied from the kept texture, and how many calls it holds now.
     uint64_t FramesFromKept() const { return framesFromKept_; }
     std::size_t KeptCalls() const { return keptValid_ ? keptCount_ : 0; }
@@ -68,15 +72,18 @@ class SdlRenderer : public Renderer {
     void FlushHeld();
 
   private:
+    // A texture turned in software (see TurnPicture.h): its pixels, and the turned ones.
+    struct TurnSlot {
+        SDL_Surface* padded = nullptr;
+        SDL_Texture* turned = nullptr;
+        uint64_t frame = UINT64_MAX;  // the frame it was last turned in
+        bool failed = false;
+    };
     struct PictureTexture {
         SDL_Texture* texture = nullptr;  // null: the picture failed to rasterise
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
-        // Turned in software (see TurnPicture.h): the picture's pixels, and the turned ones.
-        SDL_Surface* padded = nullptr;
-        SDL_Texture* turned = nullptr;
-        uint64_t turnedFrame = UINT64_MAX;
-        bool turnFailed = false;
+        TurnSlot turn;
     };
     struct TextTexture {
         SDL_Texture* fill = nullptr;
@@ -84,6 +91,7 @@ class SdlRenderer : public Renderer {
         int w = 0, h = 0;    // the fill's size
         int ow = 0, oh = 0;  // the outline's size
         uint64_t lastUsed = 0;
+        TurnSlot fillTurn, outlineTurn;
     };
 
     PictureTexture* PictureFor(const std::string& path, const PictureSource::Picture& picture,
@@ -92,8 +100,17 @@ class SdlRenderer : public Renderer {
     SDL_Texture* ToTexture(SDL_Surface* surface);
     void Evict();
     static void Free(PictureTexture& p);
-    bool Turn(const PictureSource::Picture& picture, PictureTexture& tex, const ImageDraw& draw,
-              const SDL_FRect& dst, const SDL_FPoint& centre);
+    static void Free(TextTexture& t);
+    static void Free(TurnSlot& slot);
+    // Draws the texture turned in software: `pixels` makes its w x h pixels the first time.
+    // False when that cannot be done (SDL turns it then).
+    bool TurnCopy(TurnSlot& slot, const std::function<SDL_Surface*()>& pixels, int w, int h,
+                  const SDL_FRect& dst, const SDL_FPoint& centre, double angleDeg, Color tint);
+    // A turned copy of `texture` (the whole of it, w x h, drawn at that size), in software
+    // where that pays, else by SDL.
+    void TurnedCopy(SDL_Texture* texture, TurnSlot& slot,
+                    const std::function<SDL_Surface*()>& pixels, int w, int h, const SDL_FRect& dst,
+                    const SDL_FPoint& centre, double angleDeg, Color tint, bool worthIt);
 
     // Holding back and keeping (see the top of this file).
     void Submit(DrawCall&& call);
@@ -121,6 +138,7 @@ class SdlRenderer : public Renderer {
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // SDL's software renderer: big turned pictures are turned here
+    bool ownTurns_ = true;
     PictureSource picturesSource_;
     FontLibrary fonts_;
     std::unordered_map<std::string, PictureTexture> pictures_;

@@ -118,6 +118,50 @@ TEST_P(TurnPicture, MatchesSdlsOwnTurn) {
     SDL_FreeSurface(target);
 }
 
+// The wheel's numbers: small turned labels with outlines, turned here and by SDL.
+TEST(TurnLabels, LookAsSdlTurnsThem) {
+    const int w = 480, h = 360;
+    engine::OffscreenRenderer ours(w, h, Assets()), sdls(w, h, Assets());
+    sdls.SetOwnTurns(false);
+    for (engine::OffscreenRenderer* r : {&ours, &sdls}) {
+        r->BeginFrame({20, 70, 40, 255});
+        for (int i = 0; i < 38; ++i) {
+            engine::TextDraw t;
+            t.text = std::to_string(i);
+            t.style.font = "Fonts/NotoSansCJK-Bold.ttc";
+            t.style.size = 18;
+            t.style.outline = engine::Color{0, 0, 0, 170};
+            const double a = i * 2 * 3.14159265 / 38;
+            t.box = {static_cast<float>(225 + 150 * std::sin(a)),
+                     static_cast<float>(170 - 150 * std::cos(a)), 30, 20};
+            t.rotationDeg = static_cast<float>(i * 360.0 / 38 + 3.7);
+            r->DrawText(t);
+        }
+        r->EndFrame();
+    }
+    // SDL places turned copies on whole pixels, the engine where they are: compared in 4 x 4
+    // blocks that sub-pixel shift evens out, while a number turned the wrong way or moved
+    // differs in whole blocks.
+    auto block = [&](const SDL_Surface* s, int bx, int by) {
+        int sum = 0;
+        for (int y = by * 4; y < by * 4 + 4; ++y)
+            for (int x = bx * 4; x < bx * 4 + 4; ++x)
+                sum += static_cast<int>(
+                    (static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x] >> 8) & 255);
+        return sum / 16;
+    };
+    int off = 0, ink = 0;
+    for (int by = 0; by < h / 4; ++by) {
+        for (int bx = 0; bx < w / 4; ++bx) {
+            const int a = block(ours.surface(), bx, by), b = block(sdls.surface(), bx, by);
+            ink += b > 90;  // the felt's green is 70
+            off += std::abs(a - b) > 40;
+        }
+    }
+    EXPECT_GT(ink, 200);
+    EXPECT_LT(off, ink / 10) << off << " of " << ink;
+}
+
 INSTANTIATE_TEST_SUITE_P(Angles, TurnPicture, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) {
                              return std::string(param.param.name);
