@@ -20,11 +20,13 @@
 //             turning them itself: the same SDL work, so this is all the engine adds.
 // "frame_ms" is the mean frame, "p99_ms" and "max_ms" the 99th percentile and slowest frame,
 // "over_33ms" the frames over the 33 ms a frame has at 30 fps (goal: none, on two cores),
-// "budget_pct" the mean frame's share of it, "load1" the machine's load average at the end
-// (the machine is shared: figures under load are worse). "kept_pct" is the share of frames
-// whose unchanged start came from the backend's kept texture. P38_BENCH_KEEP=0 draws every
-// call, P38_BENCH_OWN_TURNS=0 leaves every turn to SDL (both: the frame as it was drawn before
-// either); P38_BENCH_SHOT=file.png saves a frame of the last spin with the wheel turning.
+// "budget_pct" the mean frame's share of it, "load1" the machine's load average at the end,
+// "others_on_cores_pct" how busy the cores it ran on ("cores") were with other programs
+// meanwhile and "steal_pct" the time the virtual machine's host took from them (the machine is
+// shared: figures under load are worse). "kept_pct" is the share of frames whose unchanged start
+// came from the backend's kept texture. P38_BENCH_KEEP=0 draws every call, P38_BENCH_OWN_TURNS=0
+// leaves every turn to SDL (both: the frame as it was drawn before either); P38_BENCH_SHOT=file.png
+// saves a frame of the last spin with the wheel turning.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +41,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "bench/TableSession.h"
 #include "engine/app/App.h"
@@ -166,6 +172,42 @@ void ReplayBare(SDL_Renderer* sdl, const std::vector<engine::SdlCall>& calls, bo
     SDL_RenderPresent(sdl);
 }
 
+// Busy and stolen time of the cores this process may run on (bench/run pins it to two), in
+// seconds, and how many they are.
+struct CoreTimes {
+    double busy = 0, steal = 0;
+    int cores = 0;
+};
+CoreTimes PinnedCoreTimes() {
+    CoreTimes t;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return t;
+    std::ifstream in("/proc/stat");
+    std::string name;
+    while (in >> name) {
+        if (name.rfind("cpu", 0) == 0 && name.size() > 3 &&
+            CPU_ISSET(std::atoi(name.c_str() + 3), &allowed)) {
+            ++t.cores;
+            double user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0,
+                   steal = 0;
+            in >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
+            const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+            t.busy += (user + nice + system + irq + softirq) / tick;
+            t.steal += steal / tick;
+        }
+        std::getline(in, name);
+    }
+    return t;
+}
+
+double OwnCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
 double LoadAverage() {
     double load = 0;
     if (FILE* f = std::fopen("/proc/loadavg", "r")) {
@@ -234,6 +276,9 @@ void BM_TableSpinFrame(benchmark::State& state) {
     std::vector<double> took;
     double replayed = 0, bare = 0, bareSame = 0;
     const uint64_t keptBefore = backend.FramesFromKept();
+    const CoreTimes coresBefore = PinnedCoreTimes();
+    const double ownBefore = OwnCpuSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
     std::vector<engine::SdlCall> sdlCalls;
     const char* shot = std::getenv("P38_BENCH_SHOT");
     for (auto _ : state) {
@@ -261,6 +306,10 @@ void BM_TableSpinFrame(benchmark::State& state) {
         if (shot && spinFrame == 45) twin.SaveScreenshot(shot);  // the wheel mid-turn
         ++spinFrame;
     }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    const CoreTimes coresAfter = PinnedCoreTimes();
+    const double own = OwnCpuSeconds() - ownBefore;
     const auto frames = static_cast<double>(took.size());
     double total = 0;
     int over = 0;
@@ -293,6 +342,12 @@ void BM_TableSpinFrame(benchmark::State& state) {
         static_cast<double>(backend.FramesFromKept() - keptBefore) / frames * 100;
     state.counters["rounds"] = round;
     state.counters["load1"] = LoadAverage();
+    // What else ran on the cores it was pinned to meanwhile, and what the host took from them.
+    const double coreSeconds = std::max(1, coresAfter.cores) * wall;
+    state.counters["cores"] = coresAfter.cores;
+    state.counters["others_on_cores_pct"] =
+        std::max(0.0, (coresAfter.busy - coresBefore.busy - own) / coreSeconds * 100);
+    state.counters["steal_pct"] = (coresAfter.steal - coresBefore.steal) / coreSeconds * 100;
     state.SetLabel(std::string("PlayScene during a spin (5 stacks), update + offscreen draw") +
                    (keep ? "" : ", every call drawn") + (ownTurns ? "" : ", SDL turns"));
     engine::UiPass::renderer = nullptr;
