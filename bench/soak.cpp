@@ -15,8 +15,8 @@
 //  - memory flat: peak resident size after all rounds within 10 % of that after 1,000;
 //  - the ledger: the balance equals the balance at the start plus every credit minus every
 //    debit, summed by reason from the ledger's coin reporter, which sees every chip change;
-//  - every reward feature above paid at least once (a soak that never reaches one proves
-//    nothing about it).
+//  - every reward feature above paid at least once, and the favo box gave items too (a soak
+//    that never reaches one proves nothing about it).
 // The counters print the figures, the label each reason's total; a failed check ends the
 // benchmark with an error.
 #include <benchmark/benchmark.h>
@@ -267,6 +267,11 @@ void BM_Soak(benchmark::State& state) {
                                         .FinishCount);
             state.counters["level_ups"] = record.PlayerLevel - startLevel;
             state.counters["box_openings"] = player.boxOpenings;
+            state.counters["box_chip_prizes"] = tally.Count("FavoBoxReward");
+            int64_t itemsFound = 0;  // favo items are won only from the box
+            for (int32_t count : ledger.FavoItemList)
+                itemsFound += count;
+            state.counters["box_items_found"] = static_cast<double>(itemsFound);
             state.counters["gifts"] = player.giftsCollected;
             state.counters["videos"] = player.videosStarted;
             state.counters["menu_visits"] = player.menuVisits;
@@ -293,6 +298,7 @@ void BM_Soak(benchmark::State& state) {
                 if (tally.Count(reason) == 0)
                     problem += std::string(what) + " never paid (" + reason + "); ";
             if (player.boxOpenings == 0) problem += "the favo box was never opened; ";
+            if (itemsFound == 0) problem += "the favo box never gave an item; ";
             if (!problem.empty()) state.SkipWithError(problem.c_str());
         }
         engine::Debugger::RemoveSink(sink);
