@@ -85,9 +85,14 @@ void TurnPicture(const SDL_Surface* padded, const SDL_FRect& dst, SDL_FPoint cen
                 continue;
             }
             const uint32_t* p = src + iv * stride + iu;
+            const uint32_t p00 = p[0], p10 = p[1], p01 = p[stride], p11 = p[stride + 1];
+            if (((p00 | p10 | p01 | p11) >> 24) == 0) {  // clear all round: the corners
+                row[i] = 0;
+                continue;
+            }
             const uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 255;
             const uint32_t fv = (static_cast<uint32_t>(v) >> 8) & 255;
-            row[i] = Lerp(Lerp(p[0], p[1], fu), Lerp(p[stride], p[stride + 1], fu), fv);
+            row[i] = Lerp(Lerp(p00, p10, fu), Lerp(p01, p11, fu), fv);
         }
     }
 }
