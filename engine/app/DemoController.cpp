@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/input/Physics.h"
 #include "engine/tween/Tween.h"

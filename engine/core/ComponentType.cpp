@@ -1,6 +1,7 @@
 #include "engine/core/ComponentType.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 
 #include <cxxabi.h>
 
@@ -17,6 +18,10 @@ std::map<std::string, ComponentType*, std::less<>>& Registry() {
 }
 
 }  // namespace
+
+ComponentType::ComponentType() : fields_(std::make_unique<FieldTable>()) {}
+
+ComponentType::~ComponentType() = default;
 
 std::string ComponentType::DemangledName(const char* mangled) {
     int status = 0;

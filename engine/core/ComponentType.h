@@ -4,23 +4,32 @@
 // initialiser so that layout files can create them:
 //
 //   P38_REGISTER_COMPONENT(AlertPanel);   // in AlertPanel.cpp, inside its namespace
-#include "engine/core/FieldTable.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
 class Component;
+class FieldTable;
 
 struct ComponentType {
+    ComponentType();
+    ~ComponentType();
+    ComponentType(const ComponentType&) = delete;
+    ComponentType& operator=(const ComponentType&) = delete;
+
     std::string name;
     std::function<std::unique_ptr<Component>()> create;  // null for abstract types
-    FieldTable fields;
+
+    // Held by pointer so that headers naming components need not parse the field codecs
+    // (and JSON); include "engine/core/FieldTable.h" to use it.
+    FieldTable& fields() { return *fields_; }
+    const FieldTable& fields() const { return *fields_; }
 
     template <class T>
     static const ComponentType& Of() {
@@ -35,7 +44,7 @@ struct ComponentType {
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
                 t->create = [] { return std::unique_ptr<Component>(new T()); };
             }
-            if constexpr (requires(FieldTable & f) { T::Fields(f); }) T::Fields(t->fields);
+            if constexpr (requires(FieldTable & f) { T::Fields(f); }) T::Fields(t->fields());
             return t;
         }();
         return *type;
@@ -43,6 +52,9 @@ struct ComponentType {
 
     // The type's short name: "engine::Image" → "Image".
     static std::string DemangledName(const char* mangled);
+
+  private:
+    std::unique_ptr<FieldTable> fields_;
 };
 
 class ComponentRegistry {

@@ -1,10 +1,14 @@
 #include "engine/core/Event.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <memory>
 
 namespace engine {
 
@@ -18,16 +22,42 @@ void EventBase::Guarded(const std::function<void()>& f) const {
     World::Guard(owner, "a callback", f);
 }
 
-void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls,
-                           const nlohmann::json& dynamicArg) {
+namespace {
+
+void InvokeWith(EventBase& e, const std::vector<PersistentCall>& calls,
+                const nlohmann::json& dynamicArg) {
     for (const PersistentCall& call : calls) {
         if (call.alive.expired() || !call.target || call.target->destroyed() || !call.method)
             continue;
         Component* target = call.target;
         const MethodBinding* method = call.method;
-        const nlohmann::json& arg = call.arg.is_null() ? dynamicArg : call.arg;
+        const nlohmann::json& arg = call.arg ? *call.arg : dynamicArg;
         e.Guarded([&] { method->invoke(*target, arg); });
     }
+}
+
+}  // namespace
+
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls) {
+    InvokeWith(e, calls, nlohmann::json());
+}
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls, bool value) {
+    InvokeWith(e, calls, nlohmann::json(value));
+}
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls,
+                           std::int64_t value) {
+    InvokeWith(e, calls, nlohmann::json(value));
+}
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls,
+                           std::uint64_t value) {
+    InvokeWith(e, calls, nlohmann::json(value));
+}
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls, double value) {
+    InvokeWith(e, calls, nlohmann::json(value));
+}
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls,
+                           const std::string& value) {
+    InvokeWith(e, calls, nlohmann::json(value));
 }
 
 namespace {
@@ -40,8 +70,11 @@ void LoadOne(std::vector<PersistentCall>& out, size_t index, std::string target,
         Node* n = resolve(target);
         for (const auto& c : n->components()) {
             if (!component.empty() && c->typeName() != component) continue;
-            if (const MethodBinding* m = c->type().fields.FindMethod(method)) {
-                out[index] = PersistentCall{c.get(), c->lifeToken(), m, arg};
+            if (const MethodBinding* m = c->type().fields().FindMethod(method)) {
+                // A null "arg" means the event's own value, as if none were written.
+                out[index] = PersistentCall{
+                    c.get(), c->lifeToken(), m,
+                    arg.is_null() ? nullptr : std::make_shared<const nlohmann::json>(arg)};
                 return;
             }
         }

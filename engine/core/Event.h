@@ -7,22 +7,28 @@
 // In a layout:  "onClick": [{"target": "Canvas", "method": "OnBaseClick", "arg": 7}]
 //               "onClick": "Canvas:OnBetClick"          (shorthand, no argument)
 // "target" is a node path from the top of the file; "component" may name the type when
-// several components on the node have the method.
-#include "engine/core/FieldTable.h"
+// several components on the node have the method. Reading and copying these calls lives with
+// the field codecs (FieldTable.h), so this header stays free of JSON parsing.
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
+class Component;
+struct MethodBinding;
+
 struct PersistentCall {
     Component* target = nullptr;
     std::weak_ptr<char> alive;  // the target's life token
     const MethodBinding* method = nullptr;
-    nlohmann::json arg;  // null: the event's own value (if any)
+    std::shared_ptr<const nlohmann::json> arg;  // null: the event's own value (if any)
 };
 
 class EventBase {
@@ -48,6 +54,44 @@ class EventBase {
     int nextId_ = 1;
 };
 
+// Runs the layout's calls; a call without its own "arg" gets the event's value (none, or the
+// one bool, number or string the event carries).
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls);
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls, bool value);
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls,
+                           std::int64_t value);
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls,
+                           std::uint64_t value);
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls, double value);
+void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls,
+                           const std::string& value);
+
+template <class T>
+inline constexpr bool kEventValueUnsupported = false;
+
+// An event's single value as a layout call receives it (JSON's own number kinds).
+template <class A>
+auto EventValue(const A& a) {
+    using T = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<T, bool>) {
+        return a;
+    } else if constexpr (std::is_enum_v<T>) {
+        return EventValue(static_cast<std::underlying_type_t<T>>(a));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        return static_cast<std::int64_t>(a);
+    } else if constexpr (std::is_integral_v<T>) {
+        return static_cast<std::uint64_t>(a);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return static_cast<double>(a);
+    } else if constexpr (std::is_convertible_v<const A&, std::string>) {
+        return std::string(a);
+    } else {
+        static_assert(
+            kEventValueUnsupported<T>,
+            "an event with one value passes a bool, a number or a string to layout calls");
+    }
+}
+
 template <class... Args>
 class Event : public EventBase {
   public:
@@ -61,40 +105,25 @@ class Event : public EventBase {
     }
 
     void Invoke(Args... args) {
-        nlohmann::json dynamicArg;
-        if constexpr (sizeof...(Args) == 1) dynamicArg = nlohmann::json(args...);
+        if constexpr (sizeof...(Args) == 1) {
+            const auto value = EventValue(args...);  // taken before listeners run
+            RunListeners(args...);
+            const auto calls = persistent;
+            InvokePersistentCalls(*this, calls, value);
+        } else {
+            RunListeners(args...);
+            const auto calls = persistent;
+            InvokePersistentCalls(*this, calls);
+        }
+    }
+
+  private:
+    void RunListeners(Args&... args) {
         const auto snapshot = listeners_;  // listeners may change the list while they run
         for (const auto& l : snapshot) {
             auto fn = std::static_pointer_cast<Fn>(l.fn);
             Guarded([&] { (*fn)(args...); });
         }
-        InvokePersistent(dynamicArg);
-    }
-
-  private:
-    void InvokePersistent(const nlohmann::json& dynamicArg);
-};
-
-void InvokePersistentCalls(EventBase& e, const std::vector<PersistentCall>& calls,
-                           const nlohmann::json& dynamicArg);
-void LoadPersistentCalls(std::vector<PersistentCall>& out, const nlohmann::json& j,
-                         LoadContext& ctx);
-void CopyPersistentCalls(const std::vector<PersistentCall>& src, std::vector<PersistentCall>& dst,
-                         const CloneMap& map);
-
-template <class... Args>
-void Event<Args...>::InvokePersistent(const nlohmann::json& dynamicArg) {
-    const auto calls = persistent;
-    InvokePersistentCalls(*this, calls, dynamicArg);
-}
-
-template <class... Args>
-struct FieldCodec<Event<Args...>> {
-    static void Load(Event<Args...>& m, const nlohmann::json& j, LoadContext& ctx) {
-        LoadPersistentCalls(m.persistent, j, ctx);
-    }
-    static void Copy(const Event<Args...>& src, Event<Args...>& dst, const CloneMap& map) {
-        CopyPersistentCalls(src.persistent, dst.persistent, map);
     }
 };
 

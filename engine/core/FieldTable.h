@@ -19,6 +19,7 @@
 // EnumNames<E> is specialised), Node*, pointers to components, Event<...>, and std::vector of
 // any of these. Cloning copies exactly the registered fields; other members start at their
 // defaults in the copy.
+#include "engine/core/EnumNames.h"
 #include "engine/core/LayoutError.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -39,13 +40,9 @@ namespace engine {
 
 class Node;
 class Component;
-
-// Names for an enum's values in layout files: specialise with
-//   template <> struct engine::EnumNames<MyEnum> {
-//       static constexpr std::string_view names[] = {"A", "B"};   // values 0, 1, ...
-//   };
-template <class E>
-struct EnumNames;
+struct PersistentCall;
+template <class... Args>
+class Event;
 
 // Where a value is being read (for error messages) and how references are resolved: the
 // loader resolves node paths once the whole file's tree exists.
@@ -206,6 +203,22 @@ struct FieldCodec<std::vector<X>> {
         dst.resize(src.size());
         for (size_t i = 0; i < src.size(); ++i)
             FieldCodec<X>::Copy(src[i], dst[i], map);
+    }
+};
+
+// Event fields: the layout's calls (see Event.h).
+void LoadPersistentCalls(std::vector<PersistentCall>& out, const nlohmann::json& j,
+                         LoadContext& ctx);
+void CopyPersistentCalls(const std::vector<PersistentCall>& src, std::vector<PersistentCall>& dst,
+                         const CloneMap& map);
+
+template <class... Args>
+struct FieldCodec<Event<Args...>> {
+    static void Load(Event<Args...>& m, const nlohmann::json& j, LoadContext& ctx) {
+        LoadPersistentCalls(m.persistent, j, ctx);
+    }
+    static void Copy(const Event<Args...>& src, Event<Args...>& dst, const CloneMap& map) {
+        CopyPersistentCalls(src.persistent, dst.persistent, map);
     }
 };
 

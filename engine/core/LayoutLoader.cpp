@@ -201,7 +201,7 @@ class LayoutBuilder final : public LoadContext {
                 if (!fields.is_object()) Fail("expected an object of fields");
                 for (const auto& [key, value] : fields.items()) {
                     field_ = key;
-                    const FieldBinding* f = c->type().fields.FindField(key);
+                    const FieldBinding* f = c->type().fields().FindField(key);
                     if (!f) Fail("unknown field");
                     f->load(*c, value, *this);
                 }
@@ -233,7 +233,7 @@ class LayoutBuilder final : public LoadContext {
                 enabled = value.get<bool>();
                 continue;
             }
-            const FieldBinding* f = type->fields.FindField(key);
+            const FieldBinding* f = type->fields().FindField(key);
             if (!f) Fail("unknown field");
             f->load(*raw, value, *this);
         }

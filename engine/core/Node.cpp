@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/NodeAccess.h"
 #include "engine/core/World.h"
 
@@ -241,7 +242,7 @@ Node* Instantiate(const Node& original, Node* parent, bool worldPositionStays) {
     std::vector<std::pair<const Component*, Component*>> comps;
     auto copy = CopyTree(original, map, comps);
     for (auto& [src, dst] : comps) {
-        for (const FieldBinding& f : src->type().fields.fields()) {
+        for (const FieldBinding& f : src->type().fields().fields()) {
             try {
                 f.copy(*src, *dst, map);
             } catch (const std::exception& e) {

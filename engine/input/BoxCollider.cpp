@@ -1,5 +1,6 @@
 #include "engine/input/BoxCollider.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 
 namespace engine {

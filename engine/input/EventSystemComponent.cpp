@@ -1,5 +1,6 @@
 #include "engine/input/EventSystemComponent.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/input/EventSystem.h"
 
 #include <algorithm>

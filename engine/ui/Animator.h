@@ -16,6 +16,7 @@
 //    "If"}]},
 //                    {"from": "shine", "to": "idle", "exitTime": true}]}
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 
 #include <map>
 #include <string>

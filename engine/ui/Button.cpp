@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/FieldTable.h"
+
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData&) {

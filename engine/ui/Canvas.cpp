@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/FieldTable.h"
+
 namespace engine {
 
 void CanvasGroup::Fields(FieldTable& f) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 

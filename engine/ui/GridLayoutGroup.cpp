@@ -1,5 +1,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 // node's width. fitContent makes the node as large as the grid (the content of a scroll
 // view), growing down (and right) from its top-left.
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/LayoutController.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/UiPass.h"
 

@@ -3,6 +3,7 @@
 // tinted by its colour. Without a sprite it is a plain rectangle of its colour. Filled images
 // show only `fillAmount` of the picture, from the left (or right) or from the bottom (or top):
 // progress bars. preserveAspect fits the picture inside the rectangle without stretching.
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>

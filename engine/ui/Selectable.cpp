@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"

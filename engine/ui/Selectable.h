@@ -5,7 +5,9 @@
 // disabledSprite replace the picture; empty keeps it). Inside a CanvasGroup with interactable
 // false it does not react either.
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 

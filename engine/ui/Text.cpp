@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/UiPass.h"
 

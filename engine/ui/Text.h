@@ -2,6 +2,7 @@
 // A text in the node's rectangle: TrueType font by resource path, pixel size in layout units
 // (scaled with the canvas), colour, alignment in the box, optional outline, wrapping to the
 // box width. Not a raycast target unless asked (labels should not block the pointer).
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/SingleInstance.h"
+#include "game/device/AudioClipField.h"
 #include "game/device/AudioSource.h"
 #include "game/shell/GameDataManager.h"
 

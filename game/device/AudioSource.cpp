@@ -4,6 +4,7 @@
 
 #include "engine/app/App.h"
 #include "engine/audio/AudioPlayer.h"
+#include "game/device/AudioClipField.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/device/ComfortLook.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ComfortSettings.h"

@@ -1,6 +1,7 @@
 #include "game/device/FontHelper.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 

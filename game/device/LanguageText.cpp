@@ -1,5 +1,6 @@
 #include "game/device/LanguageText.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Text.h"
 #include "game/device/LanguageService.h"
 

@@ -2,7 +2,7 @@
 // The two looks of the game's labels; FontHelper gives each its font.
 #include <string_view>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/EnumNames.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Time.h"
 #include "game/effects/Bezier.h"
 #include "game/effects/EffectRandom.h"

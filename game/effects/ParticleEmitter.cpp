@@ -1,5 +1,6 @@
 #include "game/effects/ParticleEmitter.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "game/effects/ParticlesChipCollect.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "game/device/AudioManager.h"

@@ -1,5 +1,6 @@
 #include "game/effects/ScaleEffect.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/tween/NodeTweens.h"
 
 namespace game {

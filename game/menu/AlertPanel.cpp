@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Text.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/XmlConfigManager.h"

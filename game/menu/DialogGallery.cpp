@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/device/AudioManager.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/tween/NodeTweens.h"
@@ -25,7 +26,7 @@ void SetButtonEnable(engine::Node* node, bool enable) {
     if (!node) return;
     for (const auto& c : node->components()) {
         if (c->destroyed()) continue;
-        if (const auto* m = c->type().fields.FindMethod("SetButtonEnable")) {
+        if (const auto* m = c->type().fields().FindMethod("SetButtonEnable")) {
             m->invoke(*c, nlohmann::json(enable));
             return;
         }

@@ -1,5 +1,6 @@
 #include "game/menu/MessagePanel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Text.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/menu/MoreGameItem.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/ScrollRect.h"

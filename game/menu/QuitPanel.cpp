@@ -1,6 +1,7 @@
 #include "game/menu/QuitPanel.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/device/AppQuit.h"
 #include "engine/device/UrlOpener.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"

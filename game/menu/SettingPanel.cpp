@@ -1,5 +1,6 @@
 #include "game/menu/SettingPanel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "game/monetise/BaseVideoAdController.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/monetise/VideoTipsPanel.h"

@@ -1,5 +1,6 @@
 #include "game/monetise/MenuVideoAdController.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Time.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/monetise/VungleHelper.h"

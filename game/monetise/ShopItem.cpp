@@ -1,6 +1,7 @@
 #include "game/monetise/ShopItem.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Text.h"
 #include "game/menu/DialogPanel.h"
 #include "game/monetise/GroupedNumber.h"

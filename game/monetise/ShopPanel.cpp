@@ -1,6 +1,7 @@
 #include "game/monetise/ShopPanel.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/device/AudioManager.h"
 #include "game/monetise/IAPHelper.h"

@@ -1,5 +1,6 @@
 #include "game/monetise/ShopVideoAdController.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "game/menu/DialogPanel.h"

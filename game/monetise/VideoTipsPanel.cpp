@@ -1,5 +1,6 @@
 #include "game/monetise/VideoTipsPanel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/effects/ParticlesChipAdCollect.h"

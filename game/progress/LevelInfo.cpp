@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"

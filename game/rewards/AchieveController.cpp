@@ -1,5 +1,6 @@
 #include "game/rewards/AchieveController.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/AchievementRules.h"

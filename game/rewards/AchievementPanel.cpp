@@ -1,5 +1,6 @@
 #include "game/rewards/AchievementPanel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "game/device/BackKeyManager.h"

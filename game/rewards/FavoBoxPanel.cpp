@@ -1,6 +1,7 @@
 #include "game/rewards/FavoBoxPanel.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"

@@ -1,5 +1,6 @@
 #include "game/rewards/FavoGroupFinishPanel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/NodeTweens.h"

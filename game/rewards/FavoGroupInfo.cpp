@@ -1,5 +1,6 @@
 #include "game/rewards/FavoGroupInfo.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/Tombstone.h"

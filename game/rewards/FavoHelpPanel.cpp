@@ -1,5 +1,6 @@
 #include "game/rewards/FavoHelpPanel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

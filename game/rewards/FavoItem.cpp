@@ -1,5 +1,6 @@
 #include "game/rewards/FavoItem.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "game/rewards/GiftBoxPanel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #include "game/shell/RecordSummary.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/shell/GameDataManager.h"

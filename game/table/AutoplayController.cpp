@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"

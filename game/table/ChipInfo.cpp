@@ -1,5 +1,6 @@
 #include "game/table/ChipInfo.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "game/device/AudioManager.h"

@@ -1,5 +1,6 @@
 #include "game/table/DragCorrector.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Screen.h"
 #include "engine/input/EventSystem.h"
 

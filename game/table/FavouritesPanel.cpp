@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

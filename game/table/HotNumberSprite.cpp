@@ -1,5 +1,6 @@
 #include "game/table/HotNumberSprite.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/DialogPanel.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 
 namespace game {
@@ -24,7 +25,7 @@ bool CallNodeMethod(engine::Node* node, std::string_view method, const nlohmann:
     if (node == nullptr) return false;
     for (const auto& c : node->components()) {
         if (c->destroyed()) continue;
-        if (const auto* m = c->type().fields.FindMethod(method)) {
+        if (const auto* m = c->type().fields().FindMethod(method)) {
             m->invoke(*c, arg);
             return true;
         }
@@ -36,7 +37,7 @@ bool SetNodeBoolField(engine::Node* node, std::string_view field, bool value) {
     if (node == nullptr) return false;
     for (const auto& c : node->components()) {
         if (c->destroyed()) continue;
-        if (const auto* f = c->type().fields.FindField(field)) {
+        if (const auto* f = c->type().fields().FindField(field)) {
             PlainContext ctx(c->Describe() + "." + std::string(field));
             f->load(*c, nlohmann::json(value), ctx);
             return true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/table/PayTableItem.h"

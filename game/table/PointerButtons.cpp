@@ -1,6 +1,7 @@
 // The small pointer handlers of the table: press, release and drag feedback.
 #include "engine/core/Node.h"
 #include "engine/input/PointerEventData.h"
+#include "game/device/AudioClipField.h"
 #include "game/device/AudioManager.h"
 #include "game/table/Button_Drag.h"
 #include "game/table/Button_Press.h"

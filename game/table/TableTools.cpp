@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "game/device/AudioManager.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/NodeTweens.h"

@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Debugger.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/input/BoxCollider.h"

@@ -2,6 +2,7 @@
 // Small components the engine tests build layouts and scenes from.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 
 #include <stdexcept>
