@@ -87,6 +87,10 @@ class RecordingRenderer final : public engine::Renderer {
     int Height() const override { return real_.Height(); }
     void BeginFrame(engine::Color clear) override { real_.BeginFrame(clear); }
     void EndFrame() override { real_.EndFrame(); }
+    void Prepare(const std::string& path, engine::SizeF drawn) override {
+        real_.Prepare(path, drawn);
+        twin_.Prepare(path, drawn);
+    }
     void DrawImage(const engine::ImageDraw& d) override {
         if (recording) calls.push_back({0, d, {}, {}, {}, {}});
         real_.DrawImage(d);

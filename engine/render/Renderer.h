@@ -97,6 +97,10 @@ class Renderer {
     virtual SizeF MeasureText(const std::string& text, const TextStyle& style,
                               float wrapWidth = 0) = 0;
 
+    // Makes a picture ready for its first draw at `drawn` size (pixels) and keeps it as long as
+    // the renderer lives: for a big picture that must not cost a frame when it first shows.
+    virtual void Prepare(const std::string& /*path*/, SizeF /*drawn*/) {}
+
     // Writes the last finished frame as a PNG. False (and a logged error) when this backend has
     // no pixels (null) or the file cannot be written.
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;

@@ -28,6 +28,17 @@ int RasterWidth(float width) {
     return std::min((w + step - 1) / step * step, kMaxRaster);
 }
 
+// Rasterise so that both drawn sides are covered; the other side is scaled down.
+float WantedWidth(const PictureSource::Picture& picture, float drawnW, float drawnH) {
+    const float scale = std::max(drawnW / picture.natural.w, drawnH / picture.natural.h);
+    return picture.natural.w * scale;
+}
+
+int ExactWidth(const PictureSource::Picture& picture, float drawnW, float drawnH) {
+    return std::clamp(static_cast<int>(std::lround(WantedWidth(picture, drawnW, drawnH))), 1,
+                      kMaxRaster);
+}
+
 SDL_RendererFlip Flip(bool x, bool y) {
     int flip = SDL_FLIP_NONE;
     if (x) flip |= SDL_FLIP_HORIZONTAL;
@@ -325,7 +336,7 @@ void SdlRenderer::Evict() {
     }
     std::erase_if(exactAsked_, [this](const auto& entry) { return entry.second + 2 < frame_; });
     for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (frame_ - it->second.lastUsed > kPictureIdleFrames) {
+        if (frame_ - it->second.lastUsed > kPictureIdleFrames && !it->second.prepared) {
             Free(it->second);
             it = pictures_.erase(it);
         } else {
@@ -373,13 +384,11 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
     int width = 0;
     std::string key = path;
     if (picture.svg) {
-        // Rasterise so that both drawn sides are covered; the other side is scaled down.
-        const float scale = std::max(drawnW / picture.natural.w, drawnH / picture.natural.h);
-        const float wanted = picture.natural.w * scale;
+        const float wanted = WantedWidth(picture, drawnW, drawnH);
         // A picture drawn at the same size as in the last frame, or not drawn lately at all
         // (a single screenshot), gets a raster of exactly that size, pixel for pixel; one whose
         // size is animating uses the rounded-up steps.
-        const int exact = std::clamp(static_cast<int>(std::lround(wanted)), 1, kMaxRaster);
+        const int exact = ExactWidth(picture, drawnW, drawnH);
         std::string exactKey = key + '=' + std::to_string(exact);
         const auto [asked, fresh] = exactAsked_.try_emplace(exactKey, frame_);
         const bool steady = !fresh && asked->second + 1 == frame_;
@@ -390,6 +399,10 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
         if (steady || firstSight || pictures_.count(exactKey)) {
             width = exact;
             key = std::move(exactKey);
+        } else if (const std::string* larger = RasterFrom(path, wanted)) {
+            // A size in motion is drawn from a raster it already has, scaled down a little,
+            // rather than costing a new raster now.
+            key = *larger;
         } else {
             width = RasterWidth(wanted);
             key += '@' + std::to_string(width);
@@ -405,6 +418,42 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
     it->second.lastUsed = frame_;
     if (collectKeys_) keptKeys_.emplace_back(false, it->first);
     return &it->second;
+}
+
+const std::string* SdlRenderer::RasterFrom(const std::string& path, float wanted) const {
+    const std::string* best = nullptr;
+    int bestW = 0;
+    for (const auto& [key, entry] : pictures_) {
+        if (entry.texture == nullptr || key.size() <= path.size() ||
+            key.compare(0, path.size(), path) != 0 ||
+            (key[path.size()] != '=' && key[path.size()] != '@'))
+            continue;
+        if (entry.w < wanted || entry.w > 2 * wanted || (best && entry.w >= bestW)) continue;
+        best = &key;
+        bestW = entry.w;
+    }
+    return best;
+}
+
+void SdlRenderer::Prepare(const std::string& path, SizeF drawn) {
+    if (renderer_ == nullptr || drawn.w <= 0 || drawn.h <= 0) return;
+    const PictureSource::Picture* picture = picturesSource_.Find(path);
+    if (picture == nullptr) return;
+    // The key and raster a first draw at this size asks for (see PictureFor).
+    int width = 0;
+    std::string key = path;
+    if (picture->svg) {
+        width = ExactWidth(*picture, drawn.w, drawn.h);
+        key += '=' + std::to_string(width);
+    }
+    auto [it, added] = pictures_.try_emplace(std::move(key));
+    if (added) {
+        it->second.texture = ToTexture(picturesSource_.Load(*picture, width));
+        if (it->second.texture)
+            SDL_QueryTexture(it->second.texture, nullptr, nullptr, &it->second.w, &it->second.h);
+    }
+    it->second.prepared = true;
+    it->second.lastUsed = frame_;
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& draw) {

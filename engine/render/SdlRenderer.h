@@ -41,6 +41,7 @@ class SdlRenderer : public Renderer {
     SizeF ImageSize(const std::string& path) override;
     SizeF MeasureText(const std::string& text, const TextStyle& style,
                       float wrapWidth = 0) override;
+    void Prepare(const std::string& path, SizeF drawn) override;
 
     // Cached textures, for tests and the frame benchmark.
     std::size_t CachedPictureCount() const { return pictures_.size(); }
@@ -83,6 +84,7 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;  // null: the picture failed to rasterise
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        bool prepared = false;  // asked for ahead of use: never evicted
         TurnSlot turn;
     };
     struct TextTexture {
@@ -94,6 +96,9 @@ class SdlRenderer : public Renderer {
         TurnSlot fillTurn, outlineTurn;
     };
 
+    // A raster of `path` already made, at least `wanted` wide and at most twice that, the
+    // narrowest such; null when there is none.
+    const std::string* RasterFrom(const std::string& path, float wanted) const;
     PictureTexture* PictureFor(const std::string& path, const PictureSource::Picture& picture,
                                float drawnW, float drawnH);
     TextTexture* TextFor(const TextDraw& draw, int wrapWidth);

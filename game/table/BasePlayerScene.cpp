@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 #include "game/device/AudioManager.h"
 #include "game/device/AudioSource.h"
 #include "game/device/BackKeyManager.h"
@@ -251,6 +252,13 @@ void BasePlayerScene::Init() {
         if (engine::Node* t = spinResult->FindChild("Text"))
             spinResultText = t->GetComponent<engine::Text>();
         spinResultImage = spinResult->GetComponent<engine::Image>();
+        // The label first shows at four times its size: its raster is made now, so that the
+        // result's first frame costs no more than any other.
+        if (spinResultImage && engine::UiPass::renderer) {
+            const engine::Rect shown = spinResult->rect().ScreenRect();
+            engine::UiPass::renderer->Prepare(spinResultImage->sprite,
+                                              {shown.width * 4, shown.height * 4});
+        }
         spinResult->SetActive(false);
     }
     // 11. The not-enough tip sits in the tray; the total text.

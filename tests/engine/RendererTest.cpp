@@ -540,3 +540,41 @@ TEST_F(Rendering, AGrowingSvgIsRasterisedAtAFewSizesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A result sign: prepared at four times its size, then shrinking to its own size and resting.
+TEST_F(Rendering, APreparedPictureIsReadyAtItsFirstDrawKeptIdleAndShrinksWithoutNewRasters) {
+    engine::OffscreenRenderer r(400, 200, dir_.string());
+    ImageDraw d;
+    d.path = "Textures/quarters";
+    r.Prepare(d.path, {400, 200});
+    EXPECT_EQ(r.CachedPictureCount(), 1u);
+    // Long idle: other pictures would be dropped by now.
+    for (int frame = 0; frame < 1200; ++frame) {
+        r.BeginFrame(kBlack);
+        r.EndFrame();
+    }
+    ASSERT_EQ(r.CachedPictureCount(), 1u);
+    // Shrinking from 400 to 200 wide draws from the prepared raster: no new one is made.
+    for (int frame = 0; frame <= 20; ++frame) {
+        r.BeginFrame(kBlack);
+        const float scale = 4 - 2 * static_cast<float>(frame) / 20;
+        d.dst = {0, 0, 100 * scale, 50 * scale};
+        r.DrawImage(d);
+        r.EndFrame();
+    }
+    EXPECT_EQ(r.CachedPictureCount(), 1u);
+    // Further down it is more than twice the size asked for: a new raster, then its own size.
+    for (int frame = 0; frame <= 20; ++frame) {
+        r.BeginFrame(kBlack);
+        const float scale = 2 - static_cast<float>(frame) / 20;
+        d.dst = {0, 0, 100 * scale, 50 * scale};
+        r.DrawImage(d);
+        r.EndFrame();
+    }
+    EXPECT_GE(r.CachedPictureCount(), 2u);
+    EXPECT_LE(r.CachedPictureCount(), 5u);
+}
+
+}  // namespace
