@@ -91,6 +91,10 @@ class RecordingRenderer final : public engine::Renderer {
         real_.Prepare(path, drawn);
         twin_.Prepare(path, drawn);
     }
+    void PrepareText(const engine::TextStyle& style, const std::string& sample) override {
+        real_.PrepareText(style, sample);
+        twin_.PrepareText(style, sample);
+    }
     void DrawImage(const engine::ImageDraw& d) override {
         if (recording) calls.push_back({0, d, {}, {}, {}, {}});
         real_.DrawImage(d);

@@ -119,11 +119,22 @@ SizeF FontLibrary::Measure(const std::string& text, const TextStyle& style, int 
     return size;
 }
 
+void FontLibrary::Keep(const TextStyle& style, const std::string& sample) {
+    const int outline = style.outline ? std::max(style.outlineWidth, 1) : -1;
+    for (const int width : {0, outline}) {
+        if (width < 0 || Open(style.font, style.size, width) == nullptr) continue;
+        const std::string key = style.font + '|' + std::to_string(std::min(style.size, 1000)) +
+                                '|' + std::to_string(width);
+        if (auto it = fonts_.find(key); it != fonts_.end()) it->second.kept = true;
+        if (SDL_Surface* s = Render(sample, style, 0, width > 0)) SDL_FreeSurface(s);
+    }
+}
+
 void FontLibrary::EndFrame() {
     ++frame_;
     if (frame_ % 300 != 0) return;
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (frame_ - it->second.lastUsed > kFontIdleFrames) {
+        if (frame_ - it->second.lastUsed > kFontIdleFrames && !it->second.kept) {
             TTF_CloseFont(it->second.font);
             it = fonts_.erase(it);
         } else {

@@ -28,6 +28,10 @@ class FontLibrary {
                         bool outline);
     // Size of the text without its outline.
     SizeF Measure(const std::string& text, const TextStyle& style, int wrapWidth);
+    // Opens the style's font (and its outline) and renders `sample` once so that its glyphs
+    // are cached, and keeps both open: for a big text that must not cost a frame when it
+    // first shows.
+    void Keep(const TextStyle& style, const std::string& sample);
     // Called once per frame: closes fonts unused for a while.
     void EndFrame();
 
@@ -37,6 +41,7 @@ class FontLibrary {
     struct Entry {
         TTF_Font* font = nullptr;
         uint64_t lastUsed = 0;
+        bool kept = false;
     };
     std::string root_;
     bool ready_ = false;

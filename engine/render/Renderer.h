@@ -100,6 +100,8 @@ class Renderer {
     // Makes a picture ready for its first draw at `drawn` size (pixels) and keeps it as long as
     // the renderer lives: for a big picture that must not cost a frame when it first shows.
     virtual void Prepare(const std::string& /*path*/, SizeF /*drawn*/) {}
+    // The same for a text style: its font opened and kept, the glyphs of `sample` made.
+    virtual void PrepareText(const TextStyle& /*style*/, const std::string& /*sample*/) {}
 
     // Writes the last finished frame as a PNG. False (and a logged error) when this backend has
     // no pixels (null) or the file cannot be written.

@@ -42,6 +42,9 @@ class SdlRenderer : public Renderer {
     SizeF MeasureText(const std::string& text, const TextStyle& style,
                       float wrapWidth = 0) override;
     void Prepare(const std::string& path, SizeF drawn) override;
+    void PrepareText(const TextStyle& style, const std::string& sample) override {
+        fonts_.Keep(style, sample);
+    }
 
     // Cached textures, for tests and the frame benchmark.
     std::size_t CachedPictureCount() const { return pictures_.size(); }

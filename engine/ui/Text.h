@@ -46,11 +46,11 @@ class Text : public Graphic {
     // The size the text needs in layout units (on one line, or wrapped to the box width).
     Vector2 PreferredSize() const;
 
+    // The style it is drawn with at `scale` screen pixels per layout unit.
+    TextStyle Style(float scale) const;
+
     void Draw(UiDrawContext& ctx) override;
     static void Fields(FieldTable& f);
-
-  private:
-    TextStyle Style(float scale) const;
 };
 
 }  // namespace engine

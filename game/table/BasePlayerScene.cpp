@@ -252,12 +252,23 @@ void BasePlayerScene::Init() {
         if (engine::Node* t = spinResult->FindChild("Text"))
             spinResultText = t->GetComponent<engine::Text>();
         spinResultImage = spinResult->GetComponent<engine::Image>();
-        // The label first shows at four times its size: its raster is made now, so that the
-        // result's first frame costs no more than any other.
-        if (spinResultImage && engine::UiPass::renderer) {
-            const engine::Rect shown = spinResult->rect().ScreenRect();
-            engine::UiPass::renderer->Prepare(spinResultImage->sprite,
-                                              {shown.width * 4, shown.height * 4});
+        // The label and its number first show at four times their size: their raster and
+        // font are made now, so that the result's first frame costs no more than any other.
+        if (engine::Renderer* r = engine::UiPass::renderer) {
+            if (spinResultImage) {
+                const engine::Rect shown = spinResult->rect().ScreenRect();
+                r->Prepare(spinResultImage->sprite, {shown.width * 4, shown.height * 4});
+            }
+            if (spinResultText && spinResultText->rect().rect().height > 0) {
+                const float scale = spinResultText->rect().ScreenRect().height /
+                                    spinResultText->rect().rect().height;
+                r->PrepareText(spinResultText->Style(4 * scale), "0123456789");
+            }
+            // The spin button turns grey in that same frame.
+            if (SpinBtn && !SpinBtn->disabledSprite.empty()) {
+                const engine::Rect button = SpinBtn->rect().ScreenRect();
+                r->Prepare(SpinBtn->disabledSprite, {button.width, button.height});
+            }
         }
         spinResult->SetActive(false);
     }
