@@ -8,7 +8,6 @@
 // the durable commits are the floor.
 #include <benchmark/benchmark.h>
 #include <bzlib.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareSqlite.h"
 #include "engine/codec/Uuid.h"
 #include "engine/core/Debugger.h"
 #include "engine/store/KeyValueStore.h"
@@ -69,20 +69,7 @@ std::unique_ptr<game::GameData> FullRecord() {
 // commit per value, as the store makes them.
 class Bare {
   public:
-    explicit Bare(const fs::path& file) {
-        sqlite3_open(file.c_str(), &db_);
-        sqlite3_exec(
-            db_,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
-            nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
-                           &insert_, nullptr);
-    }
-    ~Bare() {
-        sqlite3_finalize(insert_);
-        sqlite3_close(db_);
-    }
+    explicit Bare(const fs::path& file) : sqlite_(file) {}
     size_t Compress(const std::string& xml) {
         std::vector<char> out(xml.size() + xml.size() / 100 + 600);
         auto n = static_cast<unsigned>(out.size());
@@ -90,18 +77,10 @@ class Bare {
                                  static_cast<unsigned>(xml.size()), 9, 0, 0);
         return n;
     }
-    void Commit(const std::string& key, const std::string& value) {
-        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(insert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        sqlite3_step(insert_);
-        sqlite3_reset(insert_);
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    }
+    void Commit(const std::string& key, const std::string& value) { sqlite_.Write(key, value); }
 
   private:
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;
+    BareSqlite sqlite_;
 };
 
 void BM_SaveData(benchmark::State& state) {

@@ -4,13 +4,13 @@
 // (WAL, synchronous=FULL). Both are measured in each iteration, alternating which goes first,
 // so disk and cache conditions are shared; the counter "x_bare" is the ratio.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/BareSqlite.h"
 #include "engine/codec/Uuid.h"
 #include "engine/store/SqliteKeyValueStore.h"
 
@@ -24,37 +24,6 @@ fs::path FreshFolder() {
     fs::create_directories(dir);
     return dir;
 }
-
-class BareSqlite {
-  public:
-    explicit BareSqlite(const fs::path& file) {
-        sqlite3_open(file.c_str(), &db_);
-        sqlite3_exec(
-            db_,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
-            "WITHOUT ROWID",
-            nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
-                           &insert_, nullptr);
-    }
-    ~BareSqlite() {
-        sqlite3_finalize(insert_);
-        sqlite3_close(db_);
-    }
-    void Write(const std::string& key, const std::string& value) {
-        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(insert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        sqlite3_step(insert_);
-        sqlite3_reset(insert_);
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;
-};
 
 void BM_StoreFlush64K(benchmark::State& state) {
     fs::path dir = FreshFolder();
