@@ -7,6 +7,10 @@ Positions are layout units of the 1280 x 720 reference, y up, relative to the pa
 (see docs/engine.md)."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_nodes import image, node  # noqa: E402,F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
@@ -22,28 +26,7 @@ INK = "#1b1208"
 
 
 # ---- Node helpers ------------------------------------------------------------------------
-def node(name, x=0.0, y=0.0, w=None, h=None, comps=None, kids=None, **extra):
-    n = {"name": name}
-    n.update(extra)
-    if x or y:
-        n["pos"] = [round(x, 2), round(y, 2)]
-    if w is not None:
-        n["size"] = [round(w, 2), round(h, 2)]
-    if comps:
-        n["components"] = comps
-    if kids:
-        n["children"] = kids
-    return n
-
-
-def image(sprite, color=None, ray=False, **fields):
-    c = {"type": "Image", "sprite": sprite}
-    if color:
-        c["color"] = color
-    if not ray:
-        c["raycastTarget"] = False
-    c.update(fields)
-    return c
+# node() and image() come from scene_nodes.
 
 
 def text(s="", size=24, color=CREAM, style="Normal", outline=True, **fields):

@@ -23,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.dirname(HERE))
 from table import BLACK_NUMS, WHEEL  # noqa: E402
+from scene_nodes import image, node  # noqa: E402,F401
 
 # Whether the controller's components are in the build: they carry the buttons' calls and
 # the scene references. Without them the scene holds engine components only.
@@ -170,28 +171,7 @@ KEYS = [key for _, key, *_ in spots()]
 
 
 # ---- Node helpers ------------------------------------------------------------------------
-def node(name, x=0.0, y=0.0, w=None, h=None, comps=None, kids=None, **extra):
-    n = {"name": name}
-    n.update(extra)
-    if x or y:
-        n["pos"] = [round(x, 2), round(y, 2)]
-    if w is not None:
-        n["size"] = [round(w, 2), round(h, 2)]
-    if comps:
-        n["components"] = comps
-    if kids:
-        n["children"] = kids
-    return n
-
-
-def image(sprite, color=None, ray=False, **fields):
-    c = {"type": "Image", "sprite": sprite}
-    if color:
-        c["color"] = color
-    if not ray:
-        c["raycastTarget"] = False
-    c.update(fields)
-    return c
+# node() and image() come from scene_nodes.
 
 
 def text(s, size=24, color="#ffffff", font=BOLD, outline=None, **fields):
