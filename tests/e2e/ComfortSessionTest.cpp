@@ -19,10 +19,7 @@ class ComfortSession : public LaunchTest {
   protected:
     void SetUp() override {
         LaunchTest::SetUp();
-        game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
-        record.TutorialIndex = 23;
-        record.PlayerChip = kStart;
-        record.Version = 120;
+        game::GameData record = ReturningPlayer(kStart);
         WriteRecord(record);
     }
     std::string Shot(const std::string& name) const {

@@ -31,10 +31,7 @@ class FavouritesSession : public LaunchTest {
 };
 
 TEST_F(FavouritesSession, SavedPlacedWithOneTapSpunAndStillThereAfterARelaunch) {
-    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
-    record.TutorialIndex = 23;
-    record.PlayerChip = 200000;
-    record.Version = 120;
+    game::GameData record = ReturningPlayer(200000);
     // Two favourites from before, with a damaged one between them (skipped, then dropped).
     record.FavouriteBetList = {"18_19:150000,1_36:60000|High roller", "1_5:x|damaged",
                                "1_5:25000|Over the top"};

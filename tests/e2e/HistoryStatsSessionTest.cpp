@@ -50,10 +50,7 @@ TEST_F(HistoryStatsSession, ChartSharesAndSessionAfterKnownRounds) {
     spins.insert(spins.end(), {0, 37, 37});
     for (int32_t n = 1; n <= 22; ++n)
         spins.push_back(n);
-    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
-    record.TutorialIndex = 23;
-    record.PlayerChip = 250000;
-    record.Version = 120;
+    game::GameData record = ReturningPlayer(250000);
     std::string text = "1|";
     for (size_t i = 0; i < spins.size(); ++i)
         text += (i ? "_" : "") + std::to_string(spins[i]);

@@ -77,6 +77,14 @@ class LaunchTest : public ::testing::Test {
         engine::SetKeyValueStore(nullptr);
     }
 
+    // A record of a player past the tutorial on this version, holding `chips`.
+    static game::GameData ReturningPlayer(int64_t chips) {
+        game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+        record.TutorialIndex = 23;
+        record.PlayerChip = chips;
+        record.Version = 120;
+        return record;
+    }
     void WriteRecord(const game::GameData& record) {
         WithStore([&] {
             ASSERT_TRUE(game::SaveDataHelper::SaveData(game::GameDataManager::DataKey, record));

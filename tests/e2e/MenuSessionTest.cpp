@@ -106,10 +106,7 @@ TEST_F(MenuSession, FromTheMenuIntoTheSecondRoomForARoundAndBack) {
     // The second room has seen 20 spins: 17 five times, 8 five times, 3 three times, ...
     const std::vector<int32_t> spins = {17, 8, 17, 3,  8, 17, 21, 8,  3, 17,
                                         0,  8, 37, 17, 3, 8,  21, 36, 5, 12};
-    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
-    record.TutorialIndex = 23;
-    record.PlayerChip = 250000;
-    record.Version = 120;
+    game::GameData record = ReturningPlayer(250000);
     std::string text = "1|";
     for (size_t i = 0; i < spins.size(); ++i)
         text += (i ? "_" : "") + std::to_string(spins[i]);

@@ -16,10 +16,7 @@ class ReportProgram : public LaunchTest {};
 
 TEST_F(ReportProgram, ARoundOnTheRealTableIsReportedUnderTheUserCenterId) {
     p38test::ServicesProcess services(dir_ / "services.db");
-    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
-    record.TutorialIndex = 23;
-    record.PlayerChip = 250000;
-    record.Version = 120;
+    game::GameData record = ReturningPlayer(250000);
     record.QuorLogin = true;
     record.QuorId = "100888";
     WriteRecord(record);

@@ -18,10 +18,7 @@ class TableToolsSession : public LaunchTest {
 };
 
 TEST_F(TableToolsSession, NeighboursUndoAndDoubleThenAnOrdinaryRound) {
-    game::GameData record = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
-    record.TutorialIndex = 23;
-    record.PlayerChip = 250000;
-    record.Version = 120;
+    game::GameData record = ReturningPlayer(250000);
     WriteRecord(record);
     const std::string tools = "Canvas/TableParent/Tools/";
     const std::string stacks = "Canvas/MoveLayer/stack_";
@@ -36,7 +33,7 @@ TEST_F(TableToolsSession, NeighboursUndoAndDoubleThenAnOrdinaryRound) {
             tools +
             "track visible\n"
             "expect Canvas/TableParent/chipBg/1chip/Text text \"100\"\n"
-                    "tap Canvas/TableParent/chipBg/1chip\n"
+            "tap Canvas/TableParent/chipBg/1chip\n"
             "tap " +
             tools +
             "track/n1\n"
