@@ -42,12 +42,13 @@ FontLibrary::~FontLibrary() {
     if (ready_) TTF_Quit();
 }
 
-TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline) {
+TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline, bool keep) {
     if (!ready_ || path.empty() || size <= 0) return nullptr;
     size = std::min(size, 1000);
     const std::string key = path + '|' + std::to_string(size) + '|' + std::to_string(outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
         it->second.lastUsed = frame_;
+        it->second.kept |= keep;
         return it->second.font;
     }
     if (missing_.count(path)) return nullptr;
@@ -71,7 +72,7 @@ TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline) {
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, Entry{font, frame_});
+    fonts_.emplace(key, Entry{font, frame_, keep});
     return font;
 }
 
@@ -122,10 +123,7 @@ SizeF FontLibrary::Measure(const std::string& text, const TextStyle& style, int 
 void FontLibrary::Keep(const TextStyle& style, const std::string& sample) {
     const int outline = style.outline ? std::max(style.outlineWidth, 1) : -1;
     for (const int width : {0, outline}) {
-        if (width < 0 || Open(style.font, style.size, width) == nullptr) continue;
-        const std::string key = style.font + '|' + std::to_string(std::min(style.size, 1000)) +
-                                '|' + std::to_string(width);
-        if (auto it = fonts_.find(key); it != fonts_.end()) it->second.kept = true;
+        if (width < 0 || Open(style.font, style.size, width, true) == nullptr) continue;
         if (SDL_Surface* s = Render(sample, style, 0, width > 0)) SDL_FreeSurface(s);
     }
 }

@@ -36,7 +36,8 @@ class FontLibrary {
     void EndFrame();
 
   private:
-    TTF_Font* Open(const std::string& path, int size, int outline);
+    // `keep`: the font stays open however long it goes unused.
+    TTF_Font* Open(const std::string& path, int size, int outline, bool keep = false);
 
     struct Entry {
         TTF_Font* font = nullptr;
