@@ -140,9 +140,12 @@ TEST(Services, StopsWhenItsParentDies) {
 
 TEST(Services, BadCommandLinesAreRefused) {
     const std::string exe = (p38test::BuildDir() / "p38-services").string();
-    for (const std::string args :
-         {"", "--port 1", "--db /tmp/x.db", "--port x --db /tmp/x.db",
-          "--port 70000 --db /tmp/x.db", "--port 1 --db /tmp/x.db --bogus"}) {
+    for (const std::string args : {"", "--port 1", "--db /tmp/x.db", "--port x --db /tmp/x.db",
+                                   "--port 70000 --db /tmp/x.db", "--port 1 --db /tmp/x.db --bogus",
+                                   "--port 1 --db /tmp/x.db --static-dir /nonexistent/site",
+                                   "--port 1 --db /tmp/x.db --allow-origin http://127.0.0.1:8000/",
+                                   "--port 1 --db /tmp/x.db --allow-origin 127.0.0.1:8000",
+                                   "--port 1 --db /tmp/x.db --allow-origin"}) {
         int status = 0;
         RunAndCapture(exe + " " + args + " 2>/dev/null", &status);
         EXPECT_EQ(WEXITSTATUS(status), 2) << args;

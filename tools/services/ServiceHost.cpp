@@ -87,6 +87,8 @@ ServiceHost::ServiceHost(RequestLog& log) : log_(log) {
     server_.set_keep_alive_max_count(100);
     server_.set_tcp_nodelay(true);  // headers and body go out in separate writes
     server_.set_payload_max_length(size_t{16} << 20);
+    server_.set_post_routing_handler(
+        [this](const httplib::Request& req, httplib::Response& res) { cors_.Apply(req, res); });
     AddAdminEndpoints();
 }
 
@@ -191,7 +193,12 @@ void ServiceHost::AddUnknownEndpoint() {
         res.status = 404;
         res.set_content("not found", "text/plain");
     };
-    server_.Get(".*", unknown);
+    server_.Get(".*", [this, unknown](const httplib::Request& req, httplib::Response& res) {
+        if (!site_ || !site_->Serve(req, res)) unknown(req, res);
+    });
+    server_.Options(".*", [this, unknown](const httplib::Request& req, httplib::Response& res) {
+        if (!cors_.Preflight(req, res)) unknown(req, res);
+    });
     server_.Post(".*", WithWholeBody(unknown));
     server_.Put(".*", WithWholeBody(unknown));
     server_.Delete(".*", unknown);
@@ -209,10 +216,10 @@ void ServiceHost::Delay(int ms) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-int ServiceHost::Bind(int port) {
+int ServiceHost::Bind(int port, const std::string& address) {
     AddUnknownEndpoint();  // last, so every named endpoint is matched first
-    if (port == 0) return server_.bind_to_any_port("127.0.0.1");
-    return server_.bind_to_port("127.0.0.1", port) ? port : -1;
+    if (port == 0) return server_.bind_to_any_port(address.c_str());
+    return server_.bind_to_port(address.c_str(), port) ? port : -1;
 }
 
 void ServiceHost::Run() {

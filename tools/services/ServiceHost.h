@@ -6,6 +6,11 @@
 //
 // Test helpers: GET /redirect/<n> (a chain of n redirects).
 //
+// With a site (SetSite), a GET or HEAD that no endpoint takes is answered from its folder
+// (StaticSite.h) before it counts as unknown; those file requests are not stored. Every reply
+// but the admin ones carries the cross-origin headers of the host's CorsPolicy, and preflights
+// are answered without being stored.
+//
 // Admin endpoints (loopback only, never stored):
 //   GET  /admin/health                                   -> "ok"
 //   GET  /admin/requests[?endpoint=NAME][&after=ID]      -> JSON array of stored requests
@@ -22,11 +27,14 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
+#include "CorsPolicy.h"
 #include "Fault.h"
 #include "RequestLog.h"
+#include "StaticSite.h"
 
 namespace services {
 
@@ -42,8 +50,14 @@ class ServiceHost {
     void AddEndpoint(const std::string& name, Method method, const std::string& pattern,
                      Handler handler);
 
-    // Binds 127.0.0.1:`port` (0: any free port); the bound port, or -1.
-    int Bind(int port);
+    // Call before Bind. The folder served to GETs that no endpoint takes.
+    void SetSite(std::unique_ptr<StaticSite> site) { site_ = std::move(site); }
+    // Call before Bind. Who may read the replies from another origin (CorsPolicy.h).
+    void SetCors(CorsPolicy cors) { cors_ = std::move(cors); }
+
+    // Binds `address`:`port` (0: any free port); the bound port, or -1. The admin endpoints
+    // answer loopback clients only, whatever the address.
+    int Bind(int port, const std::string& address = "127.0.0.1");
     // Serves until Stop(); call after Bind.
     void Run();
     // Thread-safe; makes Run return.
@@ -61,6 +75,8 @@ class ServiceHost {
 
     httplib::Server server_;
     RequestLog& log_;
+    std::unique_ptr<StaticSite> site_;
+    CorsPolicy cors_;
     mutable std::mutex faultMutex_;
     std::map<std::string, Fault> faults_;
     std::atomic<int64_t> fixedUnixTime_{0};

@@ -1,6 +1,7 @@
 #include "ServiceOptions.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 namespace services {
@@ -36,6 +37,33 @@ std::optional<ServiceOptions> ParseOptions(int argc, char** argv, std::string& e
             const char* v = value();
             if (!v) return std::nullopt;
             options.configFile = v;
+        } else if (arg == "--static-dir") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            options.staticDir = v;
+            std::error_code ec;
+            if (!std::filesystem::is_directory(v, ec)) {
+                error = "--static-dir " + options.staticDir + " is not a folder";
+                return std::nullopt;
+            }
+        } else if (arg == "--allow-origin") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            std::string_view origin(v);
+            // An origin is scheme://host[:port], nothing after it; a slip such as a trailing
+            // "/" would silently match no browser's Origin header.
+            auto scheme = origin.find("://");
+            if (scheme == std::string_view::npos || scheme == 0 ||
+                origin.find('/', scheme + 3) != std::string_view::npos ||
+                origin.size() == scheme + 3) {
+                error = "--allow-origin wants scheme://host[:port], e.g. http://127.0.0.1:8000";
+                return std::nullopt;
+            }
+            options.allowedOrigins.emplace_back(origin);
+        } else if (arg == "--listen") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            options.listenAddress = v;
         } else if (arg == "--dump-requests") {
             options.dumpRequests = true;
         } else {

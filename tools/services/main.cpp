@@ -1,6 +1,7 @@
 // p38-services: the local web services the game talks to in development and tests (time,
-// configuration, report, tracing and user center). See ServiceHost.h and
-// ServiceOptions.h. It stops on SIGTERM/SIGINT and when the process that started it dies.
+// configuration, report, tracing and user center), and the browser build's files on the same
+// origin. See ServiceHost.h and ServiceOptions.h. It stops on SIGTERM/SIGINT and when the process
+// that started it dies.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     auto options = services::ParseOptions(argc, argv, error);
     if (!options) {
         std::cerr << "p38-services: " << error << "\n"
-                  << "usage: p38-services --port N --db FILE [--config-file F]\n"
+                  << "usage: p38-services --port N --db FILE [--config-file F] [--static-dir DIR]\n"
+                  << "                    [--allow-origin ORIGIN]... [--listen ADDRESS]\n"
                   << "       p38-services --db FILE --dump-requests\n";
         return 2;
     }
@@ -62,9 +64,13 @@ int main(int argc, char** argv) {
         services::ReportDatabase reports(options->dbFile);
         services::RegisterReportService(host, reports);
         services::RegisterUserCenterService(host, reports);
-        int port = host.Bind(options->port);
+        if (!options->staticDir.empty())
+            host.SetSite(std::make_unique<services::StaticSite>(options->staticDir));
+        host.SetCors(services::CorsPolicy(options->allowedOrigins));
+        int port = host.Bind(options->port, options->listenAddress);
         if (port < 0) {
-            std::cerr << "p38-services: cannot listen on 127.0.0.1:" << options->port << "\n";
+            std::cerr << "p38-services: cannot listen on " << options->listenAddress << ":"
+                      << options->port << "\n";
             return 1;
         }
         std::atomic<bool> finished{false};
@@ -78,7 +84,7 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (!finished) _exit(0);
         });
-        std::printf("listening 127.0.0.1:%d\n", port);
+        std::printf("listening %s:%d\n", options->listenAddress.c_str(), port);
         std::fflush(stdout);
         host.Run();
         finished = true;
