@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/UiPass.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 TextStyle Text::Style(float scale) const {
     TextStyle s;
     s.font = font;
-    s.size = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    s.size = std::max(1, static_cast<int>(std::lround(DrawnFontSize() * scale)));
     s.wrap = wrap;
     const int a = static_cast<int>(alignment);
     s.align = a % 3 == 0 ? TextAlign::Left : a % 3 == 1 ? TextAlign::Center : TextAlign::Right;
@@ -21,6 +22,29 @@ TextStyle Text::Style(float scale) const {
         s.outlineWidth = std::max(1, static_cast<int>(std::lround(outlineWidth * scale)));
     }
     return s;
+}
+
+int Text::DrawnFontSize() const {
+    Renderer* r = UiPass::renderer;
+    if (!bestFit || !r || text.empty() || fontSize <= minFontSize) return fontSize;
+    const Rect box = rect().rect();
+    auto measure = [&](int size) {
+        TextStyle s;
+        s.font = font;
+        s.size = size;
+        s.wrap = wrap;
+        return r->MeasureText(text, s, wrap ? box.width : 0);
+    };
+    auto fits = [&](SizeF m) { return m.w <= box.width + 0.5f && m.h <= box.height + 0.5f; };
+    const SizeF full = measure(fontSize);
+    if (fits(full)) return fontSize;
+    // A line grows about linearly with its size: start from that guess, then step down.
+    int size = fontSize - 1;
+    if (!wrap && full.w > 0) size = std::min(size, static_cast<int>(fontSize * box.width / full.w));
+    size = std::max(size, minFontSize);
+    while (size > minFontSize && !fits(measure(size)))
+        --size;
+    return size;
 }
 
 Vector2 Text::PreferredSize() const {
@@ -57,6 +81,8 @@ void Text::Fields(FieldTable& f) {
     f.Add("outline", &Text::outline);
     f.Add("outlineColor", &Text::outlineColor);
     f.Add("outlineWidth", &Text::outlineWidth);
+    f.Add("bestFit", &Text::bestFit);
+    f.Add("minFontSize", &Text::minFontSize);
 }
 
 P38_REGISTER_COMPONENT(Text);

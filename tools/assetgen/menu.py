@@ -52,19 +52,20 @@ def logo():
     s.path(rrect(10, 20, w - 20, h - 40, 80), fill=gold_fill(s, 0, 20, 0, h - 20))
     s.path(rrect(18, 28, w - 36, h - 56, 72), fill=s.lin([(0, "#1a1b22"), (1, "#050507")], 0, 28,
                                                          0, h - 28))
-    # a ring of pockets along the plate's rim (tiny wheel motif at both ends)
+    # a ring of pockets along the plate's rim (tiny wheel motif at both ends), far enough out
+    # that neither digit touches a wheel
     for side in (-1, 1):
-        cx = c[0] + side * 118
+        cx = c[0] + side * 122
         for i, n in enumerate(WHEEL):
             col = "#1ea557" if n in (0, 37) else ("#26272e" if n in BLACK_NUMS else "#c0182d")
-            s.path(sector(cx, c[1], 26, 40, i * step, (i + 1) * step), fill=col)
-        s.circle(cx, c[1], 40, fill="none", stroke=GOLD_MID, stroke_width=2)
-        s.circle(cx, c[1], 26, fill=s.rad([(0, "#a0602a"), (1, "#3a1a07")], cx, c[1], 26),
+            s.path(sector(cx, c[1], 22, 34, i * step, (i + 1) * step), fill=col)
+        s.circle(cx, c[1], 34, fill="none", stroke=GOLD_MID, stroke_width=2)
+        s.circle(cx, c[1], 22, fill=s.rad([(0, "#a0602a"), (1, "#3a1a07")], cx, c[1], 22),
                  stroke=GOLD_MID, stroke_width=2)
-        s.circle(cx, c[1], 8, fill=gold_fill(s, cx, c[1] - 8, cx, c[1] + 8))
-        x, y = polar(cx, c[1], 33, 30 if side < 0 else 200)
-        s.circle(x, y, 4.5, fill="#ffffff")
-    # the "3" and the "8" as gold strokes
+        s.circle(cx, c[1], 7, fill=gold_fill(s, cx, c[1] - 7, cx, c[1] + 7))
+        x, y = polar(cx, c[1], 28, 30 if side < 0 else 200)
+        s.circle(x, y, 4, fill="#ffffff")
+    # the "3" and the "8" as gold strokes, centred between the wheels (15 clear on each side)
     g = s.lin(GOLD, 0, 48, 0, 152)
     three = "M134,62C150,48 178,50 180,70C182,88 166,96 152,98C168,98 186,106 184,126" \
             "C182,150 148,154 130,138"
@@ -72,13 +73,13 @@ def logo():
             "C244,104 260,112 258,128C256,150 210,152 206,128C204,114 218,104 232,98Z"
     for d in (three, eight):
         s.path(d, fill="none", stroke="#000000", stroke_width=20, stroke_linecap="round",
-               stroke_linejoin="round", opacity=0.5, transform="translate(0 4)")
+               stroke_linejoin="round", opacity=0.5, transform="translate(-15 4)")
         s.path(d, fill="none", stroke=g, stroke_width=16, stroke_linecap="round",
-               stroke_linejoin="round")
+               stroke_linejoin="round", transform="translate(-15 0)")
         s.path(d, fill="none", stroke="#fffbe0", stroke_width=3, stroke_linecap="round",
-               stroke_linejoin="round", opacity=0.55)
-    sparkle(s, 250, 58, 12)
-    sparkle(s, 132, 140, 8)
+               stroke_linejoin="round", opacity=0.55, transform="translate(-15 0)")
+    sparkle(s, 235, 58, 12)
+    sparkle(s, 117, 140, 8)
     s.save("Textures/Menu/logo", "Pocket 38 emblem (stylised 38 between two little wheels)")
 
 

@@ -400,23 +400,83 @@ def result_sign():
 
 
 def result_label():
-    """The big medallion that pops up with the winning number in white on it."""
+    """The big medallion that pops up with the winning number in white on it, one per colour
+    of the number, each with the board's shape cue: red with gold diamonds in two corners,
+    black with a double silver inset ring, green (0 and 00) plain."""
     d = 200
-    s = Svg(d, d)
     c = d / 2
-    s.circle(c, c, 98, fill=s.rad([(0, "#fff0a0", 0.7), (1, "#ffcc33", 0)], c, c, 98))
-    for i in range(16):
-        a = i * 22.5
-        p = [polar(c, c, 62, a - 5), polar(c, c, 97, a), polar(c, c, 62, a + 5)]
-        s.poly(p, fill="#fff2b0", opacity=0.55)
-    s.circle(c, c, 70, fill=s.lin(GOLD, 0, c - 70, 0, c + 70))
-    s.circle(c, c, 64, fill=GOLD_DARK)
-    s.circle(c, c, 62, fill=s.rad([(0, "#2c2f3a"), (1, "#050507")], c, c - 20, 80))
+    centres = {"red": ([(0, "#e8354a"), (1, RED_DARK)], "red centre, gold diamonds upper left and lower right"),
+               "black": ([(0, "#2c2f3a"), (1, "#050507")], "dark centre, double silver inset ring"),
+               "green": ([(0, "#22b25c"), (1, GREEN_DARK)], "green centre (0 and 00)")}
+    for name, (stops, doc) in centres.items():
+        s = Svg(d, d)
+        s.circle(c, c, 98, fill=s.rad([(0, "#fff0a0", 0.7), (1, "#ffcc33", 0)], c, c, 98))
+        for i in range(16):
+            a = i * 22.5
+            p = [polar(c, c, 62, a - 5), polar(c, c, 97, a), polar(c, c, 62, a + 5)]
+            s.poly(p, fill="#fff2b0", opacity=0.55)
+        s.circle(c, c, 70, fill=s.lin(GOLD, 0, c - 70, 0, c + 70))
+        s.circle(c, c, 64, fill=GOLD_DARK)
+        s.circle(c, c, 62, fill=s.rad(stops, c, c - 20, 80))
+        for i in range(24):
+            x, y = polar(c, c, 67, i * 15)
+            s.circle(x, y, 1.6, fill="#fff6c8")
+        if name == "red":
+            for a in (315, 135):
+                x, y = polar(c, c, 47, a)
+                s.poly(diamond(x, y, 6, 8), fill=GOLD_MID, stroke=GOLD_DARK, stroke_width=0.8)
+                s.poly(diamond(x - 0.6, y - 1, 2.4, 3.6), fill=GOLD_LIGHT, opacity=0.8)
+        elif name == "black":
+            for r in (57, 52):
+                s.circle(c, c, r, fill="none", stroke="#b9bfcc", stroke_width=1.6, opacity=0.85)
+        s.path(sector(c, c, 0, 62, -60, 60), fill="#ffffff", opacity=0.08)
+        path = "Textures/Table/result_label" + ("" if name == "black" else "_" + name)
+        s.save(path, "\"roulettebg/SpinResult\": big medallion with rays, white number text "
+               f"on its {doc} (r 62)")
+
+
+def result_banner():
+    """The plate under the winning number that says what the round did (engine text on it)."""
+    w, h = 380, 76
+    s = Svg(w, h)
+    s.path(rrect(3, 7, w - 6, h - 7, 24), fill="#000000", opacity=0.45)
+    ix, iy, iw, ih, ir = gold_frame(s, 0, 0, w, h - 4, 24, width=4)
+    s.path(rrect(ix, iy, iw, ih, ir), fill=s.lin([(0, "#1d2a22"), (1, "#050a07")], 0, iy, 0,
+                                                 iy + ih))
+    s.path(rrect(ix + 4, iy + 3, iw - 8, ih * 0.42, ir - 4), fill="#ffffff", opacity=0.06)
+    for x in (ix + 16, ix + iw - 16):
+        s.poly(diamond(x, iy + ih / 2, 5, 7), fill=gold_fill(s, x, iy + ih / 2 - 7, x,
+                                                            iy + ih / 2 + 7))
+    s.save("Textures/Table/result_banner", "\"roulettebg/ResultBanner\": plate for the round's "
+           "result (\"WIN +3,500\", \"No win\"), plain dark centre for the text")
+
+
+def big_win_rays():
+    """The burst of light behind the medallion for a straight-up win."""
+    d = 480
+    c = d / 2
+    s = Svg(d, d)
+    s.circle(c, c, 236, fill=s.rad([(0, "#fff6c8", 0.85), (0.35, "#ffd54f", 0.45),
+                                    (1, "#ffb300", 0)], c, c, 236))
     for i in range(24):
-        x, y = polar(c, c, 67, i * 15)
-        s.circle(x, y, 1.6, fill="#fff6c8")
-    s.path(sector(c, c, 0, 62, -60, 60), fill="#ffffff", opacity=0.08)
-    s.save("Textures/Table/result_label", "\"roulettebg/SpinResult\": big medallion with rays, white number text in its dark centre (r 62)")
+        a = i * 15
+        long = 236 if i % 2 == 0 else 180
+        p = [polar(c, c, 40, a - 4), polar(c, c, long, a), polar(c, c, 40, a + 4)]
+        s.poly(p, fill="#fff4c0", opacity=0.5 if i % 2 == 0 else 0.3)
+    s.save("Textures/Table/big_win_rays", "\"roulettebg/BigWin/rays\": light burst behind the "
+           "medallion for a straight-up win (turned slowly)")
+
+
+def track_panel():
+    """The racetrack's dark panel over the wheel: its corners rounded so that it stays inside
+    the wooden plate's rounded frame."""
+    w, h = 456, 416
+    s = Svg(w, h)
+    s.path(rrect(0, 0, w, h, 26), fill="#071a10", opacity=0.96)
+    s.path(rrect(3, 3, w - 6, h - 6, 23), fill="none", stroke=GOLD_MID, stroke_width=1.5,
+           opacity=0.55)
+    s.save("Textures/Table/track_panel", "\"Tools/track\": the racetrack's dark panel, "
+           "rounded to sit inside the wheel plate's frame")
 
 
 def history_tile():
@@ -502,6 +562,9 @@ def build():
     wheel_marker()
     result_sign()
     result_label()
+    result_banner()
+    big_win_rays()
+    track_panel()
     history_tile()
     bet_panel()
     not_enough_tip()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Speaks the croupier's clips into assets/Audios/: "f/0" … "f/37" (37 is "double zero"),
-# "f/red", "f/black", "f/odd", "f/even" and "betdownplease_f".
+# "f/red", "f/black", "f/odd", "f/even", "f/straightup" (a straight-up win) and
+# "betdownplease_f".
 # The table starts each announcer clip 1 s after the previous one began, so every clip must
 # end within 1 s; the script refuses to write one that does not.
-# Needs espeak-ng and sox. Usage: announcer.sh <assets dir>
+# Needs espeak-ng and sox. Usage: announcer.sh <assets dir> [clip name ...] (only those clips)
 set -euo pipefail
 
-out=${1:?usage: announcer.sh <assets dir>}
+out=${1:?usage: announcer.sh <assets dir> [clip name ...]}
+shift
+only=" $* "
 mkdir -p "$out/Audios/f"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -32,6 +35,7 @@ say_number() {
 
 speak() {  # speak <clip name> <text>
     local name=$1 text=$2
+    if [[ "$only" != "  " && "$only" != *" $name "* ]]; then return; fi
     espeak-ng -v "$voice" -s "$rate" -p "$pitch" -w "$tmp/raw.wav" "$text"
     # Band-limit to the voice, trim the silence espeak leaves at both ends, soften the edges,
     # then bring every clip to the same peak so numbers and colours sound equally loud.
@@ -53,4 +57,5 @@ speak f/red red
 speak f/black black
 speak f/odd odd
 speak f/even even
+speak f/straightup "straight up"
 speak betdownplease_f "place your bets"

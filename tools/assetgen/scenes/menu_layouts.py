@@ -208,15 +208,21 @@ def menu_scene():
                                    "method": "OnClick"}]),
                     {"type": "MenuVideoAdController",
                      "spineLight": "Canvas/VideoAdController/shine/light"}],
-             kids=[node("shine", anchor="stretch", comps=[{"type": "RectMask"}],
-                        kids=[node("light", -70, 0, 18, 96, rotation=-20,
+             # The sweep is clipped to a 46 x 72 window and the light is short, so every lit
+             # point stays within 34 of the centre: inside the round button, never a
+             # rectangle beyond its rim.
+             kids=[node("shine", 0, 0, 46, 72, comps=[{"type": "RectMask"}],
+                        kids=[node("light", -70, 0, 12, 50, rotation=-20,
                                    comps=[{"type": "Image", "color": "#fff6d070",
                                            "raycastTarget": False}])]),
                    node("label", -128, 0, 170, 40,
                         comps=label("Menu.FreeChips", 22, alignment="MiddleRight",
                                     wrap=False))]),
     ]
-    hint = node("hint", 0, 106, 700, 30, anchor=[0.5, 0],
+    # Just above the bottom gold band of the background, which stretches with the screen's
+    # height (84 of 720 from the bottom): on 4:3 a fixed offset would put the hint on the band.
+    band = 84 / 720
+    hint = node("hint", 0, 22, 700, 30, anchorMin=[0.5, band], anchorMax=[0.5, band],
                 comps=label("Menu.TapToStart", 22, "#fff4d6", wrap=False))
     rooms_list = [content_path + "/" + e["name"] for e in entries]
     controller = {"type": "MenuScene", "ChipInfo": "Canvas/ChipInfo",

@@ -255,6 +255,25 @@ def wheel():
                        kids=[node("Text", 0, 2, 130, 100,
                                   comps=number_text("0", 72, 84, outline="#000000"))],
                        active=False)
+    # What the round did, under the winning number on the wheel's lower half: nowhere near
+    # the bets, the Favourites button or the paid chips' path (top left to the board, then to
+    # the balance).
+    result_banner = node("ResultBanner", cx, cy - 150, 340, 68,
+                         comps=[image(T + "result_banner")],
+                         kids=[node("Text", 0, 2, 300, 52,
+                                    comps=label("Table.ResultNoWin", "", 34, "#ffd54f", "#000000",
+                                                wrap=False, bestFit=True, minFontSize=18))],
+                         active=False)
+    # A straight-up win's moment: a light burst behind the number and chips thrown from it.
+    big_chips = [node(f"chip{k}", 0, 0, 44, 44, comps=[image(T + f"chip_{k % 5 + 1}")],
+                      active=False) for k in range(12)]
+    big_win = node("BigWin", cx, cy, 480, 480, active=False,
+                   kids=[node("rays", 0, 0, 480, 480, comps=[image(T + "big_win_rays")]),
+                         node("title", 0, 124, 360, 56,
+                              comps=label("Table.StraightUp", "STRAIGHT UP!", 40, "#fff4c0",
+                                          "#5a3a00", wrap=False, bestFit=True,
+                                          minFontSize=20)),
+                         node("chips", 0, 0, 0, 0, kids=big_chips)])
     kids = [
         node("plate", cx, cy - 4, 480, 480, comps=[image(T + "wheel_plate")]),
         node("wheelBase", cx, cy, 420, 420, comps=[image(T + "wheel_base")]),
@@ -264,7 +283,8 @@ def wheel():
         node("Ball", cx, cy, 18, 150, comps=[image(T + "ball")], pivot=[0.5, -0.3]),
         node("marker", cx, cy + 222, 36, 44, comps=[image(T + "wheel_marker")]),
         # the result pictures lie above the wheel: an empty frame of the wheel parent's size
-        node("roulettebg", 0, 0, 480, 480, kids=[result_sign, spin_result]),
+        node("roulettebg", 0, 0, 480, 480,
+             kids=[big_win, result_sign, spin_result, result_banner]),
     ]
     x, y = WHEEL_PARENT
     return node("Wheel", x + 640, y, 480, 480, anchor=[0, 0.5], kids=kids)
@@ -379,7 +399,11 @@ def history():
 def tray():
     chips = []
     for k in range(5):
-        kids = [node("Text", 0, 0, 48, 30, comps=[text("", 22, outline="#000000")])]
+        # the value on the chip's centre disc (about 44 across): one line, drawn smaller
+        # when it is long ("100K", "500K") rather than broken in two
+        kids = [node("Text", 0, 0, 50, 30,
+                     comps=[text("", 22, outline="#000000", wrap=False, bestFit=True,
+                                 minFontSize=14)])]
         if k == 0:
             kids.append(node("selectBg", 0, 0, 100, 100, comps=[image(T + "chip_select")],
                              active=False))
@@ -490,7 +514,7 @@ def racetrack():
                  comps=[image(U + "btn_back", ray=True),
                         button(U + "btn_back", U + "btn_back_pressed", None, tools_call("OnTrack"))])
     return node("track", 0, 0, w + 16, h + 16, active=False,
-                comps=[image("", "#071a10f5", ray=True)],
+                comps=[image(T + "track_panel", ray=True)],
                 kids=[node("cells", kids=cells)] + inner + choice + [close])
 
 
@@ -681,7 +705,7 @@ def scene():
         level_info(), chip_info(), node("MoveLayer_PlaceHolder", 0, 0, 10, 10)]
     # The reward widgets: favo box and gift box in the top bar between the level badge and the
     # history button, and the achievement banner.
-    kids += [node("FavoBoxController", -100, -46, anchor=[0.5, 1], scale=0.56,
+    kids += [node("FavoBoxController", -100, -44, anchor=[0.5, 1], scale=0.6,
                   layout="Prefabs/UI/FavoBoxController"),
              node("GiftBoxController", 10, -42, anchor=[0.5, 1], scale=0.7,
                   layout="Prefabs/UI/GiftBoxController"),

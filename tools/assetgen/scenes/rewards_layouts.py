@@ -181,7 +181,10 @@ def achievement_panel():
                  comps=[image("", ray=True, color="#00000000"),
                         {"type": "ScrollRect", "content": "Items/Viewport/Content",
                          "horizontal": True, "vertical": False}],
-                 kids=[node("Viewport", anchor="stretch",
+                 # The viewport has a size of its own (not stretched over Items): the panel
+                 # widens both to the screen on phones wider than 16:9, and a stretched one
+                 # would grow by that width twice.
+                 kids=[node("Viewport", 0, 0, 1280, 500,
                             comps=[image("", ray=True, color="#00000000"), {"type": "RectMask"}],
                             kids=[content])])
     title = node("title", 0, 300, 560, 96, comps=[image(D + "title_ribbon")],
@@ -249,10 +252,14 @@ def favo_tile(g):
 
 def favo_slot(i):
     p = f"GroupDetailPanel/items/Item{i}"
-    col, row = i % 5, i // 5
+    # Five cards on each page of the open book, three above two, clear of the spine: the
+    # left page holds 0 to 4, the right page 5 to 9 (cards are 140 wide at their 0.78 scale).
+    page, k = i // 5, i % 5
+    row = 0 if k < 3 else 1
+    x = (-400 + 148 * k if row == 0 else -326 + 148 * (k - 3)) + 504 * page
     stars = [node(f"star{k}", -65 + 30 * k, 98.4, 28, 28, comps=[image(D + "star_on")])
              for k in range(5)]
-    return node(f"Item{i}", -300 + 150 * col, 110 - 220 * row, 180, 230,
+    return node(f"Item{i}", x, 110 - 220 * row, 180, 230,
                 scale=0.78,
                 comps=[image(FP + "Group0/bg_card", ray=True), button(p, "OnClick"),
                        {"type": "FavoItem", "IconBg": p, "Icon": p + "/icon",
@@ -440,12 +447,15 @@ def favo_box_button():
         comps=[image("", ray=True, color="#00000000"), button("", "OnClick"),
                {"type": "FavoBoxController", "barFront": "bar/front", "BoxAnimator": "box",
                 "BarText": "bar/text"}],
-        kids=[node("box", 0, 10, 110, 110, comps=[image(FB + "favobox_closed"), anim]),
-              node("bar", 0, -56, 130, 24, comps=[image(FB + "bar_back")],
-                   kids=[node("front", 0, 0, 124, 18,
+        # The table shows it at about 0.6 in its top bar: the counter ("300/300") is drawn
+        # large here so that it stays readable there.
+        kids=[node("box", 0, 16, 96, 96, comps=[image(FB + "favobox_closed"), anim]),
+              node("bar", 0, -46, 150, 30, comps=[image(FB + "bar_back")],
+                   kids=[node("front", 0, 0, 144, 24,
                               comps=[image(FB + "bar_front", imageType="Filled",
                                            fillMethod="Horizontal", fillAmount=0)]),
-                         node("text", 0, 0, 126, 22, comps=[text("", 15, bold=True)])])]))
+                         node("text", 0, 0, 146, 30,
+                              comps=[text("", 24, bold=True, bestFit=True)])])]))
 
 
 # ---- Free bonus and gift box ---------------------------------------------------------------
