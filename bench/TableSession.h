@@ -18,12 +18,12 @@
 
 #include "engine/app/App.h"
 #include "engine/app/HeadlessSession.h"
+#include "engine/app/PlatformServices.h"
 #include "engine/codec/Uuid.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/device/PlatformServices.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/input/Input.h"
 #include "game/shell/GameDataManager.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/table/BetLayout.h"
-#include "game/table/SettleRound.h"
-#include "game/table/Wheel.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/SettleRound.h"
+#include "game/rules/Wheel.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/TableSession.h"
-#include "game/progress/AchievementStatus.h"
+#include "game/rules/AchievementStatus.h"
 #include "game/shell/GameDataManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
-#include "engine/device/PlatformServices.h"
+#include "engine/app/PlatformServices.h"
 #include "engine/store/DataFolder.h"
 
 int main(int argc, char** argv) {

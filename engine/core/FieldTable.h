@@ -19,11 +19,11 @@
 // EnumNames<E> is specialised), Node*, pointers to components, Event<...>, and std::vector of
 // any of these. Cloning copies exactly the registered fields; other members start at their
 // defaults in the copy.
+#include "engine/core/Color.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/LayoutError.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/render/Renderer.h"
 
 #include <nlohmann/json.hpp>
 

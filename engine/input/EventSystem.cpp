@@ -4,8 +4,6 @@
 #include "engine/core/Weak.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiPass.h"
 
 namespace engine {
 namespace {
@@ -56,8 +54,7 @@ void Send(Node* n, const char* what, F fn) {
 }
 
 Node* UiUnder(Vector2 p) {
-    const auto hits = UiPass::Raycast(p);
-    return hits.empty() ? nullptr : hits.front()->node();
+    return EventSystem::hitTest ? EventSystem::hitTest(p) : nullptr;
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ class EventSystem {
     static void Process(const Input::PointerEvent& e);
     // Forgets the press, drag and selection (tests; scene changes keep them).
     static void Reset();
+
+    // The top-most raycast target under a screen point, or null. The UI sits above input and
+    // installs its hit test here when the program starts (UiPass.cpp); until then nothing is
+    // under the pointer. A plain pointer, so it is set before any dynamic initialiser runs.
+    using HitTest = Node* (*)(Vector2 screen);
+    static inline HitTest hitTest = nullptr;
 };
 
 }  // namespace engine

@@ -12,12 +12,9 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+#include "engine/core/Color.h"
 
-struct Color {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    bool operator==(const Color&) const = default;
-};
+namespace engine {
 
 struct PointF {
     float x = 0, y = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
@@ -88,6 +89,18 @@ void UiPass::Draw(Renderer& r) {
         DrawNode(*root, r, 1, std::nullopt, applied);
     if (applied) r.SetClip(std::nullopt);
 }
+
+namespace {
+
+Node* TopUnder(Vector2 screen) {
+    const auto hits = UiPass::Raycast(screen);
+    return hits.empty() ? nullptr : hits.front()->node();
+}
+
+// The pointer's events ask the UI what is under the pointer.
+const bool hitTestInstalled = (EventSystem::hitTest = &TopUnder, true);
+
+}  // namespace
 
 std::vector<Graphic*> UiPass::Raycast(Vector2 screen) {
     std::vector<Graphic*> hits;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzAssets.h"
-#include "game/device/LanguageService.h"
+#include "game/shell/LanguageService.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p38fuzz::WriteAsset("Localization/English/Common.json", data, size);

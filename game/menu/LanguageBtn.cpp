@@ -6,8 +6,8 @@
 #include "engine/core/FieldTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/device/CurrentLanguage.h"
 #include "game/menu/SettingPanel.h"
+#include "game/shell/CurrentLanguage.h"
 #include "game/shell/GameDataManager.h"
 
 namespace game {

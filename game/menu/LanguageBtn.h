@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
-#include "game/device/SupportLanguage.h"
+#include "game/shell/SupportLanguage.h"
 
 namespace engine {
 class Image;

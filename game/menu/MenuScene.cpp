@@ -7,13 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
-#include "game/device/AudioManager.h"
-#include "game/device/BackKeyManager.h"
 #include "game/menu/HandOver.h"
 #include "game/menu/RoomItem.h"
-#include "game/progress/LevelInfo.h"
 #include "game/shell/Config.h"
-#include "game/table/ChipInfo.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/BackKeyManager.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/LevelInfo.h"
 
 namespace game {
 

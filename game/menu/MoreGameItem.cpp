@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menu/DialogPanel.h"
 #include "game/shell/GameDataManager.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/menu/DialogPanel.h"
 #include "game/shell/MoreGameInfo.h"
+#include "game/ui/DialogPanel.h"
 
 namespace engine {
 class ScrollRect;

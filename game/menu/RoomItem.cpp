@@ -14,13 +14,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/device/AudioManager.h"
-#include "game/menu/DialogPanel.h"
 #include "game/menu/HandOver.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

@@ -5,15 +5,15 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/device/AudioManager.h"
-#include "game/device/CurrentLanguage.h"
-#include "game/menu/RateUsPanel.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/ComfortSettings.h"
+#include "game/shell/CurrentLanguage.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameHelper.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/RateUsPanel.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 // 10 larger numbers (ComfortSettings): each takes effect at once and the record is saved.
 #include <string>
 
-#include "game/menu/DialogPanel.h"
+#include "game/ui/DialogPanel.h"
 
 namespace engine {
 class Image;

@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SingleInstance.h"
-#include "game/menu/QuitPanel.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/GameDataManager.h"
+#include "game/ui/QuitPanel.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "game/menu/QuitBanner.h"
 #include "game/monetise/AdDataList.h"
+#include "game/ui/QuitBanner.h"
 
 namespace game {
 

@@ -5,16 +5,16 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SingleInstance.h"
-#include "game/device/LanguageService.h"
-#include "game/menu/DialogPanel.h"
-#include "game/menu/MessagePanel.h"
 #include "game/monetise/IAPManager.h"
 #include "game/progress/Tombstone.h"
 #include "game/report/AppFlyerHelper.h"
 #include "game/report/ReportHelper.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/LanguageService.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/DialogPanel.h"
+#include "game/ui/MessagePanel.h"
 
 namespace game {
 

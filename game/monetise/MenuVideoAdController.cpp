@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/monetise/VungleHelper.h"
-#include "game/table/ChipInfo.h"
+#include "game/ui/ChipInfo.h"
 
 namespace game {
 

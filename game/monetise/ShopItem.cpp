@@ -3,10 +3,10 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/FieldTable.h"
 #include "engine/ui/Text.h"
-#include "game/menu/DialogPanel.h"
 #include "game/monetise/GroupedNumber.h"
 #include "game/monetise/IAPHelper.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/FieldTable.h"
 #include "engine/tween/NodeTweens.h"
-#include "game/device/AudioManager.h"
 #include "game/monetise/IAPHelper.h"
 #include "game/monetise/ShopItem.h"
 #include "game/monetise/ShopVideoAdController.h"
+#include "game/ui/AudioManager.h"
 
 namespace game {
 

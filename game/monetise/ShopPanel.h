@@ -5,7 +5,7 @@
 // (Prefabs/UI/ShopPanel under the scene's Canvas).
 #include <vector>
 
-#include "game/menu/DialogPanel.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "game/menu/DialogPanel.h"
 #include "game/monetise/GroupedNumber.h"
 #include "game/monetise/VungleHelper.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/monetise/VungleHelper.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/shell/XmlConfigManager.h"
-#include "game/table/ChipInfo.h"
+#include "game/ui/ChipInfo.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/effects/ParticlesChipAdCollect.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/ParticlesChipAdCollect.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 // comes first — exactly once), or why no video could be shown (none now; today's all watched).
 // Game time stands still while it is up.
 #include "engine/core/Vector3.h"
-#include "game/menu/DialogPanel.h"
 #include "game/monetise/VideoSource.h"
 #include "game/monetise/VideoTipStatus.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

@@ -6,11 +6,12 @@
 
 #include "engine/core/Debugger.h"
 #include "engine/core/Random.h"
-#include "game/progress/LedgerFormulas.h"
+#include "game/rules/LedgerFormulas.h"
+#include "game/rules/Wheel.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/StartupHooks.h"
 #include "game/shell/TimeSync.h"
 #include "game/shell/XmlConfigManager.h"
-#include "game/table/Wheel.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,18 @@ void WriteHistories(const std::map<int32_t, std::vector<int32_t>>& from,
         if (!numbers.empty()) texts.push_back(HistoryText({room, numbers}));
 }
 
+// The record calls the ledger through these at each load and save.
+const bool ledgerInstalled =
+    (StartupHooks::ledger = {
+         [] { Tombstone::Instance().Init(); },
+         [] { Tombstone::Instance().ClearAllAndSave(); },
+         [](float seconds) {
+             Tombstone::Instance().AchieveAddFactor(AchievementStatus::LoveRoulette, seconds);
+         },
+         [] { return Tombstone::Instance().DataId(); },
+     },
+     true);
+
 }  // namespace
 
 Tombstone& Tombstone::Instance() {
@@ -87,6 +100,7 @@ void Tombstone::Reset() {
 
 DateTime Tombstone::Now() const {
     if (now_) return now_();
+    if (StartupHooks::Now) return StartupHooks::Now();
     return TimeSync::DeviceLocalNow();
 }
 

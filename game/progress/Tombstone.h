@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/progress/AchievementStatus.h"
 #include "game/progress/CoinReporter.h"
+#include "game/rules/AchievementStatus.h"
 #include "game/shell/DateTime.h"
 
 namespace game {
@@ -100,8 +100,8 @@ class Tombstone {
 
     // The reporting service's hook for chip changes; null (the default) reports nothing.
     void SetCoinReporter(CoinReporter* reporter) { coinReporter_ = reporter; }
-    // Where "now" comes from: the game clock (TimeManager) installs its Now here at start-up;
-    // until then, and in tools, the device's local time. Tests set their own.
+    // Where "now" comes from: the game clock (StartupHooks::Now, which TimeManager installs at
+    // start-up); until then, and in tools, the device's local time. Tests set their own here.
     void SetNowSource(std::function<DateTime()> now) { now_ = std::move(now); }
     DateTime Now() const;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debugger.h"
 #include "engine/core/Node.h"
-#include "game/device/PackageManager.h"
 #include "game/shell/BuildSettings.h"
+#include "game/shell/PackageManager.h"
 
 namespace game {
 

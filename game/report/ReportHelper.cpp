@@ -8,8 +8,6 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/device/PackageBridge.h"
 #include "engine/net/WebClient.h"
-#include "game/device/LanguageService.h"
-#include "game/device/PackageManager.h"
 #include "game/progress/Tombstone.h"
 #include "game/report/PayReissueReply.h"
 #include "game/report/ReportDataManager.h"
@@ -17,6 +15,8 @@
 #include "game/report/ReportValues.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/LanguageService.h"
+#include "game/shell/PackageManager.h"
 #include "game/shell/StartupHooks.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/report/ReportValues.h"
 
 #include "engine/device/SystemLanguage.h"
-#include "game/device/PackageManager.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/PackageManager.h"
 
 namespace game {
 

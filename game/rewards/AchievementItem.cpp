@@ -9,7 +9,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/effects/ScaleEffect.h"
 #include "game/rewards/AchieveController.h"
 #include "game/rewards/AchievementPanel.h"
 #include "game/rewards/AchievementRules.h"
@@ -17,6 +16,7 @@
 #include "game/shell/AchievementInfo.h"
 #include "game/shell/GameData.h"
 #include "game/shell/XmlConfig.h"
+#include "game/ui/ScaleEffect.h"
 
 namespace game {
 

@@ -3,14 +3,14 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "game/device/BackKeyManager.h"
-#include "game/effects/ParticlesChipCollect.h"
 #include "game/rewards/AchievementItem.h"
 #include "game/rewards/AchievementRules.h"
 #include "game/rewards/RewardUi.h"
 #include "game/shell/Config.h"
 #include "game/shell/GameData.h"
-#include "game/table/ChipInfo.h"
+#include "game/ui/BackKeyManager.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/ParticlesChipCollect.h"
 
 namespace game {
 

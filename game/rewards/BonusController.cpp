@@ -4,9 +4,6 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/effects/BreathScale.h"
-#include "game/effects/FrameImage.h"
-#include "game/effects/ParticlesChipCollect.h"
 #include "game/progress/Tombstone.h"
 #include "game/rewards/FreeBonusClock.h"
 #include "game/rewards/RewardUi.h"
@@ -14,7 +11,10 @@
 #include "game/shell/GameHelper.h"
 #include "game/shell/StartupHooks.h"
 #include "game/shell/XmlConfig.h"
-#include "game/table/ChipInfo.h"
+#include "game/ui/BreathScale.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/FrameImage.h"
+#include "game/ui/ParticlesChipCollect.h"
 
 namespace game {
 

@@ -10,7 +10,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/device/BackKeyManager.h"
 #include "game/progress/Tombstone.h"
 #include "game/rewards/BoxSprite.h"
 #include "game/rewards/RewardDraw.h"
@@ -18,7 +17,8 @@
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameHelper.h"
 #include "game/shell/XmlConfig.h"
-#include "game/table/ChipInfo.h"
+#include "game/ui/BackKeyManager.h"
+#include "game/ui/ChipInfo.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // never announced, so two completed at once are both announced, one after the other.
 #include <cstdint>
 
-#include "game/menu/DialogPanel.h"
+#include "game/ui/DialogPanel.h"
 
 namespace engine {
 class Image;

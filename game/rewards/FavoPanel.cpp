@@ -10,17 +10,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/device/BackKeyManager.h"
-#include "game/menu/ModifyCountPanel.h"
 #include "game/progress/Tombstone.h"
 #include "game/rewards/FavoGroupInfo.h"
 #include "game/rewards/FavoHelpPanel.h"
 #include "game/rewards/FavoItem.h"
 #include "game/rewards/FavoPanelResource.h"
+#include "game/rewards/ModifyCountPanel.h"
 #include "game/rewards/RewardUi.h"
 #include "game/shell/GameData.h"
 #include "game/shell/XmlConfig.h"
-#include "game/table/NeighbourCalls.h"
+#include "game/ui/BackKeyManager.h"
+#include "game/ui/NeighbourCalls.h"
 
 namespace game {
 

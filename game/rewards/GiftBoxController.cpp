@@ -7,11 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/effects/BreathScale.h"
-#include "game/effects/ParticlesChipCollect.h"
 #include "game/rewards/RewardUi.h"
 #include "game/shell/GameData.h"
-#include "game/table/ChipInfo.h"
+#include "game/ui/BreathScale.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/ParticlesChipCollect.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/rewards/RewardUi.h"
 #include "game/shell/GameData.h"
 #include "game/shell/XmlConfig.h"
-#include "game/table/NeighbourCalls.h"
+#include "game/ui/NeighbourCalls.h"
 
 namespace game {
 

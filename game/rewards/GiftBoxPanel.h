@@ -5,7 +5,7 @@
 // 1 s later); the box starts counting again from 0. Close and the back key leave it as it is.
 #include <cstdint>
 
-#include "game/menu/DialogPanel.h"
+#include "game/ui/DialogPanel.h"
 
 namespace engine {
 class Button;

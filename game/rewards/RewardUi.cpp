@@ -2,10 +2,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "game/device/AudioManager.h"
-#include "game/menu/DialogPanel.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game::rewards {
 

@@ -5,9 +5,8 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/device/PackageManager.h"
-#include "game/progress/Tombstone.h"
 #include "game/shell/GameDataXml.h"
+#include "game/shell/PackageManager.h"
 #include "game/shell/SaveDataHelper.h"
 #include "game/shell/StartupHooks.h"
 #include "game/shell/XmlConfigManager.h"
@@ -58,7 +57,7 @@ void GameDataManager::InitStart() {
         d.FavoBoxCount = config->FavoBoxLimit;
     }
     if (StartupHooks::Synced() && StartupHooks::CheckTime) StartupHooks::CheckTime();
-    Tombstone::Instance().Init();
+    if (StartupHooks::ledger.Init) StartupHooks::ledger.Init();
     tombstoneInit_ = true;
     d.LaunchCount += 1;
     engine::Debugger::Log("### Init Data: launch {0}, {1} chips, level {2}", d.LaunchCount,
@@ -117,7 +116,7 @@ bool GameDataManager::SaveData() {
     if (!GameData) return false;
     engine::Debugger::Log("### Save Data");
     GameData->ExitTime = StartupHooks::CurrentTime();
-    Tombstone::Instance().ClearAllAndSave();
+    if (StartupHooks::ledger.ClearAllAndSave) StartupHooks::ledger.ClearAllAndSave();
     // What is about to be written, so the log tells what storage holds after a crash.
     engine::Debugger::Log("### Saving {0} chips", GameData->PlayerChip);
     bool record = SaveDataHelper::SaveData(DataKey, *GameData);

@@ -8,17 +8,15 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "game/progress/AchievementStatus.h"
-#include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/StartupHooks.h"
 
 namespace game {
 
 void GameDataManager::Update() {
     // Game time: a dialog that stands the game still stops the count too.
-    if (tombstoneInit_)
-        Tombstone::Instance().AchieveAddFactor(AchievementStatus::LoveRoulette,
-                                               engine::Time::deltaTime);
+    if (tombstoneInit_ && StartupHooks::ledger.AddPlayTime)
+        StartupHooks::ledger.AddPlayTime(engine::Time::deltaTime);
 }
 
 void GameDataManager::OnApplicationPause(bool paused) {

@@ -1,4 +1,5 @@
 #include "game/shell/GameHelper.h"
+#include "game/shell/StartupHooks.h"
 
 #include <stdexcept>
 
@@ -7,12 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/PackageBridge.h"
-#include "game/device/CurrentLanguage.h"
-#include "game/device/PackageManager.h"
-#include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
+#include "game/shell/CurrentLanguage.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/PackageManager.h"
 
 namespace game {
 namespace {
@@ -83,7 +83,9 @@ std::string GameHelper::GetPlatform() {
 FeedbackFacts GameHelper::CurrentFacts() {
     FeedbackFacts f;
     f.appVersion = PackageManager::GetAppVersion();
-    f.dataId = GameDataManager::GameData ? Tombstone::Instance().DataId() : std::string();
+    f.dataId = GameDataManager::GameData && StartupHooks::ledger.DataId
+                   ? StartupHooks::ledger.DataId()
+                   : std::string();
     f.model = PackageManager::GetAndroidOSModel();
     f.osVersion = PackageManager::GetAndroidOSVersion();
     f.region = PackageManager::GetCountry();

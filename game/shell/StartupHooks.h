@@ -1,14 +1,24 @@
 #pragma once
 // Where the record and configuration code meets services that other parts of the start-up
-// own: the step machine (LoadingOrder), the game clock (TimeManager) and the report queue
-// (ReportHelper). Their owners set these when they start; until then (tools, unit tests) the
-// defaults below apply.
+// own: the step machine (LoadingOrder), the game clock (TimeManager), the report queue
+// (ReportHelper) and the progress ledger (Tombstone). Their owners set these when they start;
+// until then (tools, unit tests) the defaults below apply.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "game/shell/DateTime.h"
 
 namespace game {
+
+// What the record asks of the progress ledger. Plain pointers, so they are set before any
+// dynamic initialiser runs. Default: no ledger (nothing to do).
+struct LedgerHooks {
+    void (*Init)() = nullptr;                      // once the record is loaded and fitted
+    void (*ClearAllAndSave)() = nullptr;           // before each save: pots credited, lists written
+    void (*AddPlayTime)(float seconds) = nullptr;  // the play-time achievement's counter
+    std::string (*DataId)() = nullptr;             // the record's id as the ledger keeps it
+};
 
 struct StartupHooks {
     // LoadingOrder::LoadingStep = step. Default: nothing.
@@ -22,6 +32,10 @@ struct StartupHooks {
     // Stores the pending report list ("ReportDataList"); true when it reached the disk.
     // Default: nothing to store (true).
     static inline std::function<bool()> SaveReportList;
+
+    // The ledger sits above the record: it installs these when the program starts
+    // (Tombstone.cpp), so every record load and save reaches it.
+    static inline LedgerHooks ledger;
 
     static void Step(int32_t step) {
         if (SetLoadingStep) SetLoadingStep(step);

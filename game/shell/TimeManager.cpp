@@ -5,10 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/net/WaitForRequest.h"
 #include "engine/net/WebClient.h"
-#include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/GameDataManager.h"
-#include "game/shell/LoadingOrder.h"
 #include "game/shell/StartupHooks.h"
 
 namespace game {
@@ -17,8 +15,7 @@ P38_REGISTER_COMPONENT(TimeManager);
 
 void TimeManager::Awake() {
     if (!engine::ClaimSingleInstance(Init, this)) return;
-    sync_.onComplete = [](bool) { LoadingOrder::SetStep(2); };
-    Tombstone::Instance().SetNowSource(&TimeManager::GameNow);
+    sync_.onComplete = [](bool) { StartupHooks::Step(2); };
     StartupHooks::Now = &TimeManager::GameNow;
     StartupHooks::ClockSynced = [] { return Init && Init->Sync(); };
     StartupHooks::CheckTime = [] {
@@ -28,7 +25,6 @@ void TimeManager::Awake() {
 
 void TimeManager::OnDestroy() {
     if (Init == this) {
-        Tombstone::Instance().SetNowSource(nullptr);
         StartupHooks::Now = nullptr;
         StartupHooks::ClockSynced = nullptr;
         StartupHooks::CheckTime = nullptr;

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "game/rules/BetLayout.h"
+#include "game/rules/Payout.h"
 #include "game/shell/NumberList.h"
-#include "game/table/BetLayout.h"
-#include "game/table/Payout.h"
 
 namespace game {
 namespace {

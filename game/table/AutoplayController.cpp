@@ -9,13 +9,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/device/BackKeyManager.h"
-#include "game/menu/DialogPanel.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameDataManager.h"
 #include "game/table/AutoplayPanel.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/TrayLabel.h"
+#include "game/ui/BackKeyManager.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

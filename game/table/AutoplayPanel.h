@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/menu/DialogPanel.h"
 #include "game/table/AutoplayRun.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

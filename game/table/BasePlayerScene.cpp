@@ -18,18 +18,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPass.h"
-#include "game/device/AudioManager.h"
-#include "game/device/AudioSource.h"
-#include "game/device/BackKeyManager.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/Config.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/PlayMode.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/BetInfo.h"
-#include "game/table/NeighbourCalls.h"
 #include "game/table/TableSceneError.h"
 #include "game/table/TrayLabel.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/AudioSource.h"
+#include "game/ui/BackKeyManager.h"
+#include "game/ui/NeighbourCalls.h"
 
 namespace game {
 namespace {

@@ -59,8 +59,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "game/rules/UserAction.h"
 #include "game/table/SpinTimings.h"
-#include "game/table/UserAction.h"
 
 namespace engine {
 class BoxCollider;
@@ -321,7 +321,7 @@ class BasePlayerScene : public engine::Component {
     // (the tutorial's own spin always runs in full).
     bool reducedRound_ = false;
     SpinTimings spin_;
-    bool rebetPending_ = false;   // the press until the closing wait re-evaluates rebet
+    bool rebetPending_ = false;  // the press until the closing wait re-evaluates rebet
     int64_t chipTotalBet_ = 0;
     bool settledAtOnce_ = false;
     bool instantSettle_ = false;

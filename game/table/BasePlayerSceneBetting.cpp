@@ -13,12 +13,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rules/BetLayout.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/PlayMode.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/BetInfo.h"
 #include "game/table/BetInfoDrag.h"
-#include "game/table/BetLayout.h"
 #include "game/table/TableSceneError.h"
 #include "game/table/TrayLabel.h"
 

@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/device/AudioManager.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/table/BasePlayerScene.h"
+#include "game/ui/AudioManager.h"
 
 namespace game {
 

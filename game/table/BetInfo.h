@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
-#include "game/table/UserAction.h"
+#include "game/rules/UserAction.h"
 
 namespace engine {
 class Button;

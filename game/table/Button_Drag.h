@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
-#include "game/device/AudioClip.h"
+#include "game/ui/AudioClip.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <set>
 
-#include "game/table/BetKind.h"
-#include "game/table/BetLayout.h"
+#include "game/rules/BetKind.h"
+#include "game/rules/BetLayout.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/table/UserAction.h"
+#include "game/rules/UserAction.h"
 
 namespace game {
 

@@ -10,13 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/device/AudioManager.h"
-#include "game/device/BackKeyManager.h"
-#include "game/device/LanguageService.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/LanguageService.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/TrayLabel.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/BackKeyManager.h"
 
 namespace game {
 

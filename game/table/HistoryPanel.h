@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/menu/DialogPanel.h"
+#include "game/ui/DialogPanel.h"
 
 namespace engine {
 class Image;

@@ -3,9 +3,9 @@
 #include "engine/core/FieldTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menu/DialogPanel.h"
+#include "game/rules/Wheel.h"
 #include "game/table/SpinStatistics.h"
-#include "game/table/Wheel.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

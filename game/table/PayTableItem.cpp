@@ -4,9 +4,9 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/ui/Text.h"
-#include "game/menu/DialogPanel.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/PayTableReturn.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

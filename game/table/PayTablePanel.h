@@ -1,7 +1,7 @@
 #pragma once
 // The pay table dialog: 19 rows copied from a template under the scrolling content. Game time
 // stands still while it is up.
-#include "game/menu/DialogPanel.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 

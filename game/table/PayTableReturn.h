@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/table/BetLayout.h"
-#include "game/table/Payout.h"
-#include "game/table/Wheel.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Payout.h"
+#include "game/rules/Wheel.h"
 
 namespace game {
 

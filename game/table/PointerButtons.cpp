@@ -1,11 +1,11 @@
 // The small pointer handlers of the table: press, release and drag feedback.
 #include "engine/core/Node.h"
 #include "engine/input/PointerEventData.h"
-#include "game/device/AudioClipField.h"
-#include "game/device/AudioManager.h"
 #include "game/table/Button_Drag.h"
 #include "game/table/Button_Press.h"
 #include "game/table/Button_Release.h"
+#include "game/ui/AudioClipField.h"
+#include "game/ui/AudioManager.h"
 
 namespace game {
 

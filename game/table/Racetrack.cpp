@@ -1,6 +1,6 @@
 #include "game/table/Racetrack.h"
 
-#include "game/table/Wheel.h"
+#include "game/rules/Wheel.h"
 
 namespace game {
 

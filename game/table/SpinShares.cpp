@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "game/table/BetLayout.h"
-#include "game/table/Wheel.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Wheel.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/table/Wheel.h"
+#include "game/rules/Wheel.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
-#include "game/device/AudioManager.h"
-#include "game/device/BackKeyManager.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/Racetrack.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/BackKeyManager.h"
 
 namespace game {
 

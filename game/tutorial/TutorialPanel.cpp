@@ -8,12 +8,12 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/device/BackKeyManager.h"
-#include "game/menu/DialogPanel.h"
 #include "game/menu/HandOver.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/BackKeyManager.h"
+#include "game/ui/DialogPanel.h"
 
 namespace game {
 namespace {

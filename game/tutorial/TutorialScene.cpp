@@ -12,13 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/device/AudioManager.h"
 #include "game/progress/Tombstone.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Wheel.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
-#include "game/table/BetLayout.h"
-#include "game/table/Wheel.h"
 #include "game/tutorial/TutorialPanel.h"
+#include "game/ui/AudioManager.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LaunchFixture.h"
-#include "game/progress/LedgerFormulas.h"
+#include "game/rules/LedgerFormulas.h"
 
 namespace p38e2e {
 namespace {

@@ -25,8 +25,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
+#include "game/boot/LoadingOrder.h"
 #include "game/shell/GameDataManager.h"
-#include "game/shell/LoadingOrder.h"
 
 namespace p38e2e {
 

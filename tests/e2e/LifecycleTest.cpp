@@ -6,18 +6,18 @@
 #include "InProcessLaunch.h"
 #include "engine/core/Debugger.h"
 #include "engine/core/Screen.h"
-#include "game/device/AudioManager.h"
-#include "game/device/BackKeyManager.h"
 #include "game/monetise/AdManager.h"
 #include "game/monetise/IAPHelper.h"
 #include "game/monetise/VungleHelper.h"
-#include "game/progress/AchievementStatus.h"
 #include "game/report/QuorCenterHelper.h"
 #include "game/report/ReportHelper.h"
+#include "game/rules/AchievementStatus.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/SaveDataHelper.h"
 #include "game/shell/TimeManager.h"
 #include "game/shell/XmlConfigManager.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/BackKeyManager.h"
 
 namespace p38e2e {
 namespace {

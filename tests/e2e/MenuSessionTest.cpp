@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "LaunchFixture.h"
-#include "game/progress/LedgerFormulas.h"
-#include "game/table/Wheel.h"
+#include "game/rules/LedgerFormulas.h"
+#include "game/rules/Wheel.h"
 
 namespace p38e2e {
 namespace {

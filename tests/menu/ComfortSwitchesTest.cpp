@@ -9,11 +9,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/ui/Image.h"
-#include "game/device/ComfortLook.h"
-#include "game/menu/DialogPanel.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/SaveDataHelper.h"
+#include "game/ui/ComfortLook.h"
+#include "game/ui/DialogPanel.h"
 
 namespace {
 

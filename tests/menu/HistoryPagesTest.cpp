@@ -10,10 +10,10 @@
 
 #include "MenuFixture.h"
 #include "engine/ui/Image.h"
-#include "game/menu/DialogPanel.h"
 #include "game/progress/Tombstone.h"
 #include "game/table/HistoryPanel.h"
 #include "game/table/SessionSummary.h"
+#include "game/ui/DialogPanel.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 
 #include "MenuFixture.h"
 #include "engine/ui/Image.h"
-#include "game/menu/DialogPanel.h"
 #include "game/menu/LanguageBtn.h"
-#include "game/progress/LevelInfo.h"
-#include "game/progress/LevelTipPanel.h"
-#include "game/progress/LevelUpPanel.h"
-#include "game/progress/LevelUpRule.h"
-#include "game/progress/LevelUpShow.h"
+#include "game/rewards/LevelTipPanel.h"
+#include "game/rewards/LevelUpPanel.h"
+#include "game/rewards/LevelUpRule.h"
+#include "game/rewards/LevelUpShow.h"
 #include "game/table/HistoryPanel.h"
 #include "game/table/PayTablePanel.h"
+#include "game/ui/DialogPanel.h"
+#include "game/ui/LevelInfo.h"
 
 namespace {
 

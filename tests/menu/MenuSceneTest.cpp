@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "MenuFixture.h"
-#include "game/progress/LevelInfo.h"
-#include "game/table/ChipInfo.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/LevelInfo.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "MonetiseFixture.h"
 #include "engine/core/Random.h"
-#include "game/menu/QuitPanel.h"
 #include "game/monetise/AdManager.h"
+#include "game/ui/QuitPanel.h"
 
 namespace {
 

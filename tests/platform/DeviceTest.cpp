@@ -11,11 +11,11 @@
 
 #include "TempFolder.h"
 #include "engine/app/App.h"
+#include "engine/app/PlatformServices.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debugger.h"
 #include "engine/device/AppQuit.h"
 #include "engine/device/DeviceClock.h"
-#include "engine/device/PlatformServices.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/device/UrlOpener.h"

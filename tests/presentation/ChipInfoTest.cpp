@@ -6,13 +6,13 @@
 #include "engine/core/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "game/menu/AlertPanel.h"
-#include "game/menu/DialogPanel.h"
 #include "game/table/Button_Press.h"
 #include "game/table/Button_Release.h"
-#include "game/table/ChipInfo.h"
 #include "game/table/DragCorrector.h"
-#include "game/table/NeighbourCalls.h"
+#include "game/ui/AlertPanel.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/DialogPanel.h"
+#include "game/ui/NeighbourCalls.h"
 #include "tests/presentation/PresentationFixture.h"
 
 namespace game {

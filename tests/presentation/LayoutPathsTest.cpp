@@ -14,14 +14,14 @@
 #include "engine/core/LayoutLoader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
-#include "game/menu/AlertPanel.h"
-#include "game/menu/MessagePanel.h"
-#include "game/menu/ModifyCountPanel.h"
 #include "game/menu/MoreGameItem.h"
 #include "game/menu/MoreGamePanel.h"
-#include "game/menu/QuitPanel.h"
-#include "game/menu/RateUsPanel.h"
-#include "game/table/ChipInfo.h"
+#include "game/rewards/ModifyCountPanel.h"
+#include "game/ui/AlertPanel.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/MessagePanel.h"
+#include "game/ui/QuitPanel.h"
+#include "game/ui/RateUsPanel.h"
 
 namespace game {
 namespace {

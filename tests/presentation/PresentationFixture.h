@@ -11,14 +11,14 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/device/AudioManager.h"
-#include "game/device/AudioSource.h"
-#include "game/device/BackKeyManager.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/ConfigDocument.h"
 #include "game/shell/XmlConfigManager.h"
-#include "tests/device/DeviceFixture.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/AudioSource.h"
+#include "game/ui/BackKeyManager.h"
+#include "tests/ui/DeviceFixture.h"
 
 class PresentationTest : public DeviceTest {
   protected:

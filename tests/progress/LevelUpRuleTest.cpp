@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LedgerFixture.h"
-#include "game/progress/LevelUpRule.h"
+#include "game/rewards/LevelUpRule.h"
 
 namespace {
 

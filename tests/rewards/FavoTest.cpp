@@ -1,10 +1,10 @@
 // The favo box opening never loses a paid pick; a group completed but never announced is
 // announced at the next start; the group-complete panel pays once.
 #include "engine/core/Weak.h"
-#include "game/menu/DialogPanel.h"
-#include "game/progress/LedgerFormulas.h"
 #include "game/rewards/FavoBoxPanel.h"
 #include "game/rewards/FavoGroupFinishPanel.h"
+#include "game/rules/LedgerFormulas.h"
+#include "game/ui/DialogPanel.h"
 #include "tests/rewards/RewardsFixture.h"
 
 namespace {

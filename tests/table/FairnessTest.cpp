@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 
-#include "PayoutFixture.h"
 #include "engine/core/Random.h"
-#include "game/table/BetKind.h"
-#include "game/table/BetLayout.h"
-#include "game/table/Payout.h"
-#include "game/table/Wheel.h"
+#include "game/rules/BetKind.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Payout.h"
+#include "game/rules/Wheel.h"
+#include "rules/PayoutFixture.h"
 
 namespace {
 

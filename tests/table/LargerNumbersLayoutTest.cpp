@@ -18,9 +18,9 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/device/ComfortLook.h"
+#include "game/rules/Wheel.h"
 #include "game/table/SpinStatistics.h"
-#include "game/table/Wheel.h"
+#include "game/ui/ComfortLook.h"
 
 namespace {
 

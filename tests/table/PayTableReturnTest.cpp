@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "PayoutFixture.h"
+#include "game/rules/BetKind.h"
 #include "game/shell/ConfigDocument.h"
-#include "game/table/BetKind.h"
 #include "game/table/PayTableReturn.h"
+#include "rules/PayoutFixture.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rules/BetKind.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Wheel.h"
 #include "game/shell/Config.h"
 #include "game/table/BasePlayerScene.h"
-#include "game/table/BetKind.h"
-#include "game/table/BetLayout.h"
-#include "game/table/Wheel.h"
 
 namespace {
 

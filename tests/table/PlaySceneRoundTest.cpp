@@ -30,14 +30,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPass.h"
 #include "game/progress/Tombstone.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Payout.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/BasePlayerScene.h"
-#include "game/table/BetLayout.h"
-#include "game/table/ChipInfo.h"
-#include "game/table/Payout.h"
 #include "game/table/TrayLabel.h"
+#include "game/ui/ChipInfo.h"
 
 namespace {
 

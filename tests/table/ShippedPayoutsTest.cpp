@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/rules/BetLayout.h"
+#include "game/rules/Odds.h"
+#include "game/rules/Payout.h"
 #include "game/shell/ConfigDocument.h"
-#include "game/table/BetLayout.h"
-#include "game/table/Odds.h"
-#include "game/table/Payout.h"
 
 namespace {
 

@@ -25,15 +25,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/device/AudioSource.h"
 #include "game/progress/Tombstone.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Wheel.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/BetInfo.h"
-#include "game/table/BetLayout.h"
 #include "game/table/PlayScene.h"
-#include "game/table/Wheel.h"
+#include "game/ui/AudioSource.h"
 
 namespace p38test {
 

@@ -20,17 +20,17 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/device/AudioManager.h"
-#include "game/device/AudioSource.h"
-#include "game/device/BackKeyManager.h"
-#include "game/device/LanguageService.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/ConfigDocument.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/LanguageService.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/tutorial/TutorialScene.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/AudioSource.h"
+#include "game/ui/BackKeyManager.h"
 
 namespace p38tutorial {
 

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "TutorialFixture.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Wheel.h"
 #include "game/table/AutoplayController.h"
-#include "game/table/BetLayout.h"
 #include "game/table/SessionSummary.h"
-#include "game/table/Wheel.h"
 
 namespace p38tutorial {
 namespace {

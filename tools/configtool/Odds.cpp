@@ -4,9 +4,9 @@
 
 #include "ConfigFiles.h"
 #include "ConfigToolCommand.h"
+#include "game/rules/Odds.h"
 #include "game/shell/XmlConfigReader.h"
 #include "game/shell/XmlConfigValidator.h"
-#include "game/table/Odds.h"
 
 namespace configtool {
 namespace {

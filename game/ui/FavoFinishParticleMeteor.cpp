@@ -1,0 +1,7 @@
+#include "game/ui/FavoFinishParticleMeteor.h"
+
+namespace game {
+
+P38_REGISTER_COMPONENT(FavoFinishParticleMeteor);
+
+}  // namespace game
