@@ -1,0 +1,228 @@
+// The browser test's harness: p38-services serving the web build and the services on one
+// origin, Debian's chromium driven headless through puppeteer-core, and the game seen the way
+// a player sees it (nodes found through the build's test hooks, touched with touch events,
+// results read from the game's own log lines and texts). Every wait is on observable state
+// with a generous limit, never a fixed sleep, so a slow machine is slow, not red.
+'use strict';
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const LIMIT_MS = Number(process.env.P38_BROWSER_WAIT_MS || 180000);
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// Starts build/p38-services on a free loopback port; resolves with {url, port, stop()}.
+function startServices(buildDir, siteDir, dbFile) {
+  return new Promise((resolve, reject) => {
+    const exe = path.join(buildDir, 'p38-services');
+    const child = spawn(exe, ['--port', '0', '--db', dbFile, '--static-dir', siteDir],
+                        { stdio: ['ignore', 'pipe', 'inherit'] });
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('p38-services did not start: ' + out)), 20000);
+    child.on('error', reject);
+    child.on('exit', (code) => reject(new Error(`p38-services ended (${code}): ${out}`)));
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /listening 127\.0\.0\.1:(\d+)/.exec(out);
+      if (!m) return;
+      clearTimeout(timer);
+      child.removeAllListeners('exit');
+      const port = Number(m[1]);
+      resolve({
+        port,
+        url: `http://127.0.0.1:${port}`,
+        stop: () => new Promise((done) => {
+          if (child.exitCode !== null) return done();
+          child.once('exit', () => done());
+          child.kill('SIGTERM');
+        }),
+      });
+    });
+  });
+}
+
+// The flags the project runs chromium with; --no-sandbox only where it must (as root).
+function chromiumArgs() {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+  if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+async function launchChromium(profileDir) {
+  return puppeteer.launch({
+    executablePath: process.env.P38_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: chromiumArgs(),
+    userDataDir: profileDir,
+    protocolTimeout: LIMIT_MS,
+  });
+}
+
+// Screen shapes the game is looked at on: CSS pixels × device pixel ratio.
+const SCREENS = {
+  phone: { width: 780, height: 360, deviceScaleFactor: 3 },      // 2340 × 1080
+  tablet: { width: 1024, height: 768, deviceScaleFactor: 2 },    // 2048 × 1536
+  portrait: { width: 360, height: 780, deviceScaleFactor: 3 },   // the phone held upright
+};
+
+// One game page: its console lines, and the game's nodes by path.
+class GamePage {
+  constructor(page, log) {
+    this.page = page;
+    this.lines = [];
+    this.log = log;
+    page.on('console', (m) => {
+      const text = m.text();
+      this.lines.push(text);
+      log(`page ${m.type()}: ${text}`);
+    });
+    page.on('pageerror', (e) => {
+      this.lines.push('pageerror: ' + e.message);
+      log('page error: ' + e.message);
+    });
+  }
+
+  static async open(browser, url, screen, log) {
+    const page = await browser.newPage();
+    await page.setViewport({ ...screen, isMobile: true, hasTouch: true,
+                             isLandscape: screen.width > screen.height });
+    const game = new GamePage(page, log);
+    await page.goto(url, { waitUntil: 'load', timeout: LIMIT_MS });
+    return game;
+  }
+
+  // Resolves when `test()` returns a truthy value (polled); fails with `what` after the limit.
+  async until(what, test, limitMs = LIMIT_MS) {
+    const start = Date.now();
+    for (;;) {
+      const value = await test();
+      if (value) return value;
+      if (Date.now() - start > limitMs) {
+        fail(`waited ${Math.round(limitMs / 1000)} s for ${what}; last page lines:\n  ` +
+             this.lines.slice(-25).join('\n  '));
+      }
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+
+  // The index of the first console line from `from` on that matches `pattern`, waited for.
+  async line(pattern, from = 0, limitMs = LIMIT_MS) {
+    const found = await this.until(`a page line matching ${pattern}`, () => {
+      for (let i = from; i < this.lines.length; ++i) if (pattern.test(this.lines[i])) return i + 1;
+      return 0;
+    }, limitMs);
+    return found - 1;
+  }
+
+  // The node at `path` as the game describes it (NodeProbe), plus its centre in CSS pixels.
+  async node(pathText) {
+    return this.page.evaluate((p) => {
+      const m = window.Module;
+      if (!m || typeof m.ccall !== 'function' || !m.calledRun) return { found: false, ready: false };
+      const n = JSON.parse(m.ccall('p38_test_node', 'string', ['string'], [p]));
+      if (!n.found) return n;
+      const canvas = m.canvas || document.querySelector('canvas');
+      const r = canvas.getBoundingClientRect();
+      const sx = r.width / n.screenWidth, sy = r.height / n.screenHeight;
+      n.cssX = r.left + (n.x + n.width / 2) * sx;
+      n.cssY = r.top + (n.y + n.height / 2) * sy;
+      return n;
+    }, pathText);
+  }
+
+  async visible(pathText, limitMs = LIMIT_MS) {
+    return this.until(`${pathText} on screen`, async () => {
+      const n = await this.node(pathText);
+      return n.found && n.visible ? n : null;
+    }, limitMs);
+  }
+
+  async text(pathText) {
+    const n = await this.node(pathText);
+    return n.found ? n.text : undefined;
+  }
+
+  async textIs(pathText, expected, limitMs = LIMIT_MS) {
+    await this.until(`${pathText} to show "${expected}"`,
+                     async () => (await this.text(pathText)) === expected, limitMs);
+  }
+
+  // A finger's tap on the node's centre.
+  async tap(pathText) {
+    const n = await this.visible(pathText);
+    await this.page.touchscreen.tap(n.cssX, n.cssY);
+    return n;
+  }
+
+  // A finger pressed on one node, moved in steps over a few frames, lifted on the other.
+  async drag(fromPath, toPath, steps = 12) {
+    const a = await this.visible(fromPath);
+    const b = await this.visible(toPath);
+    const frame = () => this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await this.page.touchscreen.touchStart(a.cssX, a.cssY);
+    await frame();
+    for (let i = 1; i <= steps; ++i) {
+      await this.page.touchscreen.touchMove(a.cssX + (b.cssX - a.cssX) * i / steps,
+                                            a.cssY + (b.cssY - a.cssY) * i / steps);
+      await frame();
+    }
+    await this.page.touchscreen.touchEnd();
+    await frame();
+  }
+
+  async forceNext(number) {
+    await this.page.evaluate((n) => window.Module.ccall('p38_test_force_next', null, ['number'], [n]),
+                             number);
+  }
+
+  async shot(file) {
+    await this.page.screenshot({ path: file });
+    this.log('shot ' + file);
+  }
+}
+
+// A test case: a fresh folder, the services, and a log that goes to stderr with times.
+async function runCase(name, body) {
+  const buildDir = process.env.P38_BUILD_DIR || 'build';
+  const siteDir = process.env.P38_WEB_SITE || fail('P38_WEB_SITE is not set');
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), `p38-browser-${name}-`));
+  const shotDir = process.env.P38_SHOT_DIR || work;
+  fs.mkdirSync(shotDir, { recursive: true });
+  const t0 = Date.now();
+  const log = (text) => process.stderr.write(`[${((Date.now() - t0) / 1000).toFixed(1)}s] ${text}\n`);
+  const services = await startServices(buildDir, siteDir, path.join(work, 'requests.db'));
+  log(`services and site on ${services.url}`);
+  const browsers = [];
+  const ctx = {
+    services, log, work, shotDir,
+    profile: path.join(work, 'profile'),
+    async browser() {
+      const b = await launchChromium(ctx.profile);
+      browsers.push(b);
+      return b;
+    },
+  };
+  let ok = false;
+  try {
+    await body(ctx);
+    ok = true;
+  } catch (e) {
+    log('FAILED: ' + (e && e.stack ? e.stack : e));
+  } finally {
+    for (const b of browsers) await b.close().catch(() => {});
+    await services.stop();
+    if (ok && !process.env.P38_SHOT_DIR && !process.env.P38_KEEP) fs.rmSync(work, { recursive: true, force: true });
+    else log('kept ' + work);
+  }
+  log(ok ? `${name}: passed` : `${name}: FAILED`);
+  process.exitCode = ok ? 0 : 1;
+}
+
+module.exports = { runCase, GamePage, SCREENS, fail, LIMIT_MS };
