@@ -1,5 +1,6 @@
 #include "game/monetise/PurchasingStore.h"
 
+#include "game/monetise/BrowserStore.h"
 #include "game/monetise/SimulatedStore.h"
 #include "game/shell/GameDataManager.h"
 
@@ -15,7 +16,12 @@ std::shared_ptr<PurchasingStore>& Current() {
 
 PurchasingStore& GetPurchasingStore() {
     auto& store = Current();
+#ifdef __EMSCRIPTEN__
+    // A page has no app store to sell through: the packs are shown, bought in the app only.
+    if (!store) store = std::make_shared<BrowserStore>();
+#else
     if (!store) store = SimulatedStore::ForBuild(GameDataManager::Instance()->AmazonVisible);
+#endif
     return *store;
 }
 

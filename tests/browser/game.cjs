@@ -1,8 +1,9 @@
 // The browser build played in headless chromium, as a player on a phone would: node
 // tests/browser/game.cjs play|hidden|screens (tests/browser/run sets the folders).
 //   play     the tutorial's Skip, the menu, the Starter Table, a bet by tap and one by drag,
-//            a spin on a fixed number, the balance after settlement, and the balance kept
-//            across a reload
+//            a spin on a fixed number, the balance after settlement, the balance kept
+//            across a reload, and the shop's packs with the notice that they are bought in
+//            the app
 //   hidden   a page hidden in the middle of a spin settles and saves at once, and the record
 //            is there after the tab and the browser were closed
 //   screens  the menu and the table on a phone (2340 × 1080, ratio 3) and a tablet
@@ -18,6 +19,9 @@ const BALANCE = 'Canvas/ChipInfo/ChipText';
 const CHIP_10 = 'Canvas/TableParent/chipBg/1chip';
 const SPOTS = 'Canvas/TableParent/ColliderLayer/';
 const SPIN = 'Canvas/TableParent/spinBtn';
+
+const IN_APP_NOTICE = 'Chip packs are bought in the Pocket 38 app for phones and tablets. ' +
+                      'Nothing was bought or charged here.';
 
 // A save the game reports as flushed has reached the browser's storage.
 const SAVED = /### Save Data done/;
@@ -62,6 +66,16 @@ const cases = {
     await game.page.reload({ waitUntil: 'load' });
     game.lines.length = 0;
     await game.visible(ROOMS);  // a returning player starts in the menu
+    await game.textIs(BALANCE, '20,340');
+
+    // The shop shows its packs; a pack tapped says it is bought in the app, and pays nothing.
+    await game.tap('Canvas/shopBtn');
+    await game.textIs('Canvas/ShopPanel/panel/rows/row5/amount', '46,000');
+    await game.tap('Canvas/ShopPanel/panel/rows/row5');
+    await game.textIs('Canvas/MessagePanel/panel/desc', IN_APP_NOTICE);
+    await game.tap('Canvas/MessagePanel/panel/okBtn');
+    await game.until('the notice closed',
+                     async () => !(await game.node('Canvas/MessagePanel')).found);
     await game.textIs(BALANCE, '20,340');
     await game.page.close();
   },
