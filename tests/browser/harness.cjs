@@ -225,4 +225,4 @@ async function runCase(name, body) {
   process.exitCode = ok ? 0 : 1;
 }
 
-module.exports = { runCase, GamePage, SCREENS, fail, LIMIT_MS };
+module.exports = { runCase, startServices, launchChromium, GamePage, SCREENS, fail, LIMIT_MS };

@@ -1,0 +1,145 @@
+// The browser build's figures for bench/run, printed as Google Benchmark JSON on stdout:
+//   web_download     a first visit's bytes as served (compressed), measured in chromium over
+//                    the page and its service worker; goal <= 8 MB
+//   web_menu_load    navigation to the first menu frame, cold HTTP cache and no service
+//                    worker, for a returning player (the record kept in IndexedDB)
+//   web_spin_frame   the table's frames during spins (update + draw of one main-loop
+//                    iteration, timed around it in the page): mean and slowest
+// node bench/web.cjs (bench/run sets P38_BUILD_DIR, P38_WEB_SITE and NODE_PATH).
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { startServices, launchChromium, GamePage, SCREENS } = require('../tests/browser/harness.cjs');
+
+const SKIP = 'Canvas/TutorialPanel/skipBtn';
+const ROOMS = 'Canvas/RoomItems';
+const STARTER = 'Canvas/RoomItems/Viewport/Content/Room0';
+const CHIP_10 = 'Canvas/TableParent/chipBg/1chip';
+const SPIN = 'Canvas/TableParent/spinBtn';
+const LOADS = Number(process.env.P38_BENCH_WEB_LOADS || 5);
+const SPINS = Number(process.env.P38_BENCH_WEB_SPINS || 3);
+
+const quiet = () => {};
+
+// Bytes on the wire of every response a target's network saw (encodedDataLength is after
+// Content-Encoding, headers included).
+async function countBytes(session, into) {
+  await session.send('Network.enable');
+  session.on('Network.loadingFinished', (e) => { into.bytes += e.encodedDataLength; });
+}
+
+function median(values) {
+  const s = [...values].sort((a, b) => a - b);
+  return s[Math.floor(s.length / 2)];
+}
+
+async function main() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'p38-bench-web-'));
+  const services = await startServices(process.env.P38_BUILD_DIR || 'build', process.env.P38_WEB_SITE,
+                                       path.join(work, 'requests.db'));
+  const url = services.url + '/';
+  const results = [];
+  try {
+    // A first visit: the page and, once it has taken control, the service worker's precache.
+    const browser = await launchChromium(path.join(work, 'profile'));
+    const wire = { bytes: 0 };
+    browser.on('targetcreated', async (target) => {
+      if (target.type() !== 'service_worker') return;
+      try { await countBytes(await target.createCDPSession(), wire); } catch (e) { /* gone */ }
+    });
+    const page = await browser.newPage();
+    await page.setViewport({ ...SCREENS.phone, isMobile: true, hasTouch: true, isLandscape: true });
+    await countBytes(await page.createCDPSession(), wire);
+    const game = new GamePage(page, quiet);
+    const t0 = Date.now();
+    await page.goto(url, { waitUntil: 'load' });
+    await game.visible(SKIP);
+    const firstFrameMs = Date.now() - t0;
+    // Whatever the worker still fetches for offline play belongs to the first visit too.
+    await game.until('the service worker settled', () => page.evaluate(async () => {
+      if (!navigator.serviceWorker) return true;
+      const reg = await navigator.serviceWorker.getRegistration();
+      return !reg || (!!reg.active && !reg.installing && !reg.waiting);
+    }));
+    await new Promise((r) => setTimeout(r, 1000));  // the last responses finish being counted
+    results.push({ name: 'web_download', run_type: 'iteration', iterations: 1,
+                   real_time: firstFrameMs, cpu_time: firstFrameMs, time_unit: 'ms',
+                   download_mb: wire.bytes / 1e6 });
+
+    // A returning player: the tutorial skipped once, then cold loads to the menu.
+    await game.tap(SKIP);
+    await game.visible(ROOMS);
+    const cdp = await page.createCDPSession();
+    const loads = [];
+    for (let i = 0; i < LOADS; ++i) {
+      await page.evaluate(async () => {
+        for (const r of (await navigator.serviceWorker?.getRegistrations()) || []) await r.unregister();
+        for (const k of (await caches?.keys()) || []) await caches.delete(k);
+      });
+      await cdp.send('Network.clearBrowserCache');
+      await page.goto('about:blank');
+      await page.goto(url, { waitUntil: 'domcontentloaded' });
+      // Timed in the page: the first animation frame in which the menu's rooms are shown.
+      const menuAt = await page.evaluate(() => new Promise((resolve) => {
+        const look = () => {
+          const m = window.Module;
+          if (m && m.calledRun && typeof m.ccall === 'function') {
+            const n = JSON.parse(m.ccall('p38_test_node', 'string', ['string'], ['Canvas/RoomItems']));
+            if (n.found && n.visible) return resolve(performance.now());
+          }
+          requestAnimationFrame(look);
+        };
+        look();
+      }));
+      loads.push(menuAt);  // the new document's clock starts at its navigation
+    }
+    const menuMs = median(loads);
+    results.push({ name: 'web_menu_load', run_type: 'iteration', iterations: LOADS,
+                   real_time: menuMs, cpu_time: menuMs, time_unit: 'ms',
+                   slowest_ms: Math.max(...loads) });
+
+    // Spins at the Starter Table, each main-loop iteration timed around itself.
+    const table = game;
+    await table.tap(STARTER);
+    await table.visible(SPIN);
+    await page.evaluate(() => {
+      const m = window.Module;
+      window.__p38frames = [];
+      let began = 0, frame = 0;
+      m.preMainLoop = () => { began = performance.now(); frame = m._p38_test_frame_count(); };
+      m.postMainLoop = () => {
+        // Only the calls that ran a game frame: the loop skips calls between frames.
+        if (window.__p38timing && m._p38_test_frame_count() !== frame)
+          window.__p38frames.push(performance.now() - began);
+      };
+    });
+    for (let i = 0; i < SPINS; ++i) {
+      await table.tap(CHIP_10);
+      await table.tap('Canvas/TableParent/ColliderLayer/Straight/1_17');
+      const from = table.lines.length;
+      await page.evaluate(() => { window.__p38timing = true; });
+      await table.tap(SPIN);
+      await table.line(/Round \S+: stake/, from);
+      await page.evaluate(() => { window.__p38timing = false; });
+      // The tray opens again a moment after the settlement: some 4 s of frames.
+      await page.evaluate(() => new Promise((resolve) => {
+        let left = 120;
+        const step = () => (--left > 0 ? requestAnimationFrame(step) : resolve());
+        requestAnimationFrame(step);
+      }));
+    }
+    const frames = await page.evaluate(() => window.__p38frames);
+    const mean = frames.reduce((a, b) => a + b, 0) / Math.max(1, frames.length);
+    results.push({ name: 'web_spin_frame', run_type: 'iteration', iterations: frames.length,
+                   real_time: mean, cpu_time: mean, time_unit: 'ms',
+                   frame_ms: mean, max_ms: Math.max(...frames), frames: frames.length });
+    await browser.close();
+  } finally {
+    await services.stop();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  process.stdout.write(JSON.stringify({ benchmarks: results }, null, 2) + '\n');
+}
+
+main().catch((e) => { process.stderr.write(String(e && e.stack || e) + '\n'); process.exit(1); });
