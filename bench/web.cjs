@@ -10,13 +10,10 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { startServices, launchChromium, GamePage, SCREENS } = require('../tests/browser/harness.cjs');
+const { startServices, launchChromium, GamePage, NODES, SCREENS } =
+  require('../tests/browser/harness.cjs');
 
-const SKIP = 'Canvas/TutorialPanel/skipBtn';
-const ROOMS = 'Canvas/RoomItems';
-const STARTER = 'Canvas/RoomItems/Viewport/Content/Room0';
-const CHIP_10 = 'Canvas/TableParent/chipBg/1chip';
-const SPIN = 'Canvas/TableParent/spinBtn';
+const { skip: SKIP, rooms: ROOMS, starter: STARTER, chip10: CHIP_10, spots: SPOTS, spin: SPIN } = NODES;
 const LOADS = Number(process.env.P38_BENCH_WEB_LOADS || 5);
 const SPINS = Number(process.env.P38_BENCH_WEB_SPINS || 3);
 
@@ -81,17 +78,17 @@ async function main() {
       await page.goto('about:blank');
       await page.goto(url, { waitUntil: 'domcontentloaded' });
       // Timed in the page: the first animation frame in which the menu's rooms are shown.
-      const menuAt = await page.evaluate(() => new Promise((resolve) => {
+      const menuAt = await page.evaluate((rooms) => new Promise((resolve) => {
         const look = () => {
           const m = window.Module;
           if (m && m.calledRun && typeof m.ccall === 'function') {
-            const n = JSON.parse(m.ccall('p38_test_node', 'string', ['string'], ['Canvas/RoomItems']));
+            const n = JSON.parse(m.ccall('p38_test_node', 'string', ['string'], [rooms]));
             if (n.found && n.visible) return resolve(performance.now());
           }
           requestAnimationFrame(look);
         };
         look();
-      }));
+      }), ROOMS);
       loads.push(menuAt);  // the new document's clock starts at its navigation
     }
     const menuMs = median(loads);
@@ -116,7 +113,7 @@ async function main() {
     });
     for (let i = 0; i < SPINS; ++i) {
       await table.tap(CHIP_10);
-      await table.tap('Canvas/TableParent/ColliderLayer/Straight/1_17');
+      await table.tap(SPOTS + 'Straight/1_17');
       const from = table.lines.length;
       await page.evaluate(() => { window.__p38timing = true; });
       await table.tap(SPIN);

@@ -10,15 +10,10 @@
 //            (2048 × 1536, ratio 2), and the turn picture in portrait; shots in P38_SHOT_DIR
 'use strict';
 const path = require('node:path');
-const { runCase, GamePage, SCREENS, fail } = require('./harness.cjs');
+const { runCase, GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
 
-const SKIP = 'Canvas/TutorialPanel/skipBtn';
-const ROOMS = 'Canvas/RoomItems';
-const STARTER = 'Canvas/RoomItems/Viewport/Content/Room0';
-const BALANCE = 'Canvas/ChipInfo/ChipText';
-const CHIP_10 = 'Canvas/TableParent/chipBg/1chip';
-const SPOTS = 'Canvas/TableParent/ColliderLayer/';
-const SPIN = 'Canvas/TableParent/spinBtn';
+const { skip: SKIP, rooms: ROOMS, starter: STARTER, balance: BALANCE, chip10: CHIP_10, spots: SPOTS,
+        spin: SPIN } = NODES;
 
 const IN_APP_NOTICE = 'Chip packs are bought in the Pocket 38 app for phones and tablets. ' +
                       'Nothing was bought or charged here.';

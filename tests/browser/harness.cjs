@@ -65,6 +65,17 @@ async function launchChromium(profileDir) {
   });
 }
 
+// The game's nodes the browser test and bench/web.cjs touch and read.
+const NODES = {
+  skip: 'Canvas/TutorialPanel/skipBtn',
+  rooms: 'Canvas/RoomItems',
+  starter: 'Canvas/RoomItems/Viewport/Content/Room0',
+  balance: 'Canvas/ChipInfo/ChipText',
+  chip10: 'Canvas/TableParent/chipBg/1chip',
+  spots: 'Canvas/TableParent/ColliderLayer/',
+  spin: 'Canvas/TableParent/spinBtn',
+};
+
 // Screen shapes the game is looked at on: CSS pixels × device pixel ratio.
 const SCREENS = {
   phone: { width: 780, height: 360, deviceScaleFactor: 3 },      // 2340 × 1080
@@ -225,4 +236,4 @@ async function runCase(name, body) {
   process.exitCode = ok ? 0 : 1;
 }
 
-module.exports = { runCase, startServices, launchChromium, GamePage, SCREENS, fail, LIMIT_MS };
+module.exports = { runCase, startServices, NODES, launchChromium, GamePage, SCREENS, fail, LIMIT_MS };

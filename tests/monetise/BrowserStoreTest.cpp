@@ -13,12 +13,7 @@ class BrowserStoreTest : public MonetiseTest {
   protected:
     void StartBrowserShop() {
         browser_ = std::make_shared<game::BrowserStore>();
-        game::SetPurchasingStore(browser_);
-        engine::Node* n = engine::Node::Create("IAPHelper");
-        iap_ = n->AddComponent<game::IAPHelper>();
-        n->AddComponent<game::AppFlyerHelper>();
-        iap_->InitStart();
-        Frame();
+        StartService(browser_);
     }
     void TearDown() override {
         game::LanguageService::Instance().SetLanguage(game::LanguageInfo::English());

@@ -57,14 +57,18 @@ class MonetiseTest : public PresentationTest {
     // A started purchase service over a fresh simulated store of `storeName`.
     game::SimulatedStore& StartShop(const std::string& storeName = game::StoreNames::GooglePlay) {
         store_ = std::make_shared<game::SimulatedStore>(storeName, ReadData("store_test_key.pem"));
-        game::SetPurchasingStore(store_);
+        StartService(store_);
+        EXPECT_TRUE(store_->initialized());
+        return *store_;
+    }
+    // The purchase service started over `store`, a frame on.
+    void StartService(std::shared_ptr<game::PurchasingStore> store) {
+        game::SetPurchasingStore(std::move(store));
         engine::Node* n = engine::Node::Create("IAPHelper");
         iap_ = n->AddComponent<game::IAPHelper>();
         n->AddComponent<game::AppFlyerHelper>();
         iap_->InitStart();
         Frame();
-        EXPECT_TRUE(store_->initialized());
-        return *store_;
     }
     // Ends the run of the purchase service (as quitting the app does).
     void StopShop() {
