@@ -1,11 +1,13 @@
 #pragma once
 // The floor SQLite sets for the store's durable writes, for the benchmarks' baselines: the
-// store's schema and pragmas (WAL, synchronous=FULL) and one INSERT OR REPLACE + COMMIT per
-// value, with nothing of ours in between.
+// store's schema and pragmas (WAL, synchronous=FULL, the small log) and one INSERT OR REPLACE +
+// COMMIT per value, with nothing of ours in between.
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
+
+#include "engine/store/SqliteKeyValueStore.h"
 
 class BareSqlite {
   public:
@@ -17,6 +19,9 @@ class BareSqlite {
             "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
             "WITHOUT ROWID",
             nullptr, nullptr, nullptr);
+        for (const char* sql : {engine::SqliteKeyValueStore::kWalCheckpointPragma,
+                                engine::SqliteKeyValueStore::kWalSizePragma})
+            sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
                            &insert_, nullptr);
     }

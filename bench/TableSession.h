@@ -66,7 +66,7 @@ class TableSession {
         std::filesystem::create_directories(folder_);
         ::setenv("P38_TimeUrl", timeUrl.c_str(), 1);
         ::setenv("P38_ConfigBaseUrl", "", 1);
-        engine::InstallPlatformServices(folder_, true);
+        if (!engine::InstallPlatformServices(folder_, true)) std::abort();  // a fresh folder
         game::GameDataManager::GameData.reset();
     }
     ~TableSession() {

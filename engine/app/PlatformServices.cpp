@@ -1,20 +1,37 @@
 #include "engine/app/PlatformServices.h"
 
+#include <SDL.h>
+
+#include <cstdio>
+
 #include "engine/app/App.h"
 #include "engine/core/Debugger.h"
 #include "engine/device/AppQuit.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/net/WebClient.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/SqliteKeyValueStore.h"
 
 namespace engine {
 namespace {
 
 int gPollHook = 0;
+std::unique_ptr<DataFolderLock> gFolderLock;
 
 }  // namespace
 
-void InstallPlatformServices(const std::filesystem::path& dataDir, bool headless) {
+bool InstallPlatformServices(const std::filesystem::path& dataDir, bool headless) {
+    DataFolderLock::Outcome outcome;
+    std::string why;
+    gFolderLock = DataFolderLock::Acquire(dataDir, outcome, why);
+    if (outcome == DataFolderLock::Outcome::HeldByOther) {
+        // Nothing is logged: the log file belongs to the game that holds the folder.
+        std::fprintf(stderr, "pocket38: %s\n", why.c_str());
+        if (!headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pocket 38", why.c_str(), nullptr);
+        return false;
+    }
+    if (outcome == DataFolderLock::Outcome::Unlockable) Debugger::Warn("data folder: " + why);
     auto store = SqliteKeyValueStore::OpenInFolder(dataDir);
     if (store->IsPersistent())
         Debugger::Log("store: " + (dataDir / SqliteKeyValueStore::kFileName).string());
@@ -26,6 +43,7 @@ void InstallPlatformServices(const std::filesystem::path& dataDir, bool headless
         SetUrlOpener(std::make_unique<RecordingUrlOpener>());
     else
         SetUrlOpener(std::make_unique<DesktopUrlOpener>());
+    return true;
 }
 
 bool ShutdownPlatformServices() {
@@ -34,6 +52,7 @@ bool ShutdownPlatformServices() {
     SetQuitHandler(nullptr);
     bool saved = GetKeyValueStore().Flush();
     SetKeyValueStore(nullptr);  // closes the file; later use gets a memory-only store
+    gFolderLock.reset();
     return saved;
 }
 

@@ -3,8 +3,37 @@
 #include <pugixml.hpp>
 
 #include "engine/codec/XmlError.h"
+#include "engine/codec/XmlText.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
+namespace {
+
+// A character reference such as "&#x1;" reads as a character the writer cannot carry; the
+// reader removes it the same way, so whatever is read can be saved again.
+void CleanTexts(pugi::xml_node root) {
+    auto clean = [](auto&& item, pugi::xml_node where) {
+        if (IsXmlText(item.value())) return;
+        Debugger::LogError(std::string("XML: element ") + where.name() +
+                           ": control characters an XML document cannot carry were removed");
+        item.set_value(CleanXmlText(item.value()).c_str());
+    };
+    for (pugi::xml_node n = root; n;) {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) clean(n, n.parent());
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            clean(a, n);
+        // Depth first without recursion: a deeply nested document must not exhaust the stack.
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && n != root && !n.next_sibling())
+            n = n.parent();
+        n = n && n != root ? n.next_sibling() : pugi::xml_node();
+    }
+}
+
+}  // namespace
 
 XmlDocument::XmlDocument() : doc_(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
@@ -30,6 +59,7 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
                        ": " + r.description());
     }
     if (!d.doc_->document_element()) throw XmlError("the document has no root element");
+    CleanTexts(d.doc_->document_element());
     return d;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A parsed XML document (pugixml). A leading byte-order mark is accepted; white space inside
 // elements is kept as written; entities other than the five standard ones and character
-// references are not expanded, and nothing outside the text is ever fetched.
+// references are not expanded, and nothing outside the text is ever fetched. A character
+// the writer cannot carry (a control character, from a reference such as "&#x1;") is removed
+// from texts and attribute values with an error line, so a document read can be written again.
 #include <memory>
 #include <string_view>
 

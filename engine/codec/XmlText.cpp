@@ -119,10 +119,24 @@ std::optional<float> ParseXmlFloat(std::string_view text) {
     return value;
 }
 
+namespace {
+bool IsXmlChar(unsigned char c) {
+    return c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+}
+}  // namespace
+
 bool IsXmlText(std::string_view text) {
     for (unsigned char c : text)
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+        if (!IsXmlChar(c)) return false;
     return true;
+}
+
+std::string CleanXmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (IsXmlChar(static_cast<unsigned char>(c))) out += c;
+    return out;
 }
 
 }  // namespace engine

@@ -24,5 +24,8 @@ std::optional<float> ParseXmlFloat(std::string_view text);
 
 // True when `text` holds only characters allowed in an XML 1.0 document.
 bool IsXmlText(std::string_view text);
+// `text` without the characters IsXmlText refuses (the control characters other than tab and
+// line breaks). The writer and the reader both clean with it, so they accept the same texts.
+std::string CleanXmlText(std::string_view text);
 
 }  // namespace engine

@@ -1,15 +1,17 @@
 #include "engine/codec/XmlWriter.h"
 
-#include "engine/codec/XmlError.h"
 #include "engine/codec/XmlText.h"
+#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
 
-void CheckText(std::string_view text, const xmlwriter::Element& where) {
-    if (!IsXmlText(text))
-        throw XmlError("element " + where.name +
-                       ": the text holds a control character an XML document cannot carry");
+// One odd character in one field must never stop a whole save: the field is kept without it.
+std::string Carried(std::string_view text, const xmlwriter::Element& where) {
+    if (IsXmlText(text)) return std::string(text);
+    Debugger::LogError("XML: element " + where.name +
+                       ": control characters an XML document cannot carry were removed");
+    return CleanXmlText(text);
 }
 
 void Escape(std::string& out, std::string_view text, bool attribute) {
@@ -90,13 +92,11 @@ void XmlOut::Child(std::string_view name, std::string_view text) {
 }
 
 void XmlOut::SetText(std::string_view text) {
-    CheckText(text, *element_);
-    element_->text = std::string(text);
+    element_->text = Carried(text, *element_);
 }
 
 void XmlOut::SetAttribute(std::string_view name, std::string_view value) {
-    CheckText(value, *element_);
-    element_->attributes.emplace_back(std::string(name), std::string(value));
+    element_->attributes.emplace_back(std::string(name), Carried(value, *element_));
 }
 
 XmlWriter::XmlWriter(std::string_view rootName) {

@@ -30,9 +30,9 @@ class XmlOut {
     XmlOut Child(std::string_view name);
     // Appends a child element holding `text`.
     void Child(std::string_view name, std::string_view text);
-    // Sets the element's text. Throws XmlError for characters an XML document cannot hold
-    // (control characters other than tab and line breaks), so a record never becomes
-    // unreadable by what it stores.
+    // Sets the element's text. Characters an XML document cannot hold (control characters
+    // other than tab and line breaks) are removed with an error line, as the reader removes
+    // them, so a record never becomes unreadable by what it stores.
     void SetText(std::string_view text);
     void SetAttribute(std::string_view name, std::string_view value);
 

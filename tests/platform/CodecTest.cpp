@@ -1,5 +1,6 @@
 // Codecs against published vectors (FIPS 197, SP 800-38A, FIPS 180, RFC 4231, RFC 4648) and
-// against the system's own bzip2 and openssl tools.
+// against the system's own bzip2 and openssl tools; the XML reader and writer agreeing on what
+// a document can carry.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,6 +19,9 @@
 #include "engine/codec/Sha.h"
 #include "engine/codec/UrlEncode.h"
 #include "engine/codec/Uuid.h"
+#include "engine/codec/XmlDocument.h"
+#include "engine/codec/XmlWriter.h"
+#include "engine/core/Debugger.h"
 
 namespace {
 
@@ -373,6 +377,45 @@ TEST(RsaVerify, ChecksSignaturesMadeByOpenssl) {
     for (const auto& c : cases)
         EXPECT_EQ(engine::RsaVerifyBase64(c.key, c.message, c.signature, c.digest), c.valid)
             << c.what;
+}
+
+// Whatever the reader takes in, the writer can put out again: a character an XML document
+// cannot carry is removed, with an error line, the same way on both sides; everything else
+// passes unchanged.
+TEST(Xml, ReaderAndWriterCarryTheSameTexts) {
+    struct Case {
+        const char* what;
+        std::string written;  // the element's text as given to the writer
+        std::string escaped;  // the same text as a tampered document spells it
+        std::string carried;  // what both sides keep
+        bool cleaned;
+    } cases[] = {
+        {"plain", "chips 1,000", "chips 1,000", "chips 1,000", false},
+        {"tab, line breaks, CJK", "a\tb\r\nc \xe4\xb8\xad", "a&#x9;b&#xD;&#xA;c \xe4\xb8\xad",
+         "a\tb\r\nc \xe4\xb8\xad", false},
+        {"markup characters", "<&>\"'", "&lt;&amp;&gt;&quot;&apos;", "<&>\"'", false},
+        {"control character", "bad\x01id", "bad&#x1;id", "badid", true},
+        {"several", "\x1b[31m\x7fred\x1f", "&#27;[31m\x7fred&#x1F;", "[31m\x7fred", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        const std::string tampered =
+            "<GameData a=\"" + c.escaped + "\"><DataId>" + c.escaped + "</DataId></GameData>";
+        engine::XmlDocument read = engine::XmlDocument::Parse(tampered);
+        EXPECT_EQ(read.Root().Child("DataId").Text(), c.carried);
+        EXPECT_EQ(read.Root().Attribute("a"), c.carried);
+
+        engine::XmlWriter writer("GameData");
+        writer.Root().SetAttribute("a", c.written);
+        writer.Root().Child("DataId", c.written);
+        engine::XmlDocument again = engine::XmlDocument::Parse(writer.ToString());
+        EXPECT_EQ(again.Root().Child("DataId").Text(), c.carried);
+        EXPECT_EQ(again.Root().Attribute("a"), c.carried);
+        // Read: text and attribute; written: text and attribute.
+        EXPECT_EQ(log.ErrorCount(), c.cleaned ? 4 : 0);
+        EXPECT_EQ(log.ContainsError("element DataId"), c.cleaned);
+    }
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST(AppQuit, RequestReachesTheInstalledHandler) {
 
 TEST(PlatformServices, InstallOpensTheStoreAndShutdownFlushesIt) {
     p38test::TempFolder dir;
-    engine::InstallPlatformServices(dir.Path(), true);
+    ASSERT_TRUE(engine::InstallPlatformServices(dir.Path(), true));
     EXPECT_TRUE(engine::GetKeyValueStore().IsPersistent());
     EXPECT_NE(dynamic_cast<engine::RecordingUrlOpener*>(&engine::GetUrlOpener()), nullptr);
     engine::GetKeyValueStore().SetString("GameData", "at quit");

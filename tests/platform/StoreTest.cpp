@@ -5,12 +5,17 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +23,7 @@
 #include "TempFolder.h"
 #include "engine/core/Debugger.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/SqliteKeyValueStore.h"
 
 namespace {
@@ -185,28 +191,63 @@ TEST(KeyValueStore, KilledInALoopWhileFlushingNeverTearsAValue) {
     EXPECT_GE(lastStep, kRounds / 2 - 1);  // at least the flushes we waited for
 }
 
-TEST(KeyValueStore, DamagedFileIsMovedAsideAndTheSessionRunsInMemory) {
+// A store file as a session leaves it: the record, a large configuration cache (on overflow
+// pages of its own), and 200 smaller values; the log folded into the main file.
+void WriteTypicalStore(const fs::path& file) {
+    {
+        auto s = SqliteKeyValueStore::Open(file);
+        s->SetString("GameData", "record");
+        s->SetString("GameConfig", std::string(40000, 'C'));
+        for (int i = 0; i < 200; ++i) {
+            char key[8];
+            std::snprintf(key, sizeof key, "k%03d", i);
+            s->SetString(key, key + std::string(500, 'v'));
+        }
+        s->Flush();
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Overwrites `bytes` at `offset` of the first 4 KiB page holding `needle`.
+void DamagePageHolding(const fs::path& file, const std::string& needle, size_t offset,
+                       const std::string& bytes) {
+    const std::string all = ReadAll(file);
+    size_t at = all.find(needle, 4096);
+    ASSERT_NE(at, std::string::npos) << needle;
+    std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(static_cast<std::streamoff>(at / 4096 * 4096 + offset));
+    io << bytes;
+}
+
+TEST(KeyValueStore, DamagedFileIsMovedAsideAndEveryValueThatStillReadsIsKept) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> damage;
+        std::vector<std::string> kept, lost;
     } cases[] = {
-        {"not a database", [](const fs::path& f) { std::ofstream(f) << std::string(8192, 'Z'); }},
-        {"page overwritten",
+        {"not a database",
+         [](const fs::path& f) { std::ofstream(f) << std::string(8192, 'Z'); },
+         {},
+         {"GameData"}},
+        // The next-page link of one of the cache's overflow pages: only the cache is lost.
+        {"a page of the configuration cache",
          [](const fs::path& f) {
-             {
-                 auto s = SqliteKeyValueStore::Open(f);
-                 for (int i = 0; i < 200; ++i)
-                     s->SetString("k" + std::to_string(i), std::string(500, 'v'));
-                 s->Flush();
-             }
-             sqlite3* db = nullptr;  // fold the WAL into the main file first
-             sqlite3_open(f.c_str(), &db);
-             sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-             io.seekp(4096 + 100);
-             io << std::string(3000, '\x5a');
-         }},
+             WriteTypicalStore(f);
+             DamagePageHolding(f, std::string(4000, 'C'), 0, "\x7f\xff\xff\xf0");
+         },
+         {"GameData", "k000", "k100", "k199"},
+         {"GameConfig"}},
+        // The header of the leaf page holding k100: the values before and after it are kept.
+        {"a page of small values",
+         [](const fs::path& f) {
+             WriteTypicalStore(f);
+             DamagePageHolding(f, "k100" + std::string(500, 'v'), 0, std::string(12, '\x5a'));
+         },
+         {"GameData", "GameConfig", "k000", "k199"},
+         {"k100"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,35 +255,44 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndTheSessionRunsInMemory) {
         fs::path file = dir / SqliteKeyValueStore::kFileName;
         c.damage(file);
         std::string damagedBytes = ReadAll(file);
+        std::map<std::string, std::string> before;  // what the values were before the damage
+        before["GameData"] = "record";
+        before["GameConfig"] = std::string(40000, 'C');
+        for (const char* k : {"k000", "k100", "k199"})
+            before[k] = k + std::string(500, 'v');
+
         engine::LogCapture log;
         auto store = SqliteKeyValueStore::Open(file);
-        EXPECT_EQ(store->GetState(), State::Damaged);
-        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(store->IsPersistent());
         ASSERT_EQ(log.ErrorCount(), 1);
         EXPECT_TRUE(log.ContainsError("damaged"));
-        EXPECT_FALSE(fs::exists(file));
+        for (const auto& key : c.lost)
+            EXPECT_FALSE(store->HasKey(key)) << key;
+        for (const auto& key : c.kept)
+            EXPECT_EQ(store->GetString(key), before[key]) << key;
         ASSERT_FALSE(store->DamagedFileMovedTo().empty());
         EXPECT_EQ(ReadAll(store->DamagedFileMovedTo()), damagedBytes);
 
-        store->SetString("GameData", "session");
-        EXPECT_EQ(store->GetString("GameData"), "session");
-        EXPECT_FALSE(store->Flush());
-        EXPECT_FALSE(store->Flush());
+        store->SetString("Language", "session");
+        EXPECT_TRUE(store->Flush());
         store.reset();
-        EXPECT_FALSE(fs::exists(file)) << "the memory-only store must not write a file";
 
-        auto next = SqliteKeyValueStore::Open(file);  // next launch: a fresh file beside the old
+        auto next = SqliteKeyValueStore::Open(file);  // next launch: the fresh file in its place
         EXPECT_TRUE(next->IsPersistent());
-        EXPECT_FALSE(next->HasKey("GameData"));
+        EXPECT_TRUE(next->DamagedFileMovedTo().empty());
+        EXPECT_EQ(next->GetString("Language"), "session");
+        for (const auto& key : c.kept)
+            EXPECT_EQ(next->GetString(key), before[key]) << key;
     }
 }
 
-TEST(KeyValueStore, LockedFileFallsBackAndALaterLockFailsOnlyThatFlush) {
+TEST(KeyValueStore, LockedFileIsWrittenOnceItFreesAndALaterLockFailsOnlyThatFlush) {
     p38test::TempFolder dir;
     fs::path file = dir / SqliteKeyValueStore::kFileName;
     {
         auto store = SqliteKeyValueStore::Open(file);
         store->SetString("GameData", "saved");
+        store->SetString("Language", "en");
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
@@ -254,13 +304,19 @@ TEST(KeyValueStore, LockedFileFallsBackAndALaterLockFailsOnlyThatFlush) {
         EXPECT_EQ(store->GetString("GameData"), "saved");  // readable, just not writable
         EXPECT_EQ(log.ErrorCount(), 1);
         store->SetString("GameData", "changed");
+        store->DeleteKey("Language");
         EXPECT_FALSE(store->Flush());
+        // Locked at start-up is not memory-only for good: the first flush after it frees
+        // writes what the session holds.
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        EXPECT_TRUE(store->Flush());
+        EXPECT_TRUE(store->IsPersistent());
     }
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
 
     auto store = SqliteKeyValueStore::Open(file);
     ASSERT_TRUE(store->IsPersistent());
-    EXPECT_EQ(store->GetString("GameData"), "saved");
+    EXPECT_EQ(store->GetString("GameData"), "changed");
+    EXPECT_FALSE(store->HasKey("Language"));
     store->SetString("GameData", "second");
     sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     {
@@ -273,6 +329,88 @@ TEST(KeyValueStore, LockedFileFallsBackAndALaterLockFailsOnlyThatFlush) {
     sqlite3_close(other);
     store.reset();
     EXPECT_EQ(SqliteKeyValueStore::Open(file)->GetString("GameData"), "second");
+}
+
+// A tmpfs of `kib` KiB mounted on a fresh folder (root only), unmounted at the end.
+class SmallDisk {
+  public:
+    explicit SmallDisk(int kib) {
+        const std::string options = "size=" + std::to_string(kib) + "k";
+        mounted_ = mount("tmpfs", dir_.Path().c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) umount2(dir_.Path().c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    fs::path operator/(const std::string& name) const { return dir_ / name; }
+    // Fills the disk up to `leaveKib` KiB free with a file of its own.
+    void Fill(int leaveKib) {
+        struct statvfs v {};
+        statvfs(dir_.Path().c_str(), &v);
+        const long long freeBytes = static_cast<long long>(v.f_bavail) * v.f_frsize;
+        const long long fill = freeBytes - leaveKib * 1024LL;
+        std::ofstream out(dir_ / "filler", std::ios::binary | std::ios::app);
+        for (long long i = 0; i < fill / 4096; ++i)
+            out << std::string(4096, 'f');
+        out.flush();
+        // A last partial block, so that even an exact fit cannot succeed.
+        if (leaveKib == 0)
+            for (int i = 0; i < 64 && out; ++i)
+                out << std::string(1024, 'f'), out.flush();
+    }
+    void Unfill() { fs::remove(dir_ / "filler"); }
+
+  private:
+    p38test::TempFolder dir_;
+    bool mounted_ = false;
+};
+
+TEST(KeyValueStore, ASmallDiskKeepsTakingSavesAndAFullOneIsWrittenOnceItFrees) {
+    SmallDisk disk(640);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root (not permitted here)";
+    const fs::path file = disk / SqliteKeyValueStore::kFileName;
+    engine::Debugger::SetStderr(false);
+    {
+        // A player's saves with about 188 KiB free: the log must never grow past one save.
+        auto store = SqliteKeyValueStore::Open(file);
+        store->SetString("GameConfig", std::string(30000, 'C'));
+        ASSERT_TRUE(store->Flush());
+        disk.Fill(188);
+        std::uintmax_t maxWal = 0;
+        for (int round = 0; round < 300; ++round) {
+            store->SetString("GameData", StepValue(round % 37 + 36 * 10));
+            store->SetString("n", std::to_string(round));
+            ASSERT_TRUE(store->Flush()) << "round " << round;
+            std::error_code ec;
+            const auto wal = fs::file_size(file.string() + "-wal", ec);
+            maxWal = std::max<std::uintmax_t>(maxWal, ec ? 0 : wal);
+        }
+        EXPECT_LT(maxWal, 160u * 1024) << "the log grows with the saves";
+        // A disk that fills up under a save larger than the log's room: the flush fails and
+        // keeps the change, the next one after space frees writes it.
+        disk.Fill(0);
+        store->SetString("GameData", std::string(300000, 'x'));
+        EXPECT_FALSE(store->Flush());
+        disk.Unfill();
+        EXPECT_TRUE(store->Flush());
+    }
+    EXPECT_EQ(SqliteKeyValueStore::Open(file)->GetString("GameData"), std::string(300000, 'x'));
+
+    // Full already at start-up: the session runs in memory and is saved once space frees.
+    for (const char* side : {"", "-wal", "-shm"})
+        fs::remove(file.string() + side);
+    disk.Fill(0);
+    {
+        auto store = SqliteKeyValueStore::Open(file);
+        EXPECT_FALSE(store->IsPersistent());
+        store->SetString("GameData", "while full");
+        EXPECT_FALSE(store->Flush());
+        disk.Unfill();
+        EXPECT_TRUE(store->Flush());
+        EXPECT_TRUE(store->IsPersistent());
+    }
+    EXPECT_EQ(SqliteKeyValueStore::Open(file)->GetString("GameData"), "while full");
+    engine::Debugger::SetStderr(true);
 }
 
 TEST(KeyValueStore, ReadOnlyFileOrFolderFallsBack) {
@@ -328,6 +466,61 @@ TEST(KeyValueStore, ProcessStoreIsMemoryOnlyUntilInstalled) {
     EXPECT_TRUE(engine::GetKeyValueStore().Flush());
     engine::SetKeyValueStore(nullptr);
     EXPECT_EQ(SqliteKeyValueStore::OpenInFolder(dir / "nested")->GetString("Language"), "en");
+}
+
+TEST(DataFolderLock, OneGameHoldsAFolderUntilItEndsHoweverItEnds) {
+    using engine::DataFolderLock;
+    using Outcome = DataFolderLock::Outcome;
+    p38test::TempFolder dir;
+    const fs::path folder = dir / "data";
+    Outcome outcome;
+    std::string why;
+    // Another process holds the folder until it is killed.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    if (holder == 0) {
+        Outcome o;
+        std::string w;
+        auto lock = DataFolderLock::Acquire(folder, o, w);
+        (void)!write(ready[1], o == Outcome::Held ? "h" : "x", 1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'h');
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(DataFolderLock::Acquire(folder, outcome, why), nullptr);
+    EXPECT_EQ(outcome, Outcome::HeldByOther);
+    EXPECT_NE(why.find("Pocket 38 is already running"), std::string::npos) << why;
+    EXPECT_NE(why.find("process " + std::to_string(holder)), std::string::npos) << why;
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    // The kill let it go; while this process holds it, a second hold here fails too.
+    auto lock = DataFolderLock::Acquire(folder, outcome, why);
+    ASSERT_NE(lock, nullptr) << why;
+    EXPECT_EQ(outcome, Outcome::Held);
+    EXPECT_EQ(DataFolderLock::Acquire(folder, outcome, why), nullptr);
+    EXPECT_EQ(outcome, Outcome::HeldByOther);
+    lock.reset();
+    EXPECT_NE(DataFolderLock::Acquire(folder, outcome, why), nullptr) << why;
+
+    // A folder nobody can write: no lock file, and the game may still run (it cannot save).
+    fs::remove(folder / DataFolderLock::kFileName);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    int status = InChild([&] {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+        Outcome o;
+        std::string w;
+        if (DataFolderLock::Acquire(folder, o, w) || o != Outcome::Unlockable) _exit(11);
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(DataFolder, OptionThenXdgThenHome) {

@@ -191,12 +191,11 @@ TEST_F(GameDataManagerTest, ASaveThatDidNotReachTheDiskIsNeverReportedDone) {
     EXPECT_TRUE(log_->ContainsError("did not reach the disk"));
     EXPECT_EQ(GameDataManager::GameData->PlayerChip, before + 700) << "pending pots are credited";
 
-    // A value that cannot be encoded: SaveData throws, TrySaveData logs and reports failure.
+    // A value an XML document cannot carry no longer stops the save: it is cleaned.
     OpenStore();
     GameDataManager::GameData->Language = std::string("\x02", 1);
-    EXPECT_THROW(GameDataManager::SaveData(), std::exception);
-    EXPECT_FALSE(GameDataManager::TrySaveData());
-    EXPECT_TRUE(log_->ContainsError("### Save Data failed"));
+    EXPECT_TRUE(GameDataManager::SaveData());
+    EXPECT_TRUE(log_->ContainsError("element Language"));
 
     // The report list failing to store is a failed save too.
     GameDataManager::GameData->Language = "English";

@@ -230,13 +230,26 @@ TEST_F(RecordStorageTest, TextAndListsHaveTheirOwnRoots) {
                     .empty());
 }
 
-TEST_F(RecordStorageTest, ATextAnXmlDocumentCannotHoldIsRefusedBeforeAnythingIsStored) {
+// One odd character never stops the saves: not from a tampered stored record (a reference
+// such as "&#x1;" reads as a character the writer cannot carry), nor in a field set in play.
+TEST_F(RecordStorageTest, ACharacterAnXmlDocumentCannotCarryIsCleanedAndTheSavesGoOn) {
     GameData d = Base();
-    ASSERT_TRUE(SaveDataHelper::SaveData("GameData", d));
-    const std::string before = *Store().GetString("GameData");
+    std::string xml = XmlHelper::SerializeObjectToString(d);
+    const std::string id = "<DataId>" + d.DataId + "</DataId>";
+    ASSERT_NE(xml.find(id), std::string::npos);
+    xml.replace(xml.find(id), id.size(), "<DataId>0f8e&#x1;2b6c</DataId>");
+    Store().SetString("GameData", GZipHelper::Compress(xml));
+    engine::LogCapture log;
+    auto read = SaveDataHelper::Get<GameData>("GameData");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->DataId, "0f8e2b6c");
+    EXPECT_EQ(read->PlayerChip, d.PlayerChip);
+    EXPECT_TRUE(SaveDataHelper::SaveData("GameData", *read));
+
     d.Language = std::string("bad\x01", 4);
-    EXPECT_THROW(SaveDataHelper::SaveData("GameData", d), engine::XmlError);
-    EXPECT_EQ(*Store().GetString("GameData"), before);
+    EXPECT_TRUE(SaveDataHelper::SaveData("GameData", d));
+    EXPECT_TRUE(log.ContainsError("element Language"));
+    EXPECT_EQ(SaveDataHelper::Get<GameData>("GameData")->Language, "bad");
 }
 
 }  // namespace
