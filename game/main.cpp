@@ -1,8 +1,8 @@
 // The pocket38 program: the engine's main loop with the game's first scene, "SplashScene",
 // whose service objects run the start-up (LoadingOrder). Around the loop, the platform
-// services (InstallPlatformServices): the key/value store in the data folder, the web client
-// polled once per frame, quit requests ending the loop, the URL opener; after the loop the
-// store is flushed and closed.
+// services (InstallPlatformServices): the data folder's lock, the key/value store in it, the
+// web client polled once per frame, quit requests ending the loop, the URL opener; after the
+// loop the store is flushed and closed. A second game on a held folder stops at once.
 #include <string>
 #include <vector>
 
@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options =
         engine::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (options)
-        engine::InstallPlatformServices(engine::ResolveDataFolder(options->dataDir),
-                                        options->headless);
+    if (options && !engine::InstallPlatformServices(engine::ResolveDataFolder(options->dataDir),
+                                                    options->headless))
+        return 1;  // another game holds the folder: it said so, and nothing was written
     const int code = engine::App::Run(argc, argv, "SplashScene");
     // A flush that fails is logged by the store itself.
     if (options) engine::ShutdownPlatformServices();

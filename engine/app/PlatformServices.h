@@ -12,7 +12,7 @@
 
 namespace engine {
 
-bool InstallPlatformServices(const std::filesystem::path& dataDir, bool headless);
+[[nodiscard]] bool InstallPlatformServices(const std::filesystem::path& dataDir, bool headless);
 // True when the store's last flush reached the disk.
 bool ShutdownPlatformServices();
 

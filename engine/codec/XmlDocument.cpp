@@ -4,18 +4,16 @@
 
 #include "engine/codec/XmlError.h"
 #include "engine/codec/XmlText.h"
-#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
 
 // A character reference such as "&#x1;" reads as a character the writer cannot carry; the
 // reader removes it the same way, so whatever is read can be saved again.
-void CleanTexts(pugi::xml_node root) {
-    auto clean = [](auto&& item, pugi::xml_node where) {
+void CleanTexts(pugi::xml_node root, std::vector<std::string>& cleaned) {
+    auto clean = [&](auto&& item, pugi::xml_node where) {
         if (IsXmlText(item.value())) return;
-        Debugger::LogError(std::string("XML: element ") + where.name() +
-                           ": control characters an XML document cannot carry were removed");
+        cleaned.emplace_back(where.name());
         item.set_value(CleanXmlText(item.value()).c_str());
     };
     for (pugi::xml_node n = root; n;) {
@@ -59,7 +57,7 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
                        ": " + r.description());
     }
     if (!d.doc_->document_element()) throw XmlError("the document has no root element");
-    CleanTexts(d.doc_->document_element());
+    CleanTexts(d.doc_->document_element(), d.cleaned_);
     return d;
 }
 

@@ -1,18 +1,9 @@
 #include "engine/codec/XmlWriter.h"
 
 #include "engine/codec/XmlText.h"
-#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
-
-// One odd character in one field must never stop a whole save: the field is kept without it.
-std::string Carried(std::string_view text, const xmlwriter::Element& where) {
-    if (IsXmlText(text)) return std::string(text);
-    Debugger::LogError("XML: element " + where.name +
-                       ": control characters an XML document cannot carry were removed");
-    return CleanXmlText(text);
-}
 
 void Escape(std::string& out, std::string_view text, bool attribute) {
     for (char c : text) {
@@ -84,7 +75,14 @@ void Write(std::string& out, const xmlwriter::Element& e) {
 XmlOut XmlOut::Child(std::string_view name) {
     pool_->push_back(xmlwriter::Element{std::string(name), {}, {}, {}});
     element_->children.push_back(&pool_->back());
-    return XmlOut(&pool_->back(), pool_);
+    return XmlOut(&pool_->back(), pool_, cleaned_);
+}
+
+// One odd character in one field must never stop a whole save: the field is kept without it.
+std::string XmlOut::Carried(std::string_view text) {
+    if (IsXmlText(text)) return std::string(text);
+    cleaned_->push_back(element_->name);
+    return CleanXmlText(text);
 }
 
 void XmlOut::Child(std::string_view name, std::string_view text) {
@@ -92,11 +90,11 @@ void XmlOut::Child(std::string_view name, std::string_view text) {
 }
 
 void XmlOut::SetText(std::string_view text) {
-    element_->text = Carried(text, *element_);
+    element_->text = Carried(text);
 }
 
 void XmlOut::SetAttribute(std::string_view name, std::string_view value) {
-    element_->attributes.emplace_back(std::string(name), Carried(value, *element_));
+    element_->attributes.emplace_back(std::string(name), Carried(value));
 }
 
 XmlWriter::XmlWriter(std::string_view rootName) {

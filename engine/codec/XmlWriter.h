@@ -24,21 +24,26 @@ struct Element {
 // One element being written (valid while its XmlWriter lives).
 class XmlOut {
   public:
-    XmlOut(xmlwriter::Element* element, std::deque<xmlwriter::Element>* pool)
-        : element_(element), pool_(pool) {}
+    XmlOut(xmlwriter::Element* element, std::deque<xmlwriter::Element>* pool,
+           std::vector<std::string>* cleaned)
+        : element_(element), pool_(pool), cleaned_(cleaned) {}
     // Appends a child element.
     XmlOut Child(std::string_view name);
     // Appends a child element holding `text`.
     void Child(std::string_view name, std::string_view text);
     // Sets the element's text. Characters an XML document cannot hold (control characters
-    // other than tab and line breaks) are removed with an error line, as the reader removes
-    // them, so a record never becomes unreadable by what it stores.
+    // other than tab and line breaks) are removed, as the reader removes them, and the
+    // element is named in XmlWriter::Cleaned(): a record never becomes unreadable, nor
+    // unsaveable, by what it stores.
     void SetText(std::string_view text);
     void SetAttribute(std::string_view name, std::string_view value);
 
   private:
+    std::string Carried(std::string_view text);
+
     xmlwriter::Element* element_;
     std::deque<xmlwriter::Element>* pool_;
+    std::vector<std::string>* cleaned_;
 };
 
 class XmlWriter {
@@ -47,12 +52,15 @@ class XmlWriter {
     XmlWriter(const XmlWriter&) = delete;
     XmlWriter& operator=(const XmlWriter&) = delete;
 
-    XmlOut Root() { return XmlOut(&pool_.front(), &pool_); }
+    XmlOut Root() { return XmlOut(&pool_.front(), &pool_, &cleaned_); }
     // The whole document's bytes, starting with EF BB BF.
     std::string ToString() const;
+    // The elements whose text or attribute lost characters it cannot carry, in order.
+    const std::vector<std::string>& Cleaned() const { return cleaned_; }
 
   private:
     std::deque<xmlwriter::Element> pool_;  // stable addresses; the root first
+    std::vector<std::string> cleaned_;
 };
 
 }  // namespace engine

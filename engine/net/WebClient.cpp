@@ -135,7 +135,9 @@ std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const 
 
     curl_easy_setopt(e, CURLOPT_URL, request->Url().c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure request never follows a redirect to plain HTTP, where its reply could be forged.
+    const bool secure = SameName(request->Url().substr(0, 8), "https://");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -2,6 +2,7 @@
 // The game's web client: GET and form POST over libcurl's multi interface. Requests run while
 // the main loop calls Poll() once per frame (the app does so from a frame hook); Poll never
 // waits, so a slow or dead server never holds up a frame. No threads of ours, no locks.
+// Redirects are followed (up to maxRedirects), but never from HTTPS to plain HTTP.
 //
 // Every request ends in exactly one of: a reply (status < 400, any body, also empty) or an
 // error whose text begins with one of these phrases:

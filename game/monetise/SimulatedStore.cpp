@@ -13,6 +13,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/Routine.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/shell/BuildSettings.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,9 @@ SimulatedStore::SimulatedStore(std::string storeName, std::string signingKeyPem)
 
 std::shared_ptr<SimulatedStore> SimulatedStore::ForBuild(bool amazon) {
     std::string pem;
-    if (const char* file = std::getenv("P38_StoreTestKey"); file && *file) {
+    // Only development builds take a signing key from whoever starts them.
+    const char* file = BuildSettings::IsDevelopment() ? std::getenv("P38_StoreTestKey") : nullptr;
+    if (file && *file) {
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();

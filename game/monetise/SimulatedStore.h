@@ -34,7 +34,8 @@ class SimulatedStore final : public PurchasingStore,
     SimulatedStore(std::string storeName, std::string signingKeyPem);
 
     // The store for this process: the flavour's name, and the signing key from the PEM file
-    // named by the environment variable P38_StoreTestKey (no key when it is unset).
+    // named by the environment variable P38_StoreTestKey (no key when it is unset, and always
+    // none unless the build has development settings).
     static std::shared_ptr<SimulatedStore> ForBuild(bool amazon);
 
     std::string StoreName() const override { return storeName_; }

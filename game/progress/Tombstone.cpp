@@ -7,6 +7,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/Random.h"
 #include "game/rules/LedgerFormulas.h"
+#include "game/rules/Saturate.h"
 #include "game/rules/Wheel.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/StartupHooks.h"
@@ -28,17 +29,6 @@ const XmlConfig& Config() {
     const auto& config = XmlConfigManager::Instance()->XmlConfig;
     if (!config) throw std::logic_error("Tombstone: no configuration yet");
     return *config;
-}
-
-int32_t SaturateInt32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t sum;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 int64_t* FindPot(Tombstone::Pots& pots, std::string_view key) {

@@ -13,32 +13,54 @@ extern const char* const kBuildSettingsJson;
 
 namespace {
 
-const std::map<std::string, std::string, std::less<>>& Table() {
-    static const std::map<std::string, std::string, std::less<>> table = [] {
-        std::map<std::string, std::string, std::less<>> t;
-        try {
-            nlohmann::json doc = nlohmann::json::parse(kBuildSettingsJson);
-            for (auto it = doc.begin(); it != doc.end(); ++it)
-                if (it->is_string()) t[it.key()] = it->get<std::string>();
-        } catch (const std::exception& e) {
-            engine::Debugger::LogError(std::string("The build settings do not read: ") + e.what());
-        }
-        return t;
-    }();
+using SettingsTable = std::map<std::string, std::string, std::less<>>;
+
+SettingsTable Parse(std::string_view json) {
+    SettingsTable t;
+    try {
+        nlohmann::json doc = nlohmann::json::parse(json);
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it->is_string()) t[it.key()] = it->get<std::string>();
+    } catch (const std::exception& e) {
+        engine::Debugger::LogError(std::string("The build settings do not read: ") + e.what());
+    }
+    return t;
+}
+
+const SettingsTable& Table() {
+    static const SettingsTable table = Parse(kBuildSettingsJson);
     return table;
+}
+
+std::string Find(const SettingsTable& table, std::string_view name) {
+    auto it = table.find(name);
+    return it == table.end() ? std::string() : it->second;
+}
+
+std::string Lookup(const SettingsTable& table, std::string_view name) {
+    if (Find(table, "Development") == "true") {
+        std::string var = "P38_" + std::string(name);
+        if (const char* env = std::getenv(var.c_str())) return env;
+    }
+    return Find(table, name);
 }
 
 }  // namespace
 
 std::string BuildSettings::BuiltIn(std::string_view name) {
-    auto it = Table().find(name);
-    return it == Table().end() ? std::string() : it->second;
+    return Find(Table(), name);
+}
+
+bool BuildSettings::IsDevelopment() {
+    return BuiltIn("Development") == "true";
 }
 
 std::string BuildSettings::Get(std::string_view name) {
-    std::string var = "P38_" + std::string(name);
-    if (const char* env = std::getenv(var.c_str())) return env;
-    return BuiltIn(name);
+    return Lookup(Table(), name);
+}
+
+std::string BuildSettings::Resolve(std::string_view settingsJson, std::string_view name) {
+    return Lookup(Parse(settingsJson), name);
 }
 
 }  // namespace game

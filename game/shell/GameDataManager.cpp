@@ -5,6 +5,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/rules/Saturate.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/PackageManager.h"
 #include "game/shell/SaveDataHelper.h"
@@ -59,7 +60,7 @@ void GameDataManager::InitStart() {
     if (StartupHooks::Synced() && StartupHooks::CheckTime) StartupHooks::CheckTime();
     if (StartupHooks::ledger.Init) StartupHooks::ledger.Init();
     tombstoneInit_ = true;
-    d.LaunchCount += 1;
+    d.LaunchCount = AddToCount(d.LaunchCount, 1);
     engine::Debugger::Log("### Init Data: launch {0}, {1} chips, level {2}", d.LaunchCount,
                           d.PlayerChip, d.PlayerLevel);
     StartupHooks::Step(6);

@@ -69,6 +69,7 @@ struct XmlHelper {
         engine::XmlWriter writer(RootName<T>());
         engine::XmlOut root = writer.Root();
         XmlMapping<T>::Write(root, value);
+        ReportCleaned(writer.Cleaned());
         return writer.ToString();
     }
 
@@ -77,6 +78,7 @@ struct XmlHelper {
     template <class T>
     static T DeserializeStringToObject(std::string_view text) {
         engine::XmlDocument doc = engine::XmlDocument::Parse(text);
+        ReportCleaned(doc.Cleaned());
         engine::XmlNode root = doc.Root();
         if (root.Name() != RootName<T>())
             throw engine::XmlError("the root element is <" + std::string(root.Name()) + ">, not <" +
@@ -85,6 +87,9 @@ struct XmlHelper {
         XmlMapping<T>::Read(root, value);
         return value;
     }
+
+    // One error line per element that lost characters an XML document cannot carry.
+    static void ReportCleaned(const std::vector<std::string>& elements);
 
     // Plain UTF-8 conversions: the bytes are the text; a byte-order mark is kept as it is.
     static std::string StringToUTF8Bytes(std::string_view text) { return std::string(text); }

@@ -20,6 +20,7 @@
 #include "game/rewards/LevelUpShow.h"
 #include "game/rules/BetLayout.h"
 #include "game/rules/Payout.h"
+#include "game/rules/Saturate.h"
 #include "game/rules/Wheel.h"
 #include "game/shell/ComfortSettings.h"
 #include "game/shell/GameDataManager.h"
@@ -91,7 +92,7 @@ void BasePlayerScene::Spin() {
     DisableBtn();
     ledger.AddResource(-UserTotalBetMoney, Tombstone::kChips, "Bet", 0);
     SetChipTotalBet(0);
-    Record().PlayerGift = std::min(Record().PlayerGift + 1, 20);
+    Record().PlayerGift = std::min(AddToCount(Record().PlayerGift, 1), 20);
     SpinResult = DrawPocket(engine::GetRandom());
     MoveLayer->SetParent(TableParent);
     // Reduced motion shortens the run only: the number is drawn above, the same either way.
@@ -348,7 +349,8 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     RefreshHistoryList();
     UserActions.clear();
     AddExp(Tombstone::CalcExp(UserTotalBetMoney));
-    Record().FavoBoxCount += Tombstone::CalcEnergy(UserTotalBetMoney);
+    Record().FavoBoxCount =
+        AddToCount(Record().FavoBoxCount, Tombstone::CalcEnergy(UserTotalBetMoney));
     engine::Debugger::Log("Round {0}: stake {1}, paid {2}", NumText(num), UserTotalBetMoney, paid);
     UserTotalBetMoney = 0;
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(0);

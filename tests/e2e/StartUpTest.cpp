@@ -1,7 +1,13 @@
 // The start-up of the real program, headless and offline: the first scene runs its steps and
 // opens the tutorial for a new player and the menu for everyone else; closing the app in the
-// middle of a first tutorial skips it for good; the quit dialog's quit button ends the program.
+// middle of a first tutorial skips it for good; the quit dialog's quit button ends the program;
+// a second game on a folder another one holds stops at once.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "LaunchFixture.h"
+#include "engine/store/DataFolderLock.h"
 
 namespace p38e2e {
 namespace {
@@ -85,6 +91,34 @@ expect Canvas/QuitPanel/no-such-node visible
     ASSERT_TRUE(after) << s.output;
     EXPECT_EQ(after->PlayerChip, 777);
     EXPECT_EQ(after->LaunchCount, record.LaunchCount + 1);
+}
+
+TEST_F(LaunchTest, ASecondGameOnAHeldFolderSaysSoAndWritesNothing) {
+    // The first game's record, then the folder held as that game holds it while it runs.
+    WriteRecord(ReturningPlayer(46000));
+    auto listing = [&] {
+        std::vector<std::pair<std::string, std::uintmax_t>> files;
+        for (const auto& entry : fs::directory_iterator(DataDir()))
+            files.emplace_back(entry.path().filename().string(), fs::file_size(entry.path()));
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    engine::DataFolderLock::Outcome outcome;
+    std::string why;
+    auto first = engine::DataFolderLock::Acquire(DataDir(), outcome, why);
+    ASSERT_EQ(outcome, engine::DataFolderLock::Outcome::Held) << why;
+    const auto before = listing();
+
+    Session second = Run("frames 10\nquit\n");
+    EXPECT_NE(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("Pocket 38 is already running"), std::string::npos)
+        << second.output;
+    EXPECT_EQ(listing(), before) << "the second game wrote into the folder";
+    EXPECT_FALSE(fs::exists(DataDir() / "pocket38.log"));
+
+    first.reset();  // the first game quits: the next launch plays as usual
+    Session next = Run("wait 3\nexpect Canvas/ChipInfo/ChipText text \"46,000\"\n");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
 }  // namespace

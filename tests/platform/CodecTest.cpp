@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/codec/Aes128Cbc.h"
 #include "engine/codec/Base64.h"
@@ -21,7 +22,6 @@
 #include "engine/codec/Uuid.h"
 #include "engine/codec/XmlDocument.h"
 #include "engine/codec/XmlWriter.h"
-#include "engine/core/Debugger.h"
 
 namespace {
 
@@ -380,8 +380,8 @@ TEST(RsaVerify, ChecksSignaturesMadeByOpenssl) {
 }
 
 // Whatever the reader takes in, the writer can put out again: a character an XML document
-// cannot carry is removed, with an error line, the same way on both sides; everything else
-// passes unchanged.
+// cannot carry is removed the same way on both sides, which name the element; everything
+// else passes unchanged.
 TEST(Xml, ReaderAndWriterCarryTheSameTexts) {
     struct Case {
         const char* what;
@@ -399,12 +399,14 @@ TEST(Xml, ReaderAndWriterCarryTheSameTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::LogCapture log;
+        const std::vector<std::string> named =
+            c.cleaned ? std::vector<std::string>{"GameData", "DataId"} : std::vector<std::string>{};
         const std::string tampered =
             "<GameData a=\"" + c.escaped + "\"><DataId>" + c.escaped + "</DataId></GameData>";
         engine::XmlDocument read = engine::XmlDocument::Parse(tampered);
         EXPECT_EQ(read.Root().Child("DataId").Text(), c.carried);
         EXPECT_EQ(read.Root().Attribute("a"), c.carried);
+        EXPECT_EQ(read.Cleaned(), named);
 
         engine::XmlWriter writer("GameData");
         writer.Root().SetAttribute("a", c.written);
@@ -412,9 +414,8 @@ TEST(Xml, ReaderAndWriterCarryTheSameTexts) {
         engine::XmlDocument again = engine::XmlDocument::Parse(writer.ToString());
         EXPECT_EQ(again.Root().Child("DataId").Text(), c.carried);
         EXPECT_EQ(again.Root().Attribute("a"), c.carried);
-        // Read: text and attribute; written: text and attribute.
-        EXPECT_EQ(log.ErrorCount(), c.cleaned ? 4 : 0);
-        EXPECT_EQ(log.ContainsError("element DataId"), c.cleaned);
+        EXPECT_EQ(writer.Cleaned(), named);
+        EXPECT_TRUE(again.Cleaned().empty());
     }
 }
 

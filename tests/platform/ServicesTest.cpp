@@ -111,6 +111,46 @@ TEST(Services, TimeConfigAndUnknownPathsAreServedAndStored) {
     EXPECT_EQ(dumped[0]["body"], "Amount=1");
 }
 
+// Reports are checked field by field; a huge field is refused like any malformed one and the
+// service goes on answering.
+TEST(Services, ReportFieldsOfAnySizeAreCheckedAndNoneTakesTheServiceDown) {
+    p38test::TempFolder dir;
+    p38test::ServicesProcess services(dir / "requests.db");
+    engine::WebClient client;
+    const std::string common =
+        "PackageId=com.tarnwick.games.roulette.android&ServerId=1&UserId=u1&Version=120&Lang=en"
+        "&Level=3";
+    const std::string huge(100 * 1024, '7');
+    struct Case {
+        const char* what;
+        std::string path, form;
+        long status;
+        std::string reply;
+    } cases[] = {
+        {"a coin item", "/report/v1/CoinItem", common + "&LostCoin=Coin:100:-5&LostReason=Bet", 200,
+         "OK"},
+        {"a 100 KB coin amount", "/report/v1/CoinItem",
+         common + "&LostCoin=Coin:" + huge + "x:1&LostReason=Bet", 400, "LostCoin malformed"},
+        {"a 100 KB level", "/report/v1/CoinItem",
+         common + huge + "&GainCoin=Coin:1:1&GainReason=Bonus", 400, "Level is not a number"},
+        {"a 100 KB pay kind", "/report/v1/Pay",
+         common + "&OrderId=o1&Country=1&PayType=1&GoodsId=1&Num=1&Coin=" + huge + "-:1:1", 400,
+         "Coin malformed"},
+        {"a pay", "/report/v1/Pay",
+         common + "&OrderId=o1&Country=1&PayType=1&GoodsId=1&Num=1&Coin=Coin_1:46000:0", 200, "OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = client.PostForm(services.Url(c.path), c.form);
+        p38test::Await(client, r);
+        EXPECT_EQ(r->Status(), c.status);
+        EXPECT_EQ(r->Text(), c.reply);
+        auto time = client.Get(services.Url("/time"));
+        p38test::Await(client, time);
+        EXPECT_EQ(time->Status(), 200) << "the service went down";
+    }
+}
+
 TEST(Services, StopsWhenItsParentDies) {
     p38test::TempFolder dir;
     int fds[2];

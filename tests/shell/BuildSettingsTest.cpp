@@ -25,5 +25,33 @@ TEST(BuildSettingsTest, BuiltInValuesComeFromTheSettingsFileAndTheEnvironmentWin
     EXPECT_EQ(BuildSettings::Get("SupportMail"), dev["SupportMail"].get<std::string>());
 }
 
+// A release build cannot be steered from the environment: another server, key or secret for
+// whoever starts it is only for development settings.
+TEST(BuildSettingsTest, OnlyDevelopmentSettingsTakeTheEnvironment) {
+    EXPECT_TRUE(BuildSettings::IsDevelopment()) << "the tests run on the dev settings";
+    const std::string release = R"({"TimeUrl": "https://time.example", "EncryptKey": "k"})";
+    const std::string development =
+        R"({"Development": "true", "TimeUrl": "https://time.example", "EncryptKey": "k"})";
+    struct Case {
+        const char* name;
+        const char* env;
+        std::string releaseValue, developmentValue;
+    } cases[] = {
+        {"TimeUrl", "http://attacker.example/time", "https://time.example",
+         "http://attacker.example/time"},
+        {"EncryptKey", "", "k", ""},
+        {"GooglePublicKey", "MIIB-forged", "", "MIIB-forged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string var = std::string("P38_") + c.name;
+        ::setenv(var.c_str(), c.env, 1);
+        EXPECT_EQ(BuildSettings::Resolve(release, c.name), c.releaseValue);
+        EXPECT_EQ(BuildSettings::Resolve(development, c.name), c.developmentValue);
+        ::unsetenv(var.c_str());
+        EXPECT_EQ(BuildSettings::Resolve(development, c.name), c.releaseValue);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ShellDataFixture.h"
 #include "engine/codec/Uuid.h"
 #include "game/progress/Tombstone.h"
@@ -216,6 +218,14 @@ TEST_F(GameDataManagerTest, SavingStampsTheExitTimeFromTheGameClock) {
     StartupHooks::Now = nullptr;
     OpenStore();
     EXPECT_EQ(SaveDataHelper::Get<GameData>(GameDataManager::DataKey)->ExitTime, now);
+}
+
+TEST_F(GameDataManagerTest, ALaunchCountAtItsMaximumStaysThere) {
+    GameData d = GameData::NewRecord(DateTime::DeviceLocalNow());
+    d.Version = 120;
+    d.LaunchCount = std::numeric_limits<int32_t>::max();
+    StoreRecord(d);
+    EXPECT_EQ(Launch().LaunchCount, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "TableSceneFixture.h"
 #include "engine/app/App.h"
@@ -317,12 +318,25 @@ TEST_F(TableSpinTest, StakeAboveTheBalanceAtThePressIsRefused) {
     EXPECT_EQ(table_->UserTotalBetMoney, 2000);
 }
 
-TEST_F(TableSpinTest, GiftCountIsCappedAtTwenty) {
-    record().PlayerGift = 20;
-    Place({{1, "red"}});
-    SpinTo(1);
-    EXPECT_EQ(record().PlayerGift, 20);
-    EXPECT_EQ(Achieve(AchievementStatus::SpinFever), 1);
+// The gift count is capped at twenty; a tampered record's counters at the 32-bit maximum stay
+// there instead of overflowing into negative values.
+TEST_F(TableSpinTest, GiftCountIsCappedAtTwentyAndCountersNeverOverflow) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t gift, energy;
+        int32_t giftAfter, energyAfter;
+    } cases[] = {{20, 0, 20, 1}, {kMax, kMax, 20, kMax}, {kMax, kMax - 1, 20, kMax}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gift);
+        record().PlayerGift = c.gift;
+        record().FavoBoxCount = c.energy;
+        Place({{1, "red"}});
+        SpinTo(1);
+        EXPECT_EQ(record().PlayerGift, c.giftAfter);
+        RunRound();
+        EXPECT_EQ(record().FavoBoxCount, c.energyAfter);
+    }
+    EXPECT_EQ(Achieve(AchievementStatus::SpinFever), 3);
 }
 
 TEST_F(TableSpinTest, WinningSquaresBlinkThreeTimes) {

@@ -1,17 +1,43 @@
 #include "ReportService.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <set>
+#include <string_view>
 
 #include "engine/codec/UrlEncode.h"
 
 namespace services {
 namespace {
 
-bool IsNumber(const std::string& text) {
-    static const std::regex number(R"(-?\d{1,19})");
-    return std::regex_match(text, number);
+// The fields are checked by hand, never with std::regex: its matcher recurses once per
+// character, so one 100 KB form field would overflow the stack and take the service down.
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// -?\d{1,19}
+bool IsNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return text.size() <= 19 && AllDigits(text);
+}
+
+// "<kind>:<digits>:<-?digits>", the kind any word (letters, digits, "_") when `kind` is empty.
+bool IsCoin(std::string_view text, std::string_view kind) {
+    const size_t first = text.find(':');
+    if (first == std::string_view::npos) return false;
+    const std::string_view name = text.substr(0, first);
+    const bool word = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '_';
+    });
+    if (kind.empty() ? !word : name != kind) return false;
+    text.remove_prefix(first + 1);
+    const size_t second = text.find(':');
+    if (second == std::string_view::npos || !AllDigits(text.substr(0, second))) return false;
+    text.remove_prefix(second + 1);
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return AllDigits(text);
 }
 
 std::string Value(const ReportDatabase::Fields& fields, const std::string& name) {
@@ -72,18 +98,16 @@ std::string CheckReport(const ReportTable& table, const ReportDatabase::Fields& 
         if (Has(fields, number) && !IsNumber(Value(fields, number)))
             return std::string(number) + " is not a number";
     if (table.name == "CoinItem") {
-        static const std::regex coin(R"(Coin:\d+:-?\d+)");
         const bool lost = Has(fields, "LostCoin") || Has(fields, "LostReason");
         const bool gain = Has(fields, "GainCoin") || Has(fields, "GainReason");
         if (lost == gain) return "a coin item moves exactly one side";
         const char* side = lost ? "LostCoin" : "GainCoin";
         const char* reason = lost ? "LostReason" : "GainReason";
-        if (!std::regex_match(Value(fields, side), coin)) return std::string(side) + " malformed";
+        if (!IsCoin(Value(fields, side), "Coin")) return std::string(side) + " malformed";
         if (Value(fields, reason).empty()) return std::string(reason) + " empty";
     }
     if (table.name == "Pay") {
-        static const std::regex coin(R"(\w+:\d+:-?\d+)");
-        if (!std::regex_match(Value(fields, "Coin"), coin)) return "Coin malformed";
+        if (!IsCoin(Value(fields, "Coin"), "")) return "Coin malformed";
         if (Value(fields, "OrderId").empty()) return "empty OrderId";
     }
     return {};
