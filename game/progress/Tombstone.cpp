@@ -302,11 +302,14 @@ int32_t Tombstone::FavoItemRandom() const {
 }
 
 bool Tombstone::GotFavoItem(int32_t index, int32_t amount) {
-    // A configuration that arrived during the run may list more items than the ledger holds.
-    if (index < 0 || static_cast<size_t>(index) >= FavoItemList.size()) return false;
     const auto& items = Config().FavoItemList;
-    if (static_cast<size_t>(index) >= items.size()) return false;
+    if (index < 0 || static_cast<size_t>(index) >= items.size()) return false;
     GameData& record = Record();
+    // A configuration that arrived during the run may list more items than the ledger and the
+    // record were sized for: they grow, so the item drawn from it is kept.
+    if (FavoItemList.size() < items.size()) FavoItemList.resize(items.size(), 0);
+    if (record.FavoFinishList.size() < items.size())
+        record.FavoFinishList.resize(items.size(), DateTime::Default1980());
     const auto position = static_cast<size_t>(index);
     if (FavoItemList[position] <= 0 && position < record.FavoFinishList.size())
         record.FavoFinishList[position] = Now();

@@ -16,12 +16,19 @@ ConfigDocument ParseConfigDocument(std::string text) {
         throw ConfigError(std::string("not a configuration document: ") + e.what());
     }
     std::vector<ConfigProblem> problems = ValidateXmlConfig(*config);
-    if (!problems.empty()) {
-        std::string message = std::to_string(problems.size()) + " problem" +
-                              (problems.size() == 1 ? "" : "s") + ", first " +
-                              problems.front().Text();
+    const ConfigProblem* first = nullptr;
+    size_t refused = 0;
+    for (const ConfigProblem& p : problems) {
+        if (p.Warning) continue;
+        if (!first) first = &p;
+        ++refused;
+    }
+    if (first) {
+        std::string message = std::to_string(refused) + " problem" + (refused == 1 ? "" : "s") +
+                              ", first " + first->Text();
         throw ConfigError(message, std::move(problems));
     }
+    doc.Warnings = std::move(problems);
     doc.Text = std::move(text);
     doc.XmlConfig = std::move(config);
     return doc;

@@ -1,7 +1,8 @@
 #pragma once
-// A configuration the game may play by: its XML text and the document read from it, having
-// passed ValidateXmlConfig. Every source (cache, shipped file, server, the configtool) goes
-// through these two functions, so none can apply a document the others would refuse.
+// A configuration the game may play by: its XML text and the document read from it, with no
+// problem ValidateXmlConfig refuses (its warnings kept beside it). Every source (cache,
+// shipped file, server, the configtool) goes through these two functions, so none can apply a
+// document the others would refuse.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,7 +16,7 @@
 namespace game {
 
 // Why a document was refused: it did not decipher, did not parse, or failed the checks
-// (then `Problems` lists them and what() names the first).
+// (then `Problems` lists every problem, warnings too, and what() names the first refusal).
 class ConfigError : public std::runtime_error {
   public:
     explicit ConfigError(const std::string& message, std::vector<ConfigProblem> problems = {})
@@ -26,6 +27,7 @@ class ConfigError : public std::runtime_error {
 struct ConfigDocument {
     std::string Text;  // the plain XML, as it came (cached under "GameConfig")
     std::shared_ptr<const ::game::XmlConfig> XmlConfig;
+    std::vector<ConfigProblem> Warnings;  // what the game plays through, in document order
 };
 
 // Parses and checks a plain XML text. Throws ConfigError.

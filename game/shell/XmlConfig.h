@@ -3,7 +3,8 @@
 // (cached, shipped or server copy) and read by everyone else through
 // XmlConfigManager::Instance()->XmlConfig; nothing changes it after loading. Missing elements
 // read as 0, an empty list or no object; the copies the game uses have passed
-// ValidateXmlConfig, which is what makes the sizes below dependable.
+// ValidateXmlConfig, which refuses what would break the game. List lengths may differ from the
+// shipped tuning (and grow when a server copy arrives), so a reader by position checks the end.
 #include <cstdint>
 #include <optional>
 #include <vector>

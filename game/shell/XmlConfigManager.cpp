@@ -16,7 +16,16 @@ namespace game {
 P38_REGISTER_COMPONENT(XmlConfigManager);
 
 namespace {
+
 const std::string kVersionText = std::to_string(XmlConfig::VersionId);
+
+// The document to play by; what it differs in from the shipped tuning goes to the log.
+std::shared_ptr<const XmlConfig> Playable(const ConfigDocument& doc, std::string_view source) {
+    for (const ConfigProblem& p : doc.Warnings)
+        engine::Debugger::Warn("XmlConfigManager: the {0} configuration: {1}", source, p.Text());
+    return doc.XmlConfig;
+}
+
 }  // namespace
 
 XmlConfigManager* XmlConfigManager::Instance() {
@@ -45,7 +54,7 @@ bool XmlConfigManager::LoadCacheConfig() {
         if (version && *version == kVersionText) {
             if (auto text = SaveDataHelper::Get<std::string>(ConfigName)) {
                 try {
-                    XmlConfig = ParseConfigDocument(std::move(*text)).XmlConfig;
+                    XmlConfig = Playable(ParseConfigDocument(std::move(*text)), "cached");
                     engine::Debugger::Log("XmlConfigManager: the cached configuration is current");
                     return true;
                 } catch (const ConfigError& e) {
@@ -74,7 +83,8 @@ void XmlConfigManager::LoadLocalConfig() {
         throw ConfigError("the shipped configuration Data/config is missing");
     }
     try {
-        XmlConfig = DecodeConfigDocument(*bytes, BuildSettings::Get("EncryptKey")).XmlConfig;
+        XmlConfig =
+            Playable(DecodeConfigDocument(*bytes, BuildSettings::Get("EncryptKey")), "shipped");
     } catch (const ConfigError& e) {
         engine::Debugger::Error(
             "XmlConfigManager: the shipped configuration Data/config is unusable ({0}); the "
@@ -120,7 +130,7 @@ XmlConfigManager::ServerCopy XmlConfigManager::ApplyServerCopy(const engine::Byt
             e.what());
         return ServerCopy::Refused;
     }
-    XmlConfig = doc.XmlConfig;
+    XmlConfig = Playable(doc, "server");
     // The record was sized against the earlier copy at start-up; a longer list in the new one
     // must not be indexed past the record's end.
     if (GameDataManager::GameData)

@@ -6,7 +6,7 @@
 //
 // Every copy passes ValidateXmlConfig (the checks of `p38-config validate`) before it is
 // used: a cache that fails falls back to the shipped copy, a server copy that fails is
-// refused and the current one (and the cache) stays.
+// refused and the current one (and the cache) stays. Warnings are logged and the copy used.
 #include <memory>
 #include <string>
 

@@ -5,24 +5,51 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "game/rules/BetLayout.h"
 #include "game/rules/Payout.h"
 #include "game/shell/NumberList.h"
+#include "game/shell/XmlConfigFields.h"
 
 namespace game {
 namespace {
 
 constexpr int64_t kMaxCredit = std::numeric_limits<int32_t>::max();
 
+// Each number against the rule its field is described with: "InitCoin: -5 is negative",
+// "StoreItem[2]: TotalCoin 0 is not positive".
+struct RuleCheck {
+    std::vector<ConfigProblem>& out;
+
+    template <class T>
+    void Value(const std::string& record, std::string_view name, const T& value, ValueRule rule,
+               bool attribute) {
+        if constexpr (std::is_same_v<T, int32_t>) {
+            const char* wrong = rule == ValueRule::NotNegative && value < 0 ? " is negative"
+                                : rule == ValueRule::Positive && value <= 0 ? " is not positive"
+                                                                            : nullptr;
+            if (!wrong) return;
+            if (attribute)
+                out.push_back({record, std::string(name) + " " + std::to_string(value) + wrong});
+            else
+                out.push_back({ConfigPath(record, name), std::to_string(value) + wrong});
+        }
+    }
+};
+
 class Checker {
   public:
     explicit Checker(const XmlConfig& c) : c_(c) {}
 
     std::vector<ConfigProblem> Run() {
+        RuleCheck values{problems_};
+        PathWalk walk(values);
+        VisitFields(c_, walk);
         Rooms();
         Payouts();
         Levels();
+        Store();
         Tutorial();
         Boxes();
         Favo();
@@ -31,8 +58,13 @@ class Checker {
     }
 
   private:
+    // What the game cannot play by: the document is refused.
     void Fail(std::string element, std::string message) {
         problems_.push_back({std::move(element), std::move(message)});
+    }
+    // What the game copes with but the author most likely did not mean.
+    void Warn(std::string element, std::string message) {
+        problems_.push_back({std::move(element), std::move(message), true});
     }
     static std::string At(std::string_view name, size_t i) {
         return std::string(name) + "[" + std::to_string(i) + "]";
@@ -93,21 +125,18 @@ class Checker {
 
     void Payouts() {
         const auto& list = c_.BetRewardList;
+        // The first matching entry wins, so all of these are legal: the game plays them as
+        // written, and the author hears where the table does not say what it seems to.
         if (list.empty())
-            Fail("BetReward", "the payout table is empty; every win returns its stake");
+            Warn("BetReward", "the payout table is empty; every win returns its stake");
         for (size_t j = 0; j < list.size(); ++j) {
             std::string at = At("BetReward", j);
-            if (list[j].Action.empty()) Fail(at, "Action is empty; it matches every bet key");
-            if (list[j].Payout < 1)
-                Fail(at,
-                     "Payout " + std::to_string(list[j].Payout) + " is not a positive multiple");
+            if (list[j].Action.empty()) Warn(at, "Action is empty; it matches every bet key");
             // An earlier entry whose prefix also begins this one takes all its keys.
             for (size_t i = 0; i < j; ++i) {
                 if (!list[j].Action.starts_with(list[i].Action)) continue;
-                if (list[i].Payout != list[j].Payout)
-                    Fail(at, "Action " + Q(list[j].Action) +
-                                 " never applies: " + At("BetReward", i) + " " + Q(list[i].Action) +
-                                 " comes first and matches the same keys");
+                Warn(at, "Action " + Q(list[j].Action) + " never applies: " + At("BetReward", i) +
+                             " " + Q(list[i].Action) + " comes first and matches the same keys");
                 break;
             }
         }
@@ -126,7 +155,7 @@ class Checker {
             }
             if (!first) {
                 if (!row && reported.insert({list.size(), key.substr(0, key.find('_'))}).second)
-                    Fail("BetReward",
+                    Warn("BetReward",
                          "no entry prices " + Q(key) + "; a win there would return only the stake");
                 continue;
             }
@@ -135,7 +164,7 @@ class Checker {
             if (meant && meant->Payout == first->Payout) continue;  // same price: harmless
             std::string kind = key.substr(0, key.find('_'));
             if (reported.insert({firstIndex, kind}).second)
-                Fail(At("BetReward", firstIndex),
+                Warn(At("BetReward", firstIndex),
                      "Action " + Q(first->Action) + " also prices " + Q(key) + " (pays " +
                          std::to_string(first->Payout) +
                          (meant ? ", not " + std::to_string(meant->Payout) : "") +
@@ -148,14 +177,10 @@ class Checker {
             Fail("LevelExp", "is missing");
         } else {
             const LevelExp& l = *c_.LevelExp;
-            if (l.Formula < 1)
-                Fail("LevelExp", "Formula " + std::to_string(l.Formula) + " is below 1");
             if (static_cast<int64_t>(l.LevelItemList.size()) < l.Formula)
                 Fail("LevelExp", "has " + std::to_string(l.LevelItemList.size()) +
                                      " LevelItem elements; Formula " + std::to_string(l.Formula) +
                                      " needs at least that many");
-            if (l.Interval < 0)
-                Fail("LevelExp", "Interval " + std::to_string(l.Interval) + " is negative");
             size_t used =
                 std::min(l.LevelItemList.size(), static_cast<size_t>(std::max(l.Formula, 0)));
             for (size_t i = 0; i < used; ++i)
@@ -167,21 +192,35 @@ class Checker {
             Fail("LevelReward", "is missing");
         } else {
             const LevelReward& r = *c_.LevelReward;
-            if (r.Interval <= 0)
-                Fail("LevelReward", "Interval " + std::to_string(r.Interval) + " is not positive");
             for (size_t i = 1; i < r.LevelRewardItemList.size(); ++i)
                 if (r.LevelRewardItemList[i].Level <= r.LevelRewardItemList[i - 1].Level)
-                    Fail(At("LevelReward/LevelRewardItem", i),
+                    Warn(At("LevelReward/LevelRewardItem", i),
                          "Level " + std::to_string(r.LevelRewardItemList[i].Level) +
                              " is not above the one before it");
         }
     }
 
+    void Store() {
+        // A purchase is credited by the pack its product id names.
+        std::set<std::string> ids;
+        for (size_t i = 0; i < c_.StoreItemList.size(); ++i) {
+            const StoreItem& s = c_.StoreItemList[i];
+            std::string at = At("StoreItem", i);
+            if (s.GoodsId.empty())
+                Fail(at, "GoodsId is empty; the pack cannot be bought");
+            else if (!ids.insert(s.GoodsId).second)
+                Fail(at, "GoodsId " + Q(s.GoodsId) + " names an earlier pack too");
+        }
+    }
+
     void Tutorial() {
         const auto& steps = c_.TutorialItemList;
-        if (steps.size() != static_cast<size_t>(kTutorialSteps))
-            Fail("TutorialItem", "there are " + std::to_string(steps.size()) +
-                                     " steps; the tutorial has " + std::to_string(kTutorialSteps));
+        if (steps.empty())
+            Fail("TutorialItem", "there are no steps; a new player starts in the tutorial");
+        else if (steps.size() != static_cast<size_t>(kTutorialSteps))
+            Warn("TutorialItem", "there are " + std::to_string(steps.size()) +
+                                     " steps; the shipped tutorial has " +
+                                     std::to_string(kTutorialSteps));
         const auto& keys = LayoutKeys();
         for (size_t i = 0; i < steps.size(); ++i) {
             std::string at = At("TutorialItem", i);
@@ -205,8 +244,6 @@ class Checker {
         for (size_t i = 0; i < items->size(); ++i) {
             const BoxRewardItem& b = (*items)[i];
             std::string at = At(std::string(name) + "/BoxRewardItem", i);
-            if (b.Prop <= 0)
-                Fail(at, "Prop " + std::to_string(b.Prop) + " is not a positive weight");
             if (b.Type != 0 && b.Amount <= 0)
                 Fail(at, "a chip prize of " + std::to_string(b.Amount) + " chips");
             total += std::max(b.Prop, 0);
@@ -221,14 +258,17 @@ class Checker {
 
     void Favo() {
         const auto& items = c_.FavoItemList;
-        if (items.size() != static_cast<size_t>(kFavoItemCount))
-            Fail("FavoInfo", "there are " + std::to_string(items.size()) +
-                                 " favo items; the album has " + std::to_string(kFavoItemCount));
+        if (items.empty())
+            Fail("FavoInfo", "there are 0 favo items; the favo box has nothing to give");
+        else if (items.size() != static_cast<size_t>(kFavoItemCount))
+            Warn("FavoInfo", "there are " + std::to_string(items.size()) +
+                                 " favo items; the album shows " + std::to_string(kFavoItemCount));
         if (c_.StarRewardList.empty()) Fail("StarReward", "the list is empty");
         if (c_.FavoGroupRewardList.size() < static_cast<size_t>(kFavoGroupCount))
-            Fail("FavoGroupReward", "there are " + std::to_string(c_.FavoGroupRewardList.size()) +
+            Warn("FavoGroupReward", "there are " + std::to_string(c_.FavoGroupRewardList.size()) +
                                         " group rewards; the album has " +
-                                        std::to_string(kFavoGroupCount) + " groups");
+                                        std::to_string(kFavoGroupCount) +
+                                        " groups; a group without one pays nothing");
         std::vector<int> perGroup(kFavoGroupCount, 0);
         int64_t total = 0;
         for (size_t i = 0; i < items.size(); ++i) {
@@ -242,15 +282,13 @@ class Checker {
             if (f.Star < 0 || static_cast<size_t>(f.Star) >= c_.StarRewardList.size())
                 Fail(at, "Star " + std::to_string(f.Star) + " is not a position in StarReward (" +
                              std::to_string(c_.StarRewardList.size()) + " entries)");
-            if (f.Prop <= 0)
-                Fail(at, "Prop " + std::to_string(f.Prop) + " is not a positive weight");
             total += std::max(f.Prop, 0);
         }
         if (total > kMaxCredit) Fail("FavoInfo", "the weights add up past 2147483647");
         if (items.size() == static_cast<size_t>(kFavoItemCount))
             for (int g = 0; g < kFavoGroupCount; ++g)
                 if (perGroup[static_cast<size_t>(g)] != kFavoItemsPerGroup)
-                    Fail("FavoInfo", "group " + std::to_string(g) + " has " +
+                    Warn("FavoInfo", "group " + std::to_string(g) + " has " +
                                          std::to_string(perGroup[static_cast<size_t>(g)]) +
                                          " items, not " + std::to_string(kFavoItemsPerGroup));
     }
@@ -258,8 +296,8 @@ class Checker {
     void Achievements() {
         const auto& list = c_.AchievementInfoList;
         if (list.size() != static_cast<size_t>(kAchievementCount))
-            Fail("AchievementInfo", "there are " + std::to_string(list.size()) +
-                                        " achievements; the game has " +
+            Warn("AchievementInfo", "there are " + std::to_string(list.size()) +
+                                        " achievements; the game counts " +
                                         std::to_string(kAchievementCount));
         for (size_t i = 0; i < list.size(); ++i) {
             std::string at = At("AchievementInfo", i);

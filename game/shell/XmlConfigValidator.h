@@ -1,9 +1,12 @@
 #pragma once
-// The checks a configuration must pass before the game plays by it: the sizes and indices
-// the game's Parts rely on, positive weights and intervals, rooms whose largest win fits one
-// 32-bit credit, and a payout table whose entries all take effect. Run by `p38-config
-// validate` (and so by the build on the shipped copy) and by XmlConfigManager on every cached
-// and downloaded copy before it is used.
+// The checks a configuration must pass before the game plays by it. Refused: what would break
+// the game or take chips from players (a missing or empty required element, a room without
+// its chips, a minimum above the maximum, a number outside its field's ValueRule, an index
+// outside its list, a largest win past one 32-bit credit). Warned about (ConfigProblem::Warning):
+// what the game plays through but the author may not mean (counts other than the shipped
+// tuning, payout entries an earlier prefix hides, layout spots priced by another kind's entry).
+// Run by `p38-config validate` (and so by the build on the shipped copy) and by XmlConfigManager
+// on every cached and downloaded copy before it is used.
 #include <vector>
 
 #include "game/shell/ConfigProblem.h"
@@ -11,7 +14,7 @@
 
 namespace game {
 
-// What the game relies on.
+// The shipped tuning, and what the game relies on.
 inline constexpr int kRoomCount = 4;  // the menu's four room entries
 inline constexpr int kTutorialSteps = 22;
 inline constexpr int kTutorialFirstDemo = 8;  // steps 8 to 20 fly a chip to their Target
@@ -23,7 +26,8 @@ inline constexpr int kAchievementCount = 24;
 inline constexpr int kAchievementSteps = 3;
 inline constexpr int kMinRoomChips = 5;
 
-// Every problem found, in document order; empty when the document is fit to play.
+// Every problem found, refusals and warnings, in document order; the document is fit to play
+// when none is a refusal.
 std::vector<ConfigProblem> ValidateXmlConfig(const XmlConfig& config);
 
 }  // namespace game

@@ -158,8 +158,8 @@ TEST_F(ConfigServerLaunch, BrokenServerCopiesAreRefusedAndTheCacheStays) {
     } cases[] = {
         {"not enciphered",
          engine::Bytes{'<', 'X', 'm', 'l', 'C', 'o', 'n', 'f', 'i', 'g', '/', '>'}},
-        {"enciphered but without achievements",
-         ServerCopy("<AchievementInfo Id=\"0\"", "<Removed Id=\"0\"")},
+        {"enciphered, with a pack that would take chips",
+         ServerCopy("TotalCoin=\"6000000\"", "TotalCoin=\"-46000\"")},
         {"a room without chips", ServerCopy("<Bets>10_50_100_500_1000</Bets>", "<Bets></Bets>")},
     };
     // A cache from an earlier download, with its own mark.

@@ -191,6 +191,27 @@ TEST_F(LedgerTest, CompletingAGroupIsReportedOnce) {
     EXPECT_EQ(record().FavoItemList, "1_2_3_0_0");
 }
 
+// A server copy that arrives during the run may list more items than the ledger was sized for
+// at start-up: an item drawn from it is still kept, with its first-obtained date.
+TEST_F(LedgerTest, AnItemOfAConfigurationThatArrivedDuringTheRunIsKept) {
+    ledger().Init();
+    auto bigger = std::make_shared<game::XmlConfig>(*game::XmlConfigManager::Instance()->XmlConfig);
+    game::FavoInfo extra;
+    extra.Id = 5;
+    extra.Group = 1;
+    extra.Prop = 4;
+    bigger->FavoItemList.push_back(extra);
+    game::XmlConfigManager::Instance()->XmlConfig = bigger;
+    EXPECT_FALSE(ledger().GotFavoItem(5, 2));
+    ASSERT_EQ(ledger().FavoItemList.size(), 6u);
+    EXPECT_EQ(ledger().FavoItemList[5], 2);
+    ASSERT_EQ(record().FavoFinishList.size(), 6u);
+    EXPECT_EQ(record().FavoFinishList[5], now);
+    EXPECT_FALSE(ledger().GotFavoItem(6, 1));  // past the new list too
+    ledger().ClearAllAndSave();
+    EXPECT_EQ(record().FavoItemList, "0_0_0_0_0_2");
+}
+
 TEST_F(LedgerTest, WinningBetsCountTowardTheirKinds) {
     ledger().Init();
     using A = AchievementStatus;

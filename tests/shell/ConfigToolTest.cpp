@@ -75,16 +75,25 @@ TEST_F(ConfigToolTest, ValidatePrintsEachProblemWithItsElement) {
         std::string xml;
         bool encipher;
         const char* expected;
+        int status;  // 0: the game plays by it (warnings or not), 1: refused
     } cases[] = {
-        {good, false, ": ok ("},
-        {good, true, ": ok ("},
+        {good, false, ": ok (", 0},
+        {good, true, ": ok (", 0},
         {Replace(good, "<Bets>1_5_10_50_100</Bets>", "<Bets>1_5</Bets>"), false,
-         ": PlayMode[0]/Bets: has 2 chip values; the tray needs at least 5"},
+         ": PlayMode[0]/Bets: has 2 chip values; the tray needs at least 5", 1},
         {Replace(good, "Group=\"19\" Star=\"3\" Prop=\"7\"", "Group=\"25\" Star=\"3\" Prop=\"7\""),
-         true, ": FavoInfo[191]: Group 25 is outside 0 to 19"},
+         true, ": FavoInfo[191]: Group 25 is outside 0 to 19", 1},
         {Replace(good, "<InitCoin>5000</InitCoin>", "<InitCoin>5k</InitCoin>"), false,
-         "XmlConfig/InitCoin: \"5k\" is not a 32-bit integer"},
-        {"<XmlConfig />", false, ": AchievementInfo: there are 0 achievements"},
+         "XmlConfig/InitCoin: \"5k\" is not a 32-bit integer", 1},
+        {"<XmlConfig />", false, ": AchievementInfo: there are 0 achievements", 1},
+        {Replace(good, "TotalCoin=\"2100\"", "TotalCoin=\"-46000\""), false,
+         ": StoreItem[1]: TotalCoin -46000 is not positive", 1},
+        {Replace(
+             good, "<BetReward Action=\"1_\" Payout=\"36\" />",
+             "<BetReward Action=\"1_\" Payout=\"36\" /><BetReward Action=\"1_0\" Payout=\"40\" />"),
+         false,
+         ": warning: BetReward[1]: Action \"1_0\" never applies: BetReward[0] \"1_\" comes first",
+         0},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -95,8 +104,7 @@ TEST_F(ConfigToolTest, ValidatePrintsEachProblemWithItsElement) {
             ASSERT_EQ(Run("encrypt " + plain + " " + file).status, 0);
         }
         Result r = Run("validate " + file);
-        const bool ok = std::string(c.expected) == ": ok (";
-        EXPECT_EQ(r.status, ok ? 0 : 1) << r.output;
+        EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.expected << "\n" << r.output;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "ShellDataFixture.h"
 #include "engine/codec/XmlError.h"
+#include "game/shell/ConfigDocument.h"
 #include "game/shell/XmlConfigReader.h"
 #include "game/shell/XmlConfigValidator.h"
 
@@ -37,94 +38,128 @@ TEST_F(ConfigValidatorTest, TheFixtureAndTheShippedDocumentPass) {
     EXPECT_EQ(Problems(ValidateXmlConfig(ReadXmlConfig(ReadFile(shipped)))), "");
 }
 
-TEST_F(ConfigValidatorTest, BrokenDocumentsFailNamingTheElement) {
+// Each problem names its element, and is refused (R) only where the game would break or take
+// chips; the rest are warnings (W) the game plays through.
+TEST_F(ConfigValidatorTest, EachProblemNamesItsElementAndWhetherTheGameRefusesIt) {
     const std::string room0 =
         "<PlayMode><Id>0</Id><Bets>1_5_10_50_100</Bets><MinBet>1</MinBet><MaxBet>1000</MaxBet></"
         "PlayMode>";
+    const bool R = false, W = true;
     struct Case {
         std::string xml;
         const char* element;  // of the problem expected
         const char* message;  // part of its message
+        bool warning;
     } cases[] = {
-        {Edit(room0, ""), "PlayMode", "3 rooms"},
-        {Edit("<Id>1</Id>", "<Id>7</Id>"), "PlayMode[1]/Id", "equal the position 1"},
-        {Edit("<Bets>1_5_10_50_100</Bets>", "<Bets></Bets>"), "PlayMode[0]/Bets", "empty"},
+        {Edit(room0, ""), "PlayMode", "3 rooms", R},
+        {Edit("<Id>1</Id>", "<Id>7</Id>"), "PlayMode[1]/Id", "equal the position 1", R},
+        {Edit("<Bets>1_5_10_50_100</Bets>", "<Bets></Bets>"), "PlayMode[0]/Bets", "empty", R},
         {Edit("<Bets>1_5_10_50_100</Bets>", "<Bets>1_5_ten_50_100</Bets>"), "PlayMode[0]/Bets",
-         "not decimal integers"},
+         "not decimal integers", R},
         {Edit("<Bets>1_5_10_50_100</Bets>", "<Bets>1_5_10_50</Bets>"), "PlayMode[0]/Bets",
-         "at least 5"},
+         "at least 5", R},
         {Edit("<Bets>1_5_10_50_100</Bets>", "<Bets>1_5_10_0_100</Bets>"), "PlayMode[0]/Bets",
-         "not positive"},
+         "not positive", R},
         {Edit("<MinBet>1</MinBet>", "<MinBet>5000</MinBet>"), "PlayMode[0]",
-         "MinBet 5000 is above MaxBet 1000"},
+         "MinBet 5000 is above MaxBet 1000", R},
         {Edit("<MaxBet>1000000</MaxBet>", "<MaxBet>60000000</MaxBet>"), "PlayMode[3]/MaxBet",
-         "x the largest payout multiple 36"},
+         "x the largest payout multiple 36", R},
         {Edit("Action=\"1_\" Payout=\"36\"", "Action=\"1_\" Payout=\"0\""), "BetReward[0]",
-         "not a positive multiple"},
+         "Payout 0 is not positive", R},
         {Edit("<BetReward Action=\"1_\" Payout=\"36\" />",
               "<BetReward Action=\"1\" Payout=\"36\" />"),
-         "BetReward[0]", "also prices \"18_1\""},
+         "BetReward[0]", "also prices \"18_1\"", W},
         {Edit(
              "<BetReward Action=\"2_\" Payout=\"18\" />",
              "<BetReward Action=\"2_\" Payout=\"18\" /><BetReward Action=\"2_1\" Payout=\"20\" />"),
-         "BetReward[2]", "never applies"},
+         "BetReward[2]", "never applies", W},
         {Edit("<BetReward Action=\"5_\" Payout=\"7\" />", ""), "BetReward",
-         "no entry prices \"5_0\""},
+         "no entry prices \"5_0\"", W},
         {Edit("<BetReward Action=\"1_\" Payout=\"36\" />",
               "<BetReward Action=\"\" Payout=\"36\" />"),
-         "BetReward[0]", "Action is empty"},
+         "BetReward[0]", "Action is empty", W},
         {Edit("<LevelExp Interval=\"100\" Formula=\"3\">",
               "<LevelExp Interval=\"100\" Formula=\"4\">"),
-         "LevelExp", "Formula 4 needs"},
+         "LevelExp", "Formula 4 needs", R},
         {Edit("<LevelItem Id=\"1\" Exp=\"20\" />", "<LevelItem Id=\"1\" Exp=\"0\" />"),
-         "LevelExp/LevelItem[1]", "not positive"},
+         "LevelExp/LevelItem[1]", "not positive", R},
         {Edit("<LevelReward Interval=\"5\"", "<LevelReward Interval=\"0\""), "LevelReward",
-         "Interval 0 is not positive"},
+         "Interval 0 is not positive", R},
         {Edit("<LevelRewardItem Level=\"3\"", "<LevelRewardItem Level=\"2\""),
-         "LevelReward/LevelRewardItem[1]", "not above"},
+         "LevelReward/LevelRewardItem[1]", "not above", W},
         {Edit("<TutorialItem Id=\"5\"", "<TutorialItem Id=\"6\""), "TutorialItem[5]",
-         "equal the position 5"},
+         "equal the position 5", R},
         {Edit("Target=\"3_4\"", "Target=\"3_40\""), "TutorialItem[10]",
-         "not a spot of the betting layout"},
+         "not a spot of the betting layout", R},
         {Edit("<TutorialItem Id=\"21\" Title=\"21\" Target=\"\" NextButton=\"false\" />", ""),
-         "TutorialItem", "21 steps"},
+         "TutorialItem", "21 steps", W},
         {Edit("<BoxRewardItem Id=\"1\" Type=\"1\" Amount=\"1000\" Prop=\"50\" />",
               "<BoxRewardItem Id=\"1\" Type=\"1\" Amount=\"1000\" Prop=\"0\" />"),
-         "BoxReward/BoxRewardItem[1]", "not a positive weight"},
+         "BoxReward/BoxRewardItem[1]", "Prop 0 is not positive", R},
         {Edit("<BoxNotReward>\n    <BoxRewardItem Id=\"0\" Type=\"1\" Amount=\"500\" Prop=\"1\" "
               "/>\n  </BoxNotReward>",
               ""),
-         "BoxNotReward", "is missing"},
+         "BoxNotReward", "is missing", R},
         {Edit("<FavoInfo Id=\"7\" Name=\"item7\" Group=\"0\"",
               "<FavoInfo Id=\"7\" Name=\"item7\" Group=\"20\""),
-         "FavoInfo[7]", "outside 0 to 19"},
+         "FavoInfo[7]", "outside 0 to 19", R},
         {Edit("<FavoInfo Id=\"7\" Name=\"item7\" Group=\"0\"",
               "<FavoInfo Id=\"7\" Name=\"item7\" Group=\"1\""),
-         "FavoInfo", "group 0 has 9 items"},
+         "FavoInfo", "group 0 has 9 items", W},
         {Edit("<FavoInfo Id=\"3\" Name=\"item3\" Group=\"0\" Star=\"3\"",
               "<FavoInfo Id=\"3\" Name=\"item3\" Group=\"0\" Star=\"4\""),
-         "FavoInfo[3]", "Star 4 is not a position in StarReward"},
+         "FavoInfo[3]", "Star 4 is not a position in StarReward", R},
         {Edit("Star=\"1\" Prop=\"9\"", "Star=\"1\" Prop=\"-2\""), "FavoInfo[1]",
-         "not a positive weight"},
+         "Prop -2 is not positive", R},
         {Edit("<FavoInfo Id=\"199\" Name=\"item9\" Group=\"19\" Star=\"3\" Prop=\"7\" />", ""),
-         "FavoInfo", "199 favo items"},
+         "FavoInfo", "199 favo items", W},
         {Edit("<FavoGroupReward Id=\"19\" Reward=\"20000\" />", ""), "FavoGroupReward",
-         "19 group rewards"},
+         "19 group rewards", W},
         {Edit("<AchievementInfo Id=\"23\" Goal=\"24_33_123\" GoalReward=\"100_1000_10000\" />", ""),
-         "AchievementInfo", "23 achievements"},
-        {Edit("Goal=\"3_12_102\"", "Goal=\"3_12\""), "AchievementInfo[2]", "not 3 numbers"},
-        {Edit("Goal=\"3_12_102\"", "Goal=\"3_x_102\""), "AchievementInfo[2]", "not 3 numbers"},
+         "AchievementInfo", "23 achievements", W},
+        {Edit("Goal=\"3_12_102\"", "Goal=\"3_12\""), "AchievementInfo[2]", "not 3 numbers", R},
+        {Edit("Goal=\"3_12_102\"", "Goal=\"3_x_102\""), "AchievementInfo[2]", "not 3 numbers", R},
         {Edit("Goal=\"3_12_102\" GoalReward=\"100_1000_10000\"",
               "Goal=\"3_12_102\" GoalReward=\"100_1000\""),
-         "AchievementInfo[2]", "GoalReward"},
+         "AchievementInfo[2]", "GoalReward", R},
+        // Values that would take chips from players or break a rule of the game.
+        {Edit("TotalCoin=\"1000\"", "TotalCoin=\"-46000\""), "StoreItem[0]",
+         "TotalCoin -46000 is not positive", R},
+        {Edit("<InitCoin>5000</InitCoin>", "<InitCoin>-1000000</InitCoin>"), "InitCoin",
+         "-1000000 is negative", R},
+        {Edit("<FavoBoxLimit>100</FavoBoxLimit>", "<FavoBoxLimit>0</FavoBoxLimit>"), "FavoBoxLimit",
+         "0 is not positive", R},
+        {Edit("<BonusTime>3600</BonusTime>", "<BonusTime>0</BonusTime>"), "BonusTime",
+         "0 is not positive", R},
+        {Edit("<BonusReward>1000</BonusReward>", "<BonusReward>-5</BonusReward>"), "BonusReward",
+         "-5 is not positive", R},
+        {Edit("<VideoPlayReward>500</VideoPlayReward>", "<VideoPlayReward>0</VideoPlayReward>"),
+         "VideoPlayReward", "0 is not positive", R},
+        {Edit("<MinBet>1</MinBet>", "<MinBet>-1</MinBet>"), "PlayMode[0]/MinBet", "-1 is negative",
+         R},
+        {Edit("<StarReward Id=\"0\" Reward=\"100\" />", "<StarReward Id=\"0\" Reward=\"-100\" />"),
+         "StarReward[0]", "Reward -100 is negative", R},
+        {Edit("<LevelRewardItem Level=\"2\" RewardChip=\"200\" />",
+              "<LevelRewardItem Level=\"2\" RewardChip=\"-200\" />"),
+         "LevelReward/LevelRewardItem[0]", "RewardChip -200 is negative", R},
+        {Edit("GoodsId=\"p38.chips.1\"", "GoodsId=\"\""), "StoreItem[1]", "GoodsId is empty", R},
+        {Edit("GoodsId=\"p38.chips.1\"", "GoodsId=\"p38.chips.0\""), "StoreItem[1]",
+         "names an earlier pack too", R},
+        // First match wins: a longer prefix after a shorter one is legal, and named.
+        {Edit(
+             "<BetReward Action=\"1_\" Payout=\"36\" />",
+             "<BetReward Action=\"1_\" Payout=\"36\" /><BetReward Action=\"1_0\" Payout=\"40\" />"),
+         "BetReward[1]", "\"1_0\" never applies: BetReward[0] \"1_\" comes first", W},
     };
     for (const Case& c : cases) {
         auto problems = ValidateXmlConfig(ReadXmlConfig(c.xml));
         bool found = false;
         for (const ConfigProblem& p : problems)
             found =
-                found || (p.Element == c.element && p.Message.find(c.message) != std::string::npos);
-        EXPECT_TRUE(found) << "expected " << c.element << ": ..." << c.message << "...\ngot:\n"
+                found || (p.Element == c.element &&
+                          p.Message.find(c.message) != std::string::npos && p.Warning == c.warning);
+        EXPECT_TRUE(found) << "expected " << (c.warning ? "warning " : "refusal ") << c.element
+                           << ": ..." << c.message << "...\ngot:\n"
                            << Problems(problems);
     }
 }
@@ -133,10 +168,51 @@ TEST_F(ConfigValidatorTest, AnEmptyDocumentListsEverythingItLacks) {
     std::string all = Problems(ValidateXmlConfig(ReadXmlConfig("<XmlConfig />")));
     for (const char* part :
          {"PlayMode: there are 0 rooms", "BetReward: the payout table is empty",
-          "LevelExp: is missing", "LevelReward: is missing", "TutorialItem: there are 0 steps",
+          "LevelExp: is missing", "LevelReward: is missing", "TutorialItem: there are no steps",
           "BoxReward: is missing", "BoxNotReward: is missing", "FavoInfo: there are 0 favo items",
           "StarReward: the list is empty", "AchievementInfo: there are 0 achievements"})
         EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
+}
+
+// What the game plays by although it differs from the shipped tuning: the run-time check takes
+// it and keeps the warnings; a value that takes chips is refused.
+TEST_F(ConfigValidatorTest, OtherCountsAndShadowedPayoutsArePlayedByWithWarnings) {
+    std::string lastFavo =
+        "  <FavoInfo Id=\"199\" Name=\"item9\" Group=\"19\" Star=\"3\" Prop=\"7\" />\n";
+    std::string xml = Edit(lastFavo, "");
+    auto cut = [&xml](const std::string& part) {
+        const size_t at = xml.find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        xml.erase(at, part.size());
+    };
+    cut("<TutorialItem Id=\"21\" Title=\"21\" Target=\"\" NextButton=\"false\" />");
+    cut("<AchievementInfo Id=\"23\" Goal=\"24_33_123\" GoalReward=\"100_1000_10000\" />");
+    for (size_t at; (at = xml.find("<BetReward ")) != std::string::npos;)
+        xml.erase(at, xml.find("/>", at) + 2 - at);
+    ConfigDocument doc;
+    ASSERT_NO_THROW(doc = ParseConfigDocument(xml));
+    EXPECT_EQ(doc.XmlConfig->FavoItemList.size(), 199u);
+    EXPECT_TRUE(doc.XmlConfig->BetRewardList.empty());
+    std::string warnings = Problems(doc.Warnings);
+    for (const char* part :
+         {"FavoInfo: there are 199 favo items", "TutorialItem: there are 21 steps",
+          "AchievementInfo: there are 23 achievements", "BetReward: the payout table is empty"})
+        EXPECT_NE(warnings.find(part), std::string::npos) << part << "\n" << warnings;
+
+    ConfigDocument shadowed = ParseConfigDocument(Edit(
+        "<BetReward Action=\"1_\" Payout=\"36\" />",
+        "<BetReward Action=\"1_\" Payout=\"36\" /><BetReward Action=\"1_0\" Payout=\"40\" />"));
+    EXPECT_EQ(shadowed.XmlConfig->BetRewardList.at(1).Action, "1_0");
+    EXPECT_NE(Problems(shadowed.Warnings).find("BetReward[1]: Action \"1_0\" never applies"),
+              std::string::npos);
+
+    try {
+        ParseConfigDocument(Edit("TotalCoin=\"1000\"", "TotalCoin=\"-46000\""));
+        ADD_FAILURE() << "a pack that takes chips was accepted";
+    } catch (const ConfigError& e) {
+        ASSERT_EQ(e.Problems.size(), 1u);
+        EXPECT_EQ(e.Problems[0].Text(), "StoreItem[0]: TotalCoin -46000 is not positive");
+    }
 }
 
 TEST_F(ConfigValidatorTest, ValuesOfTheWrongTypeDoNotParse) {

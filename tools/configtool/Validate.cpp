@@ -1,4 +1,5 @@
-// p38-config validate: the same checks the game runs before it plays by a document.
+// p38-config validate: the same checks the game runs before it plays by a document. Warnings
+// (what the game plays through but the author may not mean) are printed and do not fail.
 #include <iostream>
 
 #include "ConfigFiles.h"
@@ -22,20 +23,30 @@ int RunValidate(const std::vector<std::string>& given) {
             game::ConfigDocument doc =
                 game::ParseConfigDocument(PlainDocument(ReadInput(file), key));
             const game::XmlConfig& c = *doc.XmlConfig;
+            for (const game::ConfigProblem& p : doc.Warnings)
+                std::cerr << file << ": warning: " << p.Text() << "\n";
             if (!quiet)
                 std::cout << file << ": ok (" << c.PlayModeList.size() << " rooms, "
                           << c.BetRewardList.size() << " payouts, " << c.FavoItemList.size()
                           << " favo items, " << c.AchievementInfoList.size() << " achievements, "
-                          << c.TutorialItemList.size() << " tutorial steps)\n";
+                          << c.TutorialItemList.size() << " tutorial steps"
+                          << (doc.Warnings.empty()
+                                  ? std::string()
+                                  : ", " + std::to_string(doc.Warnings.size()) + " warning" +
+                                        (doc.Warnings.size() == 1 ? "" : "s"))
+                          << ")\n";
         } catch (const game::ConfigError& e) {
             status = 1;
             if (e.Problems.empty()) {
                 std::cerr << file << ": " << e.what() << "\n";
             } else {
-                for (const game::ConfigProblem& p : e.Problems)
-                    std::cerr << file << ": " << p.Text() << "\n";
-                std::cerr << file << ": " << e.Problems.size() << " problem"
-                          << (e.Problems.size() == 1 ? "" : "s") << "\n";
+                size_t refused = 0;
+                for (const game::ConfigProblem& p : e.Problems) {
+                    std::cerr << file << ": " << (p.Warning ? "warning: " : "") << p.Text() << "\n";
+                    refused += p.Warning ? 0 : 1;
+                }
+                std::cerr << file << ": " << refused << " problem" << (refused == 1 ? "" : "s")
+                          << "\n";
             }
         } catch (const std::exception& e) {
             status = 1;
@@ -47,7 +58,8 @@ int RunValidate(const std::vector<std::string>& given) {
 
 const bool registered = RegisterCommand(
     {"validate", "validate [--key KEY] [--quiet] FILE...",
-     "checks each document as the game does; prints every problem with its element", RunValidate});
+     "checks each document as the game does; prints every problem and warning with its element",
+     RunValidate});
 
 }  // namespace
 }  // namespace configtool
