@@ -30,11 +30,13 @@ int32_t BonusTime() {
 }  // namespace
 
 void BonusController::Start() {
-    const GameData* record = rewards::Record();
+    GameData* record = rewards::Record();
     if (!StartupHooks::Synced() || !record) {
         node()->SetActive(false);
         return;
     }
+    record->LastFreeBonus =
+        FreeBonusClock::Bounded(record->LastFreeBonus, StartupHooks::CurrentTime());
     CheckBonusStatus(FreeBonusClock::CanCollect(record->LastFreeBonus, StartupHooks::CurrentTime(),
                                                 BonusTime()));
     if (FrameImage) FrameImage->node()->SetActive(false);

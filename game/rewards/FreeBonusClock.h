@@ -1,8 +1,8 @@
 #pragma once
 // The free bonus's waiting time, measured on the synchronised game clock only: a record that
-// never collected (LastFreeBonus in 1980) can collect at once, otherwise once BonusTime
-// seconds have passed since the last collection. The countdown reads "h:m:s" without leading
-// zeros (whole days are not shown).
+// never collected (LastFreeBonus still the record's default, 1980-01-01T00:00:00) can collect
+// at once, otherwise once BonusTime seconds have passed since the last collection. The
+// countdown reads "h:m:s" without leading zeros (whole days are not shown).
 #include <cstdint>
 #include <string>
 
@@ -11,7 +11,16 @@
 namespace game {
 
 struct FreeBonusClock {
-    static bool NeverCollected(DateTime last) { return last.Year() == 1980; }
+    // The exact default only: a collection made while a clock read some other time in 1980
+    // is a collection like any other.
+    static bool NeverCollected(DateTime last) {
+        return last.Ticks == DateTime::Default1980().Ticks;
+    }
+    // The last collection as the timer counts it: one stored in the future (a clock that was
+    // wrong then) counts as made now, so it never locks the bonus for more than BonusTime.
+    static DateTime Bounded(DateTime last, DateTime now) {
+        return last.Ticks > now.Ticks ? now : last;
+    }
     // Whole seconds from `last` to `now` (negative when `now` is earlier).
     static int64_t Elapsed(DateTime last, DateTime now);
     static bool CanCollect(DateTime last, DateTime now, int32_t bonusTime);

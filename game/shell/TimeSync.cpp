@@ -73,8 +73,19 @@ void TimeSync::AddFrameTime(double seconds) {
     if (syncWaitTime_ >= kTimeoutSeconds) TimeSynComplete(false, DeviceLocalNow());
 }
 
+bool TimeSync::Plausible(DateTime serverTime) {
+    const int64_t ticks = serverTime.Ticks - DateTime::kUnixEpochTicks;
+    return ticks >= kEarliestServerUnix * DateTime::kTicksPerSecond &&
+           ticks < kLatestServerUnix * DateTime::kTicksPerSecond;
+}
+
 void TimeSync::OnReply(const std::optional<std::string_view>& body) {
     std::optional<DateTime> time = body ? ParseServerTime(*body) : std::nullopt;
+    if (time && !Plausible(*time)) {
+        engine::Debugger::Warn("Time sync: the reply " + TimeText(*time) +
+                               " is not a plausible time; the clock stays unsynced");
+        time.reset();
+    }
     if (time)
         TimeSynComplete(true, *time);
     else

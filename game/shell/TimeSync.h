@@ -28,7 +28,8 @@ class TimeSync {
     // Adds one frame's time while the sync waits; completes unsynced at the time-out.
     void AddFrameTime(double seconds);
     // The request ended: `body` is the reply's text, or nothing when the request failed. A
-    // body that is not a decimal count of seconds since 1970 completes unsynced at once.
+    // body that is not a decimal count of seconds since 1970, or a time outside the plausible
+    // window below, completes unsynced at once.
     void OnReply(const std::optional<std::string_view>& body);
     // Completion; only the first call of a launch acts (a late reply after the time-out is
     // ignored). Returns whether it acted.
@@ -50,6 +51,13 @@ class TimeSync {
     DateTime NetTimeNow() const { return netTimeNow_; }
     int32_t TickCountSync() const { return tickCountSync_; }
     int32_t Tick() const { return tick_; }
+
+    // The times a server may answer with. Outside them the reply is taken as no answer: a
+    // clock in 1980 would make every collection look like "never collected", and one in 9999
+    // would lock the timers once the time is right again.
+    static constexpr int64_t kEarliestServerUnix = 1'577'836'800;  // 2020-01-01T00:00:00Z
+    static constexpr int64_t kLatestServerUnix = 4'102'444'800;    // 2100-01-01T00:00:00Z
+    static bool Plausible(DateTime serverTime);
 
     // The reply body as a time: a whole decimal 64-bit count of seconds since
     // 1970-01-01T00:00:00 (unspecified kind); blanks around it are allowed. Nothing for any

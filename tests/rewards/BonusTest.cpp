@@ -171,3 +171,34 @@ TEST(FreeBonusClock, CountdownReadsHoursMinutesSecondsWithoutLeadingZerosOrDays)
 }
 
 }  // namespace
+
+// Times a wrong clock once wrote: only the record's own default is "never collected", and a
+// collection stored in the future waits from now, no longer than BonusTime.
+TEST_F(BonusTest, DatesFromAWrongClockNeitherRepeatNorLockTheBonus) {
+    now_ = DateTime::FromParts(1980, 1, 1, 0, 0, 5);
+    Make();
+    const int64_t before = Chips();
+    for (int i = 0; i < 5; ++i) {
+        collect_->Press();
+        Run(3.5);
+        now_ = now_.AddSeconds(5);
+        Frame();
+    }
+    EXPECT_EQ(Chips() - before, reward()) << "a collection in 1980 is a collection";
+    EXPECT_FALSE(collect_->node()->activeSelf());
+    engine::Destroy(collect_->node()->parent());
+    Frame();
+
+    now_ = DateTime::FromParts(2026, 12, 22, 10, 0, 0);
+    Record().LastFreeBonus = DateTime::FromParts(9999, 12, 30);
+    Make();
+    EXPECT_FALSE(collect_->node()->activeSelf());
+    EXPECT_EQ(countdown_->text, game::FreeBonusClock::Countdown(wait()));
+    EXPECT_EQ(Record().LastFreeBonus, now_);
+    now_ = now_.AddSeconds(wait());
+    Frame();
+    EXPECT_TRUE(collect_->node()->activeSelf());
+    collect_->Press();
+    Run(3.5);
+    EXPECT_EQ(Chips() - before, 2 * reward());
+}

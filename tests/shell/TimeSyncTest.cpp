@@ -39,7 +39,8 @@ TEST_F(TimeSyncTest, ReplyBodiesDecideAtOnce) {
         bool synced;
     } cases[] = {
         {"1772366400", true},
-        {"0", true},
+        {"1577836800", true},     // 2020-01-01, the earliest plausible time
+        {"4102444799", true},     // the last second of 2099
         {" 1772366400\n", true},  // a trailing newline is still the number
         {std::nullopt, false},    // the request failed
         {"", false},
@@ -48,6 +49,12 @@ TEST_F(TimeSyncTest, ReplyBodiesDecideAtOnce) {
         {"<html>busy</html>", false},
         {"99999999999999999999", false},  // not a 64-bit number
         {"9000000000000000000", false},   // a number, but past year 9999
+        // Numbers of the calendar, but no plausible time: taken as no answer.
+        {"0", false},
+        {"315532800", false},     // 1980-01-01, the record's "never collected"
+        {"1577836799", false},    // the last second of 2019
+        {"4102444800", false},    // 2100-01-01
+        {"253402128000", false},  // 9999-12-30
     };
     for (const Case& c : cases) {
         TimeSync sync;
@@ -66,18 +73,19 @@ TEST_F(TimeSyncTest, ReplyBodiesDecideAtOnce) {
     }
 }
 
-TEST_F(TimeSyncTest, BodyZeroIsTheEpochPlusTheFixedOffset) {
-    bool fixed = false;
-    int64_t offset = 0;
+// A server answering with the epoch (or any time outside the window) leaves the launch on the
+// device clock, which the game then uses as on any unsynced launch; a warning says why.
+TEST_F(TimeSyncTest, AnImplausibleReplyIsNoAnswerAndTheDeviceClockRuns) {
+    engine::LogCapture log;
     sync_.Start();
     sync_.OnReply("0");
-    sync_.CheckTime(fixed, offset);
-    EXPECT_TRUE(fixed);
-    EXPECT_EQ(offset, 120 * kTicksPerMinute);
+    EXPECT_EQ(completions_, 1);
+    EXPECT_FALSE(lastSynced_);
+    EXPECT_FALSE(sync_.Sync());
     DateTime now = sync_.Now();
-    EXPECT_EQ(now, DateTime::FromParts(1970, 1, 1, 2, 0, 0));
-    EXPECT_EQ(now.Kind, DateTimeKind::Unspecified);
-    EXPECT_EQ(sync_.UtcNow(offset), DateTime::FromParts(1970, 1, 1));
+    EXPECT_EQ(now.Ticks, DateTime::FromParts(2026, 3, 1, 14, 0, 0).Ticks);
+    EXPECT_EQ(now.Kind, DateTimeKind::Local);
+    EXPECT_TRUE(log.Contains("the reply 1970-01-01 00:00:00 is not a plausible time"));
 }
 
 TEST_F(TimeSyncTest, SilenceTimesOutAfterTenSecondsAndLateRepliesAreIgnored) {
