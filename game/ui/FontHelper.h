@@ -1,7 +1,7 @@
 #pragma once
-// Gives the label on its node the font of its style, whatever the language: the text font
-// for Normal, the bold face for Title. Both faces hold Latin and CJK glyphs (the renderer has
-// no glyph fallback), so a language switch needs no other font.
+// Gives the label on its node the font of its style, whatever the language: the bold face
+// for Normal, the heavier Black display face for Title. Both faces hold Latin and CJK glyphs
+// (the renderer has no glyph fallback), so a language switch needs no other font.
 #include <map>
 #include <string>
 
@@ -16,8 +16,8 @@ namespace game {
 
 class FontHelper : public engine::Component {
   public:
-    static constexpr const char* NormalFont = "Fonts/NotoSansCJK-Regular.ttc";
-    static constexpr const char* TitleFont = "Fonts/NotoSansCJK-Bold.ttc";
+    static constexpr const char* NormalFont = "Fonts/NotoSansCJK-Bold.ttc";
+    static constexpr const char* TitleFont = "Fonts/NotoSansCJK-Black.ttc";
 
     TextStyle style = TextStyle::Normal;
 

@@ -93,11 +93,11 @@ TEST_F(LanguageTextTest, FontFollowsTheStyleInEveryLanguage) {
     engine::Text* title = Label("title", "Close", true, TextStyle::Title);
     engine::Text* body = Label("body", "Close", true, TextStyle::Normal);
     Frame();  // fonts are set when the labels start
-    EXPECT_EQ(title->font, "Fonts/NotoSansCJK-Bold.ttc");
-    EXPECT_EQ(body->font, "Fonts/NotoSansCJK-Regular.ttc");
+    EXPECT_EQ(title->font, "Fonts/NotoSansCJK-Black.ttc");
+    EXPECT_EQ(body->font, "Fonts/NotoSansCJK-Bold.ttc");
     CurrentLanguage::Switch("Chinese");
-    EXPECT_EQ(title->font, "Fonts/NotoSansCJK-Bold.ttc");
-    EXPECT_EQ(body->font, "Fonts/NotoSansCJK-Regular.ttc");
+    EXPECT_EQ(title->font, "Fonts/NotoSansCJK-Black.ttc");
+    EXPECT_EQ(body->font, "Fonts/NotoSansCJK-Bold.ttc");
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// The faces of the two text styles: Normal is a bold face and Title a heavier one, and each
+// has a glyph for every character of every language file (the renderer has no glyph fallback,
+// so a missing one would draw as an empty box in that language).
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "game/ui/FontHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Assets() {
+    const char* v = std::getenv("P38_ASSETS");
+    return v ? fs::path(v) : fs::path("assets");
+}
+
+// The code points of a UTF-8 text; a malformed byte counts as U+FFFD.
+std::set<char32_t> CodePoints(const std::string& text) {
+    std::set<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int length = b < 0x80         ? 1
+                           : (b >> 5) == 6  ? 2
+                           : (b >> 4) == 14 ? 3
+                           : (b >> 3) == 30 ? 4
+                                            : 0;
+        if (length == 0 || i + length > text.size()) {
+            out.insert(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t c = length == 1 ? b : b & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.insert(c);
+        i += length;
+    }
+    return out;
+}
+
+// Every character of every text, with the first file that uses it.
+std::map<char32_t, std::string> LanguageCharacters() {
+    std::map<char32_t, std::string> chars;
+    for (const auto& language : fs::directory_iterator(Assets() / "Localization")) {
+        if (!language.is_directory()) continue;
+        for (const auto& file : fs::directory_iterator(language.path())) {
+            if (file.path().extension() != ".json") continue;
+            std::ifstream in(file.path());
+            const auto doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+            EXPECT_TRUE(doc.is_object()) << file.path();
+            if (!doc.is_object()) continue;
+            for (const auto& [key, value] : doc.items()) {
+                if (!value.is_string()) continue;
+                for (char32_t c : CodePoints(value.get<std::string>()))
+                    if (c >= 0x20) chars.try_emplace(c, file.path().string() + " " + key);
+            }
+        }
+    }
+    return chars;
+}
+
+class FontCoverage : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+    void TearDown() override { TTF_Quit(); }
+};
+
+TEST_F(FontCoverage, EachStyleHasItsWeightAndDrawsEveryCharacterOfEveryLanguage) {
+    const auto chars = LanguageCharacters();
+    ASSERT_GT(chars.size(), 500u) << "the Chinese texts are missing";
+    struct Case {
+        game::TextStyle style;
+        const char* face;  // the font's own style name
+    } cases[] = {
+        {game::TextStyle::Normal, "Bold"},
+        {game::TextStyle::Title, "Black"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = Assets() / game::FontHelper::FontPath(c.style);
+        SCOPED_TRACE(path.string());
+        TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 16, 0);  // the face the renderer uses
+        ASSERT_NE(font, nullptr) << TTF_GetError();
+        const char* face = TTF_FontFaceStyleName(font);
+        EXPECT_STREQ(face ? face : "", c.face);
+        std::string missing;
+        for (const auto& [ch, where] : chars)
+            if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(ch)))
+                missing += "U+" + std::to_string(static_cast<uint32_t>(ch)) + " (" + where + ")\n";
+        EXPECT_EQ(missing, "");
+        TTF_CloseFont(font);
+    }
+}
+
+}  // namespace
