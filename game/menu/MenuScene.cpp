@@ -14,26 +14,11 @@
 #include "game/ui/BackKeyManager.h"
 #include "game/ui/ChipInfo.h"
 #include "game/ui/LevelInfo.h"
+#include "game/ui/NeighbourCalls.h"
 
 namespace game {
 
 P38_REGISTER_COMPONENT(MenuScene);
-
-namespace {
-
-// SetButtonEnable(enable) on the first component of `node` that offers it to layouts.
-void SetButtonEnable(engine::Node* node, bool enable) {
-    if (!node) return;
-    for (const auto& c : node->components()) {
-        if (c->destroyed()) continue;
-        if (const auto* m = c->type().fields().FindMethod("SetButtonEnable")) {
-            m->invoke(*c, nlohmann::json(enable));
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 void MenuScene::Awake() {
     Instance = this;
@@ -63,9 +48,9 @@ void MenuScene::Start() {
     if (HandOver::Active()) {
         if (ChipInfo) ChipInfo->SetButtonEnable(false);
         if (LevelInfo) LevelInfo->canClick = false;
-        SetButtonEnable(VideoAdController, false);
-        SetButtonEnable(BonusController, false);
-        SetButtonEnable(AchieveController, false);
+        SetNeighbourEnabled(VideoAdController, false);
+        SetNeighbourEnabled(BonusController, false);
+        SetNeighbourEnabled(AchieveController, false);
         if (HandAnimator) {
             HandAnimator->SetActive(true);
             // The hand taps toward the first room.
@@ -121,7 +106,6 @@ void MenuScene::Fields(engine::FieldTable& f) {
     f.Add("AchieveController", &MenuScene::AchieveController);
     f.Method("OnClick", &MenuScene::OnClick);
     f.Method("BackKeyPressed", &MenuScene::BackKeyPressed);
-    f.Method("HideUI", &MenuScene::HideUI);
 }
 
 }  // namespace game

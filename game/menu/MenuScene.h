@@ -7,10 +7,11 @@
 //
 // Buttons call "Canvas:OnClick" with 0 quit, 2 shop, 5 settings (other indices only click).
 // The neighbour controls (BonusController, AchieveController, VideoAdController) are optional
-// nodes; their components' SetButtonEnable(bool) method locks them in the hand-over.
+// nodes; their IButtonLock locks them in the hand-over.
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/ui/IHideUi.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class ChipInfo;
 class LevelInfo;
 class RoomItem;
 
-class MenuScene : public engine::Component {
+class MenuScene : public engine::Component, public IHideUi {
   public:
     static inline MenuScene* Instance = nullptr;
     static constexpr const char* QuitPath = "Prefabs/UI/QuitPanel";
@@ -43,7 +44,7 @@ class MenuScene : public engine::Component {
     void OnClick(int index);
     void BackKeyPressed() { OnClick(0); }
     // Hides (true) or shows (false) the whole UI root; nothing before the menu has started.
-    void HideUI(bool hide);
+    void HideUI(bool hide) override;
 
     void Awake() override;
     void Start() override;

@@ -82,7 +82,6 @@ void BaseVideoAdController::Fields(engine::FieldTable& f) {
     f.Add("canClick", &BaseVideoAdController::canClick);
     f.Add("UIParent", &BaseVideoAdController::UIParent);
     f.Method("OnClick", &BaseVideoAdController::OnClick);
-    f.Method("SetButtonEnable", &BaseVideoAdController::SetButtonEnable);
 }
 
 }  // namespace game

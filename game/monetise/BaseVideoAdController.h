@@ -7,12 +7,13 @@
 #include "engine/core/Vector3.h"
 #include "game/monetise/ADEventArgs.h"
 #include "game/monetise/VideoSource.h"
+#include "game/ui/IButtonLock.h"
 
 namespace game {
 
 class VungleHelper;
 
-class BaseVideoAdController : public engine::Component {
+class BaseVideoAdController : public engine::Component, public IButtonLock {
   public:
     static constexpr const char* TipsPath = "Prefabs/UI/VideoTipsPanel";
 
@@ -24,7 +25,7 @@ class BaseVideoAdController : public engine::Component {
     void OnDestroy() override;
     void Update() override { OnFrame(); }
 
-    void SetButtonEnable(bool enable) { canClick = enable; }
+    void SetButtonEnable(bool enable) override { canClick = enable; }
     // Bound to the offer's button.
     void OnClick();
     // The video service's result for this screen.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "game/ui/IButtonLock.h"
 
 namespace engine {
 class Text;
@@ -12,7 +13,7 @@ class Text;
 
 namespace game {
 
-class AchieveController : public engine::Component {
+class AchieveController : public engine::Component, public IButtonLock {
   public:
     static inline AchieveController* Instance = nullptr;
     static constexpr const char* PanelPath = "Prefabs/UI/AchievementPanel";
@@ -23,7 +24,7 @@ class AchieveController : public engine::Component {
     engine::Node* EffectGo = nullptr;
 
     void RefreshAchieveCount();
-    void SetButtonEnable(bool enable) { canClick = enable; }
+    void SetButtonEnable(bool enable) override { canClick = enable; }
     void OnClick();
 
     void Awake() override;

@@ -117,7 +117,6 @@ void BonusController::Fields(engine::FieldTable& f) {
     f.Add("CurParticlesChipCollect", &BonusController::CurParticlesChipCollect);
     f.Add("BreathScale", &BonusController::BreathScale);
     f.Method("OnClick", &BonusController::OnClick);
-    f.Method("SetButtonEnable", &BonusController::SetButtonEnable);
 }
 
 }  // namespace game

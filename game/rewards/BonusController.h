@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/ui/IButtonLock.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class BreathScale;
 class FrameImage;
 class ParticlesChipCollect;
 
-class BonusController : public engine::Component {
+class BonusController : public engine::Component, public IButtonLock {
   public:
     static constexpr const char* PotKey = "Bonus";
 
@@ -35,7 +36,7 @@ class BonusController : public engine::Component {
     bool isadd = true;  // the last collected bonus has been credited
 
     void OnClick();
-    void SetButtonEnable(bool enable) { canClick = enable; }
+    void SetButtonEnable(bool enable) override { canClick = enable; }
     void CheckBonusStatus(bool canCollect);
 
     void Start() override;

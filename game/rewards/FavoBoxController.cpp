@@ -73,7 +73,6 @@ void FavoBoxController::Fields(engine::FieldTable& f) {
     f.Add("BarText", &FavoBoxController::BarText);
     f.Add("canClick", &FavoBoxController::canClick);
     f.Method("OnClick", &FavoBoxController::OnClick);
-    f.Method("SetButtonEnable", &FavoBoxController::SetButtonEnable);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "game/ui/IButtonLock.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +15,7 @@ class Text;
 
 namespace game {
 
-class FavoBoxController : public engine::Component {
+class FavoBoxController : public engine::Component, public IButtonLock {
   public:
     static inline FavoBoxController* Instance = nullptr;
     static constexpr const char* PanelPath = "Prefabs/UI/FavoBoxPanel";
@@ -28,7 +29,7 @@ class FavoBoxController : public engine::Component {
 
     void Init();
     void OnClick();
-    void SetButtonEnable(bool enable) { canClick = enable; }
+    void SetButtonEnable(bool enable) override { canClick = enable; }
 
     void Awake() override;
     void Start() override;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/ui/DialogPanel.h"
+#include "game/ui/IGroupFinishPanel.h"
 
 namespace engine {
 class Image;
@@ -14,7 +15,7 @@ class Text;
 
 namespace game {
 
-class FavoGroupFinishPanel : public DialogPanel {
+class FavoGroupFinishPanel : public DialogPanel, public IGroupFinishPanel {
   public:
     static constexpr const char* Path = "Prefabs/UI/FavoGroupFinishPanel";
     static constexpr const char* PotKey = "FavoGroupReward";
@@ -24,7 +25,7 @@ class FavoGroupFinishPanel : public DialogPanel {
     engine::Text* RewardText = nullptr;
     int32_t reward = 0;
 
-    void Init(int groupIndex);
+    void Init(int groupIndex) override;
     void OnClick();
 
     std::string_view BackKey() const override { return "FavoFinishPanel"; }

@@ -20,7 +20,7 @@
 #include "game/shell/GameData.h"
 #include "game/shell/XmlConfig.h"
 #include "game/ui/BackKeyManager.h"
-#include "game/ui/NeighbourCalls.h"
+#include "game/ui/IHideUi.h"
 
 namespace game {
 
@@ -28,10 +28,11 @@ P38_REGISTER_COMPONENT(FavoPanel);
 
 namespace {
 
-// The menu hides its UI while the album is open; reached by name so the album does not
-// depend on the menu's code.
+// The menu hides its UI while the album is open (the album opens elsewhere too, over
+// scenes that hide nothing).
 void HideMenu(bool hide) {
-    CallNodeMethod(engine::World::Find("Canvas"), "HideUI", hide);
+    engine::Node* canvas = engine::World::Find("Canvas");
+    if (auto* scene = canvas ? canvas->GetComponent<IHideUi>() : nullptr) scene->HideUI(hide);
 }
 
 bool AllGroupsAnnounced(const GameData& record) {

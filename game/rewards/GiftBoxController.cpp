@@ -77,8 +77,6 @@ void GiftBoxController::Fields(engine::FieldTable& f) {
     f.Add("GiftboxText", &GiftBoxController::GiftboxText);
     f.Add("GiftBreathScale", &GiftBoxController::GiftBreathScale);
     f.Method("OnClick", &GiftBoxController::OnClick);
-    f.Method("SetButtonEnable", &GiftBoxController::SetButtonEnable);
-    f.Method("AddCoinEffect", &GiftBoxController::AddCoinEffect);
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "game/ui/IButtonLock.h"
+#include "game/ui/ICoinEffect.h"
 
 namespace engine {
 class Text;
@@ -16,7 +18,7 @@ namespace game {
 class BreathScale;
 class ParticlesChipCollect;
 
-class GiftBoxController : public engine::Component {
+class GiftBoxController : public engine::Component, public IButtonLock, public ICoinEffect {
   public:
     static inline GiftBoxController* Instance = nullptr;
     static constexpr const char* PanelPath = "Prefabs/UI/FBNativePanel";
@@ -30,8 +32,8 @@ class GiftBoxController : public engine::Component {
     engine::Node* UIParent = nullptr;
 
     void OnClick();
-    void SetButtonEnable(bool enable) { canClick = enable; }
-    void AddCoinEffect();
+    void SetButtonEnable(bool enable) override { canClick = enable; }
+    void AddCoinEffect() override;
 
     void Awake() override;
     void Start() override;

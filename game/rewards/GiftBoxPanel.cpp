@@ -9,7 +9,7 @@
 #include "game/rewards/RewardUi.h"
 #include "game/shell/GameData.h"
 #include "game/shell/XmlConfig.h"
-#include "game/ui/NeighbourCalls.h"
+#include "game/ui/IBaseClick.h"
 
 namespace game {
 
@@ -38,7 +38,12 @@ void GiftBoxPanel::OnClick(int index) {
         const auto config = rewards::Config();
         if (record && config && GiftBoxRule::Collect(*record, *config) > 0) {
             // The table's gift-box payout plays the click.
-            if (!CallNodeMethod(engine::World::Find("Canvas"), "OnBaseClick", 5)) PlayClick();
+            // Outside the table (the menu) there is none: just the click.
+            engine::Node* canvas = engine::World::Find("Canvas");
+            if (auto* table = canvas ? canvas->GetComponent<IBaseClick>() : nullptr)
+                table->OnBaseClick(5);
+            else
+                PlayClick();
         }
         Close();
         return;

@@ -26,9 +26,11 @@
 #include "game/table/BetInfo.h"
 #include "game/table/TableSceneError.h"
 #include "game/table/TrayLabel.h"
+#include "game/ui/AlertPanel.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/AudioSource.h"
 #include "game/ui/BackKeyManager.h"
+#include "game/ui/ChipInfo.h"
 #include "game/ui/NeighbourCalls.h"
 
 namespace game {
@@ -327,20 +329,20 @@ void BasePlayerScene::InitBetStatus() {
 }
 
 void BasePlayerScene::DisableBtn() {
-    SetNodeClickable(VideoAdController, false);
+    SetNeighbourEnabled(VideoAdController, false);
     SetChipButtonEnable(false);
-    SetNodeClickable(LevelInfo, false);
-    SetNodeClickable(GiftBoxController, false);
+    SetNeighbourEnabled(LevelInfo, false);
+    SetNeighbourEnabled(GiftBoxController, false);
     EnableButton(ResetBtn, false);
-    SetNodeClickable(FavoBoxController, false);
+    SetNeighbourEnabled(FavoBoxController, false);
 }
 
 void BasePlayerScene::EnableBtn() {
-    SetNodeClickable(VideoAdController, true);
+    SetNeighbourEnabled(VideoAdController, true);
     SetChipButtonEnable(true);
-    SetNodeClickable(LevelInfo, true);
-    SetNodeClickable(GiftBoxController, true);
-    SetNodeClickable(FavoBoxController, true);
+    SetNeighbourEnabled(LevelInfo, true);
+    SetNeighbourEnabled(GiftBoxController, true);
+    SetNeighbourEnabled(FavoBoxController, true);
 }
 
 // ---- Buttons ----
@@ -405,8 +407,7 @@ void BasePlayerScene::OnBaseClick(int index) {
 void BasePlayerScene::ShowAlert(int type) {
     engine::Node* panel = engine::Resources::LoadLayout("Prefabs/UI/AlertPanel", UIParent);
     if (panel == nullptr) return;  // logged by the loader
-    if (!CallNodeMethod(panel, "Init", type))
-        engine::Debugger::Warn("AlertPanel has no Init; the notice shows its default text");
+    if (auto* alert = FindNeighbour<AlertPanel>(panel, "AlertPanel::Init")) alert->Init(type);
 }
 
 // ---- Neighbour controls and the balance display ----
@@ -418,12 +419,13 @@ int64_t BasePlayerScene::fakePlayerChip() const {
 
 void BasePlayerScene::SetChipTotalBet(int64_t bet) {
     chipTotalBet_ = bet;
-    // The balance display follows when it offers the call.
-    CallNodeMethod(ChipInfo, "SetFakeChip", bet);
+    // The balance display (optional in a bare table) shows the balance less the bet.
+    if (auto* display = FindNeighbour<game::ChipInfo>(ChipInfo, "ChipInfo::SetFakeChip"))
+        display->SetFakeChip(bet);
 }
 
 void BasePlayerScene::SetChipButtonEnable(bool enable) {
-    SetNodeClickable(ChipInfo, enable);
+    SetNeighbourEnabled(ChipInfo, enable);
 }
 
 engine::Vector3 BasePlayerScene::ChipInfoWorldPos() const {

@@ -46,8 +46,8 @@
 //   MoveLayer_PlaceHolder  an empty marker (aim of the payout chips)
 //   ChipInfo               the balance display's node (target of the flying chips)
 //   LevelInfo, GiftBoxController, VideoAdController, FavoBoxController   optional nodes of
-//                          the neighbour controls; their components' SetButtonEnable(bool)
-//                          method (or their "canClick" field) is switched at the spin
+//                          the neighbour controls; each one's IButtonLock is switched at the
+//                          spin (the gift box's ICoinEffect runs at its payout)
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -61,6 +61,7 @@
 #include "engine/tween/Tween.h"
 #include "game/rules/UserAction.h"
 #include "game/table/SpinTimings.h"
+#include "game/ui/IBaseClick.h"
 
 namespace engine {
 class BoxCollider;
@@ -77,7 +78,7 @@ class BetInfo;
 struct PlayMode;
 struct XmlConfig;
 
-class BasePlayerScene : public engine::Component {
+class BasePlayerScene : public engine::Component, public IBaseClick {
   public:
     static inline BasePlayerScene* Instance = nullptr;
 
@@ -252,7 +253,7 @@ class BasePlayerScene : public engine::Component {
 
     // ---- Buttons (0 back, 2 level, 3 pay table, 5 gift box, 6 bet limit, 7 spin, 8 rebet,
     // 9 clear, 10 / 11 tray right / left, 12 history) ----
-    void OnBaseClick(int index);
+    void OnBaseClick(int index) override;
     // The notices: 0 the bet limit, 1 not enough chips ("Prefabs/UI/AlertPanel").
     virtual void ShowAlert(int type);
 

@@ -34,6 +34,9 @@
 #include "game/table/SpinTimings.h"
 #include "game/table/TrayLabel.h"
 #include "game/ui/AudioSource.h"
+#include "game/ui/ICoinEffect.h"
+#include "game/ui/IGroupFinishPanel.h"
+#include "game/ui/LevelInfo.h"
 #include "game/ui/NeighbourCalls.h"
 
 namespace game {
@@ -392,7 +395,8 @@ void BasePlayerScene::AddExp(int32_t exp) {
     ledger.ClearAndSave("Collect", Tombstone::kExp);
     if (instantSettle_) return;  // levelled up when the next table opens
     LevelUpEffect();
-    CallNodeMethod(LevelInfo, "AddExpEffect");
+    if (auto* bar = FindNeighbour<game::LevelInfo>(LevelInfo, "LevelInfo::AddExpEffect"))
+        bar->AddExpEffect();
 }
 
 void BasePlayerScene::EndRound(float delay) {
@@ -515,7 +519,8 @@ void BasePlayerScene::FrameTail() {
                 flags[static_cast<size_t>(group)] = true;
             engine::Node* panel =
                 engine::Resources::LoadLayout("Prefabs/UI/FavoGroupFinishPanel", UIParent);
-            CallNodeMethod(panel, "Init", group);
+            if (auto* shown = FindNeighbour<IGroupFinishPanel>(panel, "IGroupFinishPanel::Init"))
+                shown->Init(group);
             ledger.FavoGroupFinishIndex = -1;
         }
     }
@@ -525,7 +530,8 @@ void BasePlayerScene::CheckGiftbox() {
     if (!GameDataManager::GameData || Record().PlayerRunGift <= 0) return;
     Tombstone::Instance().AddTempResource("Giftbox", Record().PlayerRunGift, Tombstone::kChips);
     Record().PlayerRunGift = 0;
-    CallNodeMethod(GiftBoxController, "AddCoinEffect");
+    if (auto* box = FindNeighbour<ICoinEffect>(GiftBoxController, "AddCoinEffect"))
+        box->AddCoinEffect();
     checkgift = false;
     StartRoutine(AddCoinEffect("Giftbox", 1));
 }

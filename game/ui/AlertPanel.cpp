@@ -38,7 +38,6 @@ void AlertPanel::Fields(engine::FieldTable& f) {
     f.Add("DescText", &AlertPanel::DescText);
     f.Add("BetLimitText", &AlertPanel::BetLimitText);
     f.Method("OnBtnClick", &AlertPanel::OnBtnClick);
-    f.Method("Init", &AlertPanel::Init);  // the table opens it by name
 }
 
 }  // namespace game

@@ -89,9 +89,6 @@ void ChipInfo::Fields(engine::FieldTable& f) {
     f.Add("ParticleMeteor", &ChipInfo::ParticleMeteor);
     f.Method("OnClick", &ChipInfo::OnClick);
     // What the table and the menu call by name.
-    f.Method("SetFakeChip", &ChipInfo::SetFakeChip);
-    f.Method("ResetFakeChip", &ChipInfo::ResetFakeChip);
-    f.Method("SetButtonEnable", &ChipInfo::SetButtonEnable);
     f.Method("StartParticleMeteor", &ChipInfo::StartParticleMeteor);
     f.Method("StopParticelMeteor", &ChipInfo::StopParticelMeteor);
 }

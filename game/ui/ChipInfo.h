@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "game/ui/IButtonLock.h"
 
 namespace engine {
 class Text;
@@ -19,7 +20,7 @@ namespace game {
 
 class FrameImage;
 
-class ChipInfo : public engine::Component {
+class ChipInfo : public engine::Component, public IButtonLock {
   public:
     static inline ChipInfo* Instance = nullptr;
     static constexpr const char* ShopPath = "Prefabs/UI/ShopPanel";
@@ -42,7 +43,7 @@ class ChipInfo : public engine::Component {
     engine::Vector3 GetIconPos(bool addparentPos) const;
     void SetFakeChip(int64_t bet);
     void ResetFakeChip() { totalBet = 0; }
-    void SetButtonEnable(bool _enable) { canClick = _enable; }
+    void SetButtonEnable(bool _enable) override { canClick = _enable; }
     // With canClick: the click, then the shop.
     void OnClick();
     void StartParticleMeteor();

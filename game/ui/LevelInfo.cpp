@@ -124,8 +124,6 @@ void LevelInfo::Fields(engine::FieldTable& f) {
     f.Add("addExpEffectDelay", &LevelInfo::addExpEffectDelay);
     f.Add("canClick", &LevelInfo::canClick);
     f.Method("OnClick", &LevelInfo::OnClick);
-    f.Method("SetButtonEnable", &LevelInfo::SetButtonEnable);
-    f.Method("AddExpEffect", &LevelInfo::AddExpEffect);
 }
 
 }  // namespace game

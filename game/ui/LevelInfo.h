@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/ui/IButtonLock.h"
 
 namespace engine {
 class Image;
@@ -19,7 +20,7 @@ class Text;
 
 namespace game {
 
-class LevelInfo : public engine::Component {
+class LevelInfo : public engine::Component, public IButtonLock {
   public:
     static constexpr const char* TipPath = "Prefabs/UI/LevelTipPanel";
 
@@ -45,7 +46,7 @@ class LevelInfo : public engine::Component {
     void AddExpEffect();
     // The badge turns once and pops (real time), then `callback` runs.
     void LevelUpEffect(std::function<void()> callback);
-    void SetButtonEnable(bool enable) { canClick = enable; }
+    void SetButtonEnable(bool enable) override { canClick = enable; }
     // Opens the level tip dialog when clicks are allowed.
     void OnClick();
 

@@ -1,24 +1,33 @@
 #pragma once
-// Calls on the table's neighbour controls (level bar, gift box, video button, favo box,
-// dialogs) by the names their components show to layouts, so the table does not depend on
-// their headers: a registered method, or a bool field. Each does nothing (false) when the node
-// is null or no component on it has that name.
+// How a component reaches the controls of other features beside it (level bar, gift box,
+// video button, favo box, dialogs) without their headers: through an interface of this layer
+// (IButtonLock, ICoinEffect, IGroupFinishPanel, IBaseClick, IHideUi) that they implement, so
+// a renamed or missing call fails the build instead of doing nothing.
+//
+//   if (auto* box = FindNeighbour<ICoinEffect>(GiftBoxController)) box->AddCoinEffect();
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-namespace engine {
-class Node;
-}
+#include "engine/core/Node.h"
 
 namespace game {
 
-// The first component on `node` with a layout method `method` runs it with `arg` (null: none).
-bool CallNodeMethod(engine::Node* node, std::string_view method,
-                    const nlohmann::json& arg = nullptr);
-// The first component on `node` with a field `field` gets `value`.
-bool SetNodeBoolField(engine::Node* node, std::string_view field, bool value);
-// SetButtonEnable(enable) when the component has it, else its "canClick" field.
-bool SetNodeClickable(engine::Node* node, bool enable);
+// A layout wired a node to a place whose component lacks `what`.
+void LogMissingNeighbour(const engine::Node& node, std::string_view what);
+
+// The first live component on `node` that offers I; null without a node (an optional
+// control) or while it is being destroyed (a scene closing). A node where nothing offers I is
+// a wiring fault: logged as an error naming the node.
+template <class I>
+I* FindNeighbour(engine::Node* node, std::string_view what) {
+    if (node == nullptr || node->destroyed()) return nullptr;
+    if (I* found = node->GetComponent<I>()) return found;
+    for (const auto& c : node->components())
+        if (dynamic_cast<I*>(c.get())) return nullptr;  // destroyed with its scene
+    LogMissingNeighbour(*node, what);
+    return nullptr;
+}
+
+// SetButtonEnable(enable) on the control's IButtonLock (see FindNeighbour).
+void SetNeighbourEnabled(engine::Node* node, bool enable);
 
 }  // namespace game

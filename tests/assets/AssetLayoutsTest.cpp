@@ -1,23 +1,56 @@
 // Every scene and layout the game ships must build: known components, known fields, values
-// of the right kind, references that name nodes in the same file.
+// of the right kind, references that name nodes in the same file, calls ("Canvas:OnBaseClick")
+// that name a method of a component on their target. And the controls of other features that
+// a scene calls through an interface are wired to nodes that offer it.
 #include "engine/core/LayoutLoader.h"
+#include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/menu/MenuScene.h"
+#include "game/table/BasePlayerScene.h"
+#include "game/ui/AlertPanel.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/IBaseClick.h"
+#include "game/ui/IButtonLock.h"
+#include "game/ui/ICoinEffect.h"
+#include "game/ui/IGroupFinishPanel.h"
+#include "game/ui/IHideUi.h"
+#include "game/ui/LevelInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(AssetLayouts, EverySceneAndLayoutBuilds) {
+fs::path AssetsRoot() {
     const char* env = std::getenv("P38_ASSETS");
-    ASSERT_NE(env, nullptr) << "P38_ASSETS names the build's assets";
-    const fs::path root = env;
+    EXPECT_NE(env, nullptr) << "P38_ASSETS names the build's assets";
+    const fs::path root = env ? env : "";
     engine::Resources::SetRoot(root.string());
+    return root;
+}
+
+template <class T>
+T* FindIn(const std::vector<std::unique_ptr<engine::Node>>& roots) {
+    for (const auto& r : roots)
+        if (T* t = r->GetComponentInChildren<T>(true)) return t;
+    return nullptr;
+}
+
+template <class I>
+bool Offers(const engine::Node* n) {
+    return n != nullptr && n->GetComponent<I>() != nullptr;
+}
+
+TEST(AssetLayouts, EverySceneAndLayoutBuilds) {
+    const fs::path root = AssetsRoot();
     int checked = 0;
     for (const char* folder : {"Scenes", "Prefabs"}) {
         std::error_code ec;
@@ -36,6 +69,59 @@ TEST(AssetLayouts, EverySceneAndLayoutBuilds) {
         }
     }
     EXPECT_GE(checked, 1);  // at least the demo scene
+}
+
+TEST(AssetLayouts, ScenesWireTheirNeighboursToControlsThatOfferTheirCalls) {
+    AssetsRoot();
+    using game::BasePlayerScene;
+    struct Neighbour {
+        const char* name;
+        engine::Node* BasePlayerScene::*node;
+        std::function<bool(const engine::Node*)> offers;
+    };
+    const std::vector<Neighbour> table = {
+        {"ChipInfo", &BasePlayerScene::ChipInfo,
+         [](const engine::Node* n) {
+             return Offers<game::ChipInfo>(n) && Offers<game::IButtonLock>(n);
+         }},
+        {"LevelInfo", &BasePlayerScene::LevelInfo,
+         [](const engine::Node* n) {
+             return Offers<game::LevelInfo>(n) && Offers<game::IButtonLock>(n);
+         }},
+        {"GiftBoxController", &BasePlayerScene::GiftBoxController,
+         [](const engine::Node* n) {
+             return Offers<game::ICoinEffect>(n) && Offers<game::IButtonLock>(n);
+         }},
+        {"VideoAdController", &BasePlayerScene::VideoAdController, Offers<game::IButtonLock>},
+        {"FavoBoxController", &BasePlayerScene::FavoBoxController, Offers<game::IButtonLock>},
+    };
+    // The tutorial's table may leave controls out; the play scene has every one.
+    for (const char* scene : {"Scenes/PlayScene", "Scenes/TutorialScene"}) {
+        SCOPED_TRACE(scene);
+        const auto roots = engine::LayoutLoader::BuildScene(scene);
+        BasePlayerScene* controller = FindIn<BasePlayerScene>(roots);
+        ASSERT_NE(controller, nullptr);
+        EXPECT_TRUE(Offers<game::IBaseClick>(controller->node()));
+        for (const Neighbour& n : table) {
+            engine::Node* node = controller->*n.node;
+            if (node == nullptr && std::string(scene) != "Scenes/PlayScene") continue;
+            EXPECT_TRUE(n.offers(node)) << n.name;
+        }
+    }
+
+    const auto menuRoots = engine::LayoutLoader::BuildScene("Scenes/MenuScene");
+    game::MenuScene* menu = FindIn<game::MenuScene>(menuRoots);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(Offers<game::IHideUi>(menu->node()));
+    for (engine::Node* node :
+         {menu->VideoAdController, menu->BonusController, menu->AchieveController})
+        EXPECT_TRUE(Offers<game::IButtonLock>(node)) << (node ? node->Path() : "(none)");
+
+    // The dialogs the table opens by path and then calls.
+    EXPECT_TRUE(
+        Offers<game::AlertPanel>(engine::LayoutLoader::BuildLayout("Prefabs/UI/AlertPanel").get()));
+    EXPECT_TRUE(Offers<game::IGroupFinishPanel>(
+        engine::LayoutLoader::BuildLayout("Prefabs/UI/FavoGroupFinishPanel").get()));
 }
 
 }  // namespace

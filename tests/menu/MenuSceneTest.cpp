@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "game/monetise/BaseVideoAdController.h"
+#include "game/rewards/AchieveController.h"
+#include "game/rewards/BonusController.h"
 #include "game/ui/ChipInfo.h"
 #include "game/ui/LevelInfo.h"
 
@@ -39,6 +42,14 @@ TEST_P(HandOverTest, OnlyTheFirstRoomOpensInTheHandOver) {
     EXPECT_EQ(Find(std::string(kContent) + "Room0/hand")->activeSelf(), c.handOver);
     EXPECT_EQ(game::ChipInfo::Instance->canClick, !c.handOver);
     EXPECT_EQ(Find("Canvas/LevelInfo")->GetComponent<game::LevelInfo>()->canClick, !c.handOver);
+    // The buttons of other features beside the menu are locked through their interface too
+    // (the achievements button was once missed: it was reached by a method name it lacked).
+    game::MenuScene* menu = game::MenuScene::Instance;
+    EXPECT_EQ(menu->AchieveController->GetComponent<game::AchieveController>()->canClick,
+              !c.handOver);
+    EXPECT_EQ(menu->BonusController->GetComponent<game::BonusController>()->canClick, !c.handOver);
+    EXPECT_EQ(menu->VideoAdController->GetComponent<game::BaseVideoAdController>()->canClick,
+              !c.handOver);
 
     // The menu buttons other than quit do nothing in the hand-over, not even click.
     const int clicks = Clicks();

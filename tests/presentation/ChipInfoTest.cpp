@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debugger.h"
+#include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/table/Button_Press.h"
 #include "game/table/Button_Release.h"
 #include "game/table/DragCorrector.h"
-#include "game/ui/AlertPanel.h"
 #include "game/ui/ChipInfo.h"
-#include "game/ui/DialogPanel.h"
+#include "game/ui/IButtonLock.h"
 #include "game/ui/NeighbourCalls.h"
 #include "tests/presentation/PresentationFixture.h"
 
@@ -115,22 +116,21 @@ TEST_F(ChipInfoTest, IconPositionAndTaps) {
     EXPECT_EQ(Clicks(), 1);
 }
 
-TEST_F(ChipInfoTest, TheTableReachesItByMethodName) {
-    Record().PlayerChip = 500;
+TEST_F(ChipInfoTest, OtherScreensLockItThroughItsInterfaceAndAWrongNodeIsLogged) {
     ChipInfo* chip = MakeDisplay();
-    engine::Node* n = chip->node();
-    EXPECT_TRUE(CallNodeMethod(n, "SetFakeChip", 120));
-    EXPECT_EQ(chip->totalBet, 120);
-    EXPECT_EQ(chip->fakePlayerChip, 380);
-    EXPECT_TRUE(SetNodeClickable(n, false));
+    SetNeighbourEnabled(chip->node(), false);
     EXPECT_FALSE(chip->canClick);
-    EXPECT_TRUE(CallNodeMethod(n, "ResetFakeChip", nullptr));
-    EXPECT_EQ(chip->totalBet, 0);
+    SetNeighbourEnabled(chip->node(), true);
+    EXPECT_TRUE(chip->canClick);
 
-    engine::Node* alert = DialogPanel::OpenLayout(AlertPanel::Path);
-    EXPECT_TRUE(CallNodeMethod(alert, "Init", 1));
-    EXPECT_EQ(alert->GetComponent<AlertPanel>()->DescText->text,
-              "Not enough chips! Visit the shop to get more.");
+    // A layout that wires a plain node where a control belongs: an error naming the node, and
+    // nothing else happens. No node at all is an optional control left out: silent.
+    engine::LogCapture log;
+    engine::Node* plain = engine::Node::Create("NotAControl");
+    EXPECT_EQ(FindNeighbour<IButtonLock>(plain, "SetButtonEnable"), nullptr);
+    EXPECT_TRUE(log.ContainsError("'NotAControl' has no component that offers SetButtonEnable"));
+    EXPECT_EQ(FindNeighbour<IButtonLock>(nullptr, "SetButtonEnable"), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 1);
 }
 
 TEST_F(ChipInfoTest, DragCorrectorSetsTheEventSystemsThreshold) {

@@ -41,7 +41,12 @@ class RealTableSceneTest : public TableTest {
         table_->Ball = engine::World::Find("Canvas/TableParent/Wheel/Ball");
         table_->Front = engine::World::Find("Canvas/TableParent/Wheel/Front");
         table_->MoveLayer_PlaceHolder = engine::World::Find("Canvas/MoveLayer_PlaceHolder");
+        // The controls beside the table, as the scene wires them for its own controller.
         table_->ChipInfo = engine::World::Find("Canvas/ChipInfo");
+        table_->LevelInfo = engine::World::Find("Canvas/LevelInfo");
+        table_->GiftBoxController = engine::World::Find("Canvas/GiftBoxController");
+        table_->FavoBoxController = engine::World::Find("Canvas/FavoBoxController");
+        table_->VideoAdController = engine::World::Find("Canvas/VideoAdController");
     }
 
     // Draws the table as it is now into `name` under the build folder; returns the path.

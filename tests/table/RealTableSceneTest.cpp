@@ -4,7 +4,15 @@
 // binds the spots and buttons to it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RealTableSceneFixture.h"
+#include "engine/ui/Image.h"
+#include "game/monetise/BaseVideoAdController.h"
+#include "game/rewards/FavoBoxController.h"
+#include "game/rewards/GiftBoxController.h"
+#include "game/ui/ChipInfo.h"
+#include "game/ui/LevelInfo.h"
 
 namespace p38test {
 namespace {
@@ -39,6 +47,60 @@ TEST_F(RealTableSceneTest, FullRoundOnTheShippedScenePaysExactly) {
     EXPECT_EQ(record().PlayerChip, kStartChips - 800 + 36 * 50 + 18 * 50 + 9 * 100 + 3 * 100);
     EXPECT_TRUE(table_->BetInfos.empty());
     EXPECT_FALSE(table_->startRoll);
+}
+
+// What a round asks of the controls of other features beside the table, through their
+// interfaces: the balance display shows the chips on the table, every control is locked while
+// the wheel turns and unlocked after, and the level bar sparkles at the gain.
+TEST_F(RealTableSceneTest, ARoundReachesTheControlsBesideTheTable) {
+    struct Control {
+        const char* path;
+        std::function<bool()> canClick;
+    };
+    const Control controls[] = {
+        {"Canvas/ChipInfo", [] { return game::ChipInfo::Instance->canClick; }},
+        {"Canvas/LevelInfo",
+         [this] { return table_->LevelInfo->GetComponent<game::LevelInfo>()->canClick; }},
+        {"Canvas/GiftBoxController",
+         [this] {
+             return table_->GiftBoxController->GetComponent<game::GiftBoxController>()->canClick;
+         }},
+        {"Canvas/FavoBoxController",
+         [this] {
+             return table_->FavoBoxController->GetComponent<game::FavoBoxController>()->canClick;
+         }},
+        {"Canvas/VideoAdController",
+         [this] {
+             return table_->VideoAdController->GetComponent<game::BaseVideoAdController>()
+                 ->canClick;
+         }},
+    };
+    auto* bar = table_->LevelInfo->GetComponent<game::LevelInfo>();
+    ASSERT_NE(bar->LevelParticleMeteor, nullptr);
+    // Half way to the next level, so the bar is full enough to show its sparkle.
+    record().PlayerExp = game::Tombstone::Instance().GetLevelExp(record().PlayerLevel) / 2;
+    session_->Wait(1.6);  // the tray hop
+    bar->LevelParticleMeteor->SetActive(false);
+
+    PickChip(4);
+    ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    EXPECT_EQ(game::ChipInfo::Instance->totalBet, table_->UserTotalBetMoney);
+    SpinTo(1);
+    session_->Wait(1);
+    for (const Control& c : controls)
+        EXPECT_FALSE(c.canClick()) << c.path << " while the wheel turns";
+    EXPECT_FALSE(bar->LevelParticleMeteor->activeSelf());
+    bool sparkled = false;
+    for (int i = 0; i < 80 && !sparkled; ++i) {
+        session_->Wait(0.1);
+        sparkled = bar->LevelParticleMeteor->activeSelf();
+    }
+    EXPECT_TRUE(sparkled) << "the level bar's sparkle after the round's experience";
+    session_->Wait(6);
+    EXPECT_TRUE(table_->BetInfos.empty());
+    for (const Control& c : controls)
+        EXPECT_TRUE(c.canClick()) << c.path << " after the round";
+    EXPECT_EQ(game::ChipInfo::Instance->totalBet, 0);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "game/table/BetInfo.h"
 #include "game/table/PlayScene.h"
 #include "game/ui/AudioSource.h"
+#include "game/ui/ChipInfo.h"
 
 namespace p38test {
 
@@ -208,7 +209,9 @@ class TableTest : public ::testing::Test {
         engine::Node* info = Make("InfoParent", canvas, {-560, 300});
         Make("backBtn", info, {0, 0});
         Make("payTableBtn", info, {60, 0});
+        // The balance display the table keeps in step with the chips on it (no label here).
         engine::Node* chipInfo = Make("ChipInfo", canvas, {-500, 320}, {200, 50});
+        chipInfo->AddComponent<game::ChipInfo>();
         engine::Node* placeholder = Make("MoveLayer_PlaceHolder", canvas, {0, 0}, {1, 1});
 
         engine::Node* moveLayer = Make("MoveLayer", canvas, {0, 0}, {1280, 720});
