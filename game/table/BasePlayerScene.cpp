@@ -24,6 +24,7 @@
 #include "game/shell/PlayMode.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/BetInfo.h"
+#include "game/table/ResultBanner.h"
 #include "game/table/TableSceneError.h"
 #include "game/table/TrayLabel.h"
 #include "game/ui/AlertPanel.h"
@@ -244,6 +245,9 @@ void BasePlayerScene::Init() {
         if (root == nullptr) continue;
         if (spinShowResultBg == nullptr) spinShowResultBg = root->Find("roulettebg/showresult");
         if (spinResult == nullptr) spinResult = root->Find("roulettebg/SpinResult");
+        if (resultBanner_ == nullptr)
+            if (engine::Node* b = root->Find("roulettebg/ResultBanner"))
+                resultBanner_ = b->GetComponent<ResultBanner>();
     }
     if (spinShowResultBg) {
         if (engine::Node* t = spinShowResultBg->FindChild("Text"))
@@ -259,7 +263,8 @@ void BasePlayerScene::Init() {
         if (engine::Renderer* r = engine::UiPass::renderer) {
             if (spinResultImage) {
                 const engine::Rect shown = spinResult->rect().ScreenRect();
-                r->Prepare(spinResultImage->sprite, {shown.width * 4, shown.height * 4});
+                for (int32_t colour : {0, 1, 2})  // green, red, black
+                    r->Prepare(ResultLabelSprite(colour), {shown.width * 4, shown.height * 4});
             }
             if (spinResultText && spinResultText->rect().rect().height > 0) {
                 const float scale = spinResultText->rect().ScreenRect().height /

@@ -75,7 +75,9 @@ namespace game {
 
 class AudioSource;
 class BetInfo;
+class ResultBanner;
 struct PlayMode;
+struct ResultLine;
 struct XmlConfig;
 
 class BasePlayerScene : public engine::Component, public IBaseClick {
@@ -275,6 +277,11 @@ class BasePlayerScene : public engine::Component, public IBaseClick {
     static std::vector<std::string> WinNumClips(int32_t num);
     // Where the ball rests for `num`: 360 - (i + 0.5) * 360 / 38 for wheel index i.
     static float BallAngleOf(int32_t num);
+    // The winning-number label's picture: the number's colour with the board's shape cue.
+    static std::string ResultLabelSprite(int32_t num);
+    // Where the label rests once it has popped up: over the wheel, clear of the bets, the
+    // outside spots and the Favourites button (in the wheel's "roulettebg").
+    static constexpr engine::Vector3 kResultLabelRest{-3, 40, 0};
 
     // Settles a round in flight at once (see the top of this file). Nothing when no round is
     // in flight. Also books winnings still waiting for their flying chips.
@@ -330,6 +337,12 @@ class BasePlayerScene : public engine::Component, public IBaseClick {
     std::vector<engine::Tween> spinTweens_;
     engine::RoutineId blinkRoutine_ = 0;
     engine::RoutineId readRoutine_ = 0;
+    bool reading_ = false;     // the croupier is naming the number
+    double lastCallAt_ = -10;  // real time of the croupier's last clip
+    // "roulettebg/ResultBanner": what the round did, shown at the settlement (optional).
+    ResultBanner* resultBanner_ = nullptr;
+    void AnnounceResult(const ResultLine& line);
+    engine::Routine CallStraightUp();
     std::vector<engine::RoutineId> coinRoutines_;
     engine::Vector3 ballHome_{-3, 5, 0};
     engine::Node* ballParent_ = nullptr;

@@ -20,6 +20,7 @@
 #include "game/rewards/LevelUpShow.h"
 #include "game/rules/BetLayout.h"
 #include "game/rules/Payout.h"
+#include "game/rules/ResultLine.h"
 #include "game/rules/Saturate.h"
 #include "game/rules/Wheel.h"
 #include "game/shell/ComfortSettings.h"
@@ -29,6 +30,7 @@
 #include "game/shell/XmlConfig.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/BetInfo.h"
+#include "game/table/ResultBanner.h"
 #include "game/table/SessionSummary.h"
 #include "game/table/SpinStatistics.h"
 #include "game/table/SpinTimings.h"
@@ -68,6 +70,24 @@ std::vector<std::string> BasePlayerScene::WinNumClips(int32_t num) {
     return names;
 }
 
+std::string BasePlayerScene::ResultLabelSprite(int32_t num) {
+    // The board's colours: 0 and 00 green, then the black table.
+    if (num == 0 || num == kDoubleZero) return "Textures/Table/result_label_green";
+    return IsBlackNum(num) ? "Textures/Table/result_label" : "Textures/Table/result_label_red";
+}
+
+void BasePlayerScene::AnnounceResult(const ResultLine& line) {
+    if (resultBanner_) resultBanner_->Show(line, reducedRound_);
+    if (line.straightUp && SoundOn()) StartRoutine(CallStraightUp());
+}
+
+engine::Routine BasePlayerScene::CallStraightUp() {
+    // After the croupier has named the number (each clip ends within a second).
+    while (reading_ || engine::Time::realtimeSinceStartup < lastCallAt_ + 1)
+        co_await engine::NextFrame();
+    PlayTableSound("Audios/f/straightup");
+}
+
 // ---- A. The spin button ----
 
 void BasePlayerScene::Spin() {
@@ -78,6 +98,7 @@ void BasePlayerScene::Spin() {
         ShowAlert(1);
         return;
     }
+    if (resultBanner_) resultBanner_->Hide(0);
     // A spin pressed while the last result is still on show (bets are taken from the
     // settlement on) ends that display first, so its closing reset cannot stop this wheel.
     if (resultShowing_) {
@@ -164,13 +185,16 @@ void BasePlayerScene::BallLands() {
 }
 
 engine::Routine BasePlayerScene::StartReadWinNum(std::vector<std::string> names) {
+    reading_ = true;
     while (!names.empty()) {
         const std::string first = names.front();
         names.erase(names.begin());
         if (tableAudio) tableAudio->PlayOneShot(AudioClip{"Audios/" + first});
+        lastCallAt_ = engine::Time::realtimeSinceStartup;
         if (names.empty()) break;
         co_await engine::WaitSeconds(1);
     }
+    reading_ = false;
 }
 
 // ---- D. The wheel stops: the result display ----
@@ -191,11 +215,12 @@ void BasePlayerScene::SpinStop() {
             engine::Fade(spinResultText, 1, 0.5f).SetRealTime();
         }
         if (spinResultImage) {
+            spinResultImage->sprite = ResultLabelSprite(SpinResult);
             spinResultImage->color = engine::Color{255, 255, 255, 0};
             engine::Fade(spinResultImage, 1, 0.5f).SetRealTime();
         }
         engine::Scale(spinResult, 1, 0.5f).SetEase(engine::Ease::InQuart).SetRealTime();
-        engine::LocalMove(spinResult, {331, -144, 0}, 1).SetDelay(0.5f).SetRealTime();
+        engine::LocalMove(spinResult, kResultLabelRest, 1).SetDelay(0.5f).SetRealTime();
         // The pulses: 1.8 and back, a slow swell to 1.2, a to-and-fro on game time, six quick
         // bounces, then away (3.6 s) and gone (3.9 s).
         engine::Node* label = spinResult;
@@ -238,17 +263,21 @@ void BasePlayerScene::SpinStop() {
 }
 
 void BasePlayerScene::ShowResultStill() {
-    // The label where it rests, over the wheel's centre, at full size and opaque; the table
-    // never moved, so the bets settle now.
+    // The label where it rests, over the wheel, at full size and opaque; the table never
+    // moved, so the bets settle now.
     if (spinResult) {
         engine::KillTweens(spinResult);
         spinResult->rect().localScale = {1, 1, 1};
+        spinResult->rect().SetLocalPosition(kResultLabelRest);
         spinResult->SetActive(true);
         if (spinResultText) {
             spinResultText->text = NumText(SpinResult);
             spinResultText->color = engine::Color{255, 255, 255, 255};
         }
-        if (spinResultImage) spinResultImage->color = engine::Color{255, 255, 255, 255};
+        if (spinResultImage) {
+            spinResultImage->sprite = ResultLabelSprite(SpinResult);
+            spinResultImage->color = engine::Color{255, 255, 255, 255};
+        }
     }
     engine::DelayedCall(
         spin_.resultSeconds, [this] { ResultDisplayEnded(); }, engine::TimeBase::Real)
@@ -267,6 +296,7 @@ void BasePlayerScene::TableBack() {
 
 void BasePlayerScene::ResultDisplayEnded() {
     resultShowing_ = false;
+    if (resultBanner_) resultBanner_->Hide(0.3f);
     ResetWheel();
     InitBetStatus();
 }
@@ -309,9 +339,11 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     BetInfos.clear();
 
     int64_t paid = 0;
+    int32_t bestMultiple = 0;
     auto pay = [&](BetInfo* info, float winDelay, float creditDelay) {
         const int32_t stake = info->userAction.Bet;
         const int32_t m = CalcPayout(info->userAction.Action, payouts);
+        bestMultiple = std::max(bestMultiple, m);
         const int64_t credit = WinCredit(m, stake);
         winNum += credit - stake;
         paid += credit;
@@ -355,6 +387,7 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     Record().FavoBoxCount =
         AddToCount(Record().FavoBoxCount, Tombstone::CalcEnergy(UserTotalBetMoney));
     engine::Debugger::Log("Round {0}: stake {1}, paid {2}", NumText(num), UserTotalBetMoney, paid);
+    if (animate) AnnounceResult(ResultLine::Of(UserTotalBetMoney, paid, bestMultiple));
     UserTotalBetMoney = 0;
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(0);
     if (animate || (!leaving_ && isActiveAndEnabled()))
@@ -422,6 +455,7 @@ bool BasePlayerScene::SettleNow() {
             if (n) engine::KillTweens(n);
         engine::TweenManager::Instance().KillTarget(this);
         if (readRoutine_) StopRoutine(readRoutine_);
+        reading_ = false;
         roll = false;
         ballStatic = false;
         spinStop = false;
@@ -434,6 +468,7 @@ bool BasePlayerScene::SettleNow() {
         instantSettle_ = false;
         settledAtOnce_ = true;
         ResetWheel();
+        if (resultBanner_) resultBanner_->Hide(0);
         resultShowing_ = false;  // its closing tweens are gone with the wheel's
         if (!leaving_ && isActiveAndEnabled()) {
             // The player comes back to the result and an open tray.

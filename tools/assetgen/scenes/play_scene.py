@@ -259,7 +259,8 @@ def wheel():
     # the bets, the Favourites button or the paid chips' path (top left to the board, then to
     # the balance).
     result_banner = node("ResultBanner", cx, cy - 150, 340, 68,
-                         comps=[image(T + "result_banner")],
+                         comps=[image(T + "result_banner"), {"type": "CanvasGroup"}]
+                         + ([{"type": "ResultBanner"}] if WITH_CONTROLLER else []),
                          kids=[node("Text", 0, 2, 300, 52,
                                     comps=label("Table.ResultNoWin", "", 34, "#ffd54f", "#000000",
                                                 wrap=False, bestFit=True, minFontSize=18))],
@@ -267,7 +268,7 @@ def wheel():
     # A straight-up win's moment: a light burst behind the number and chips thrown from it.
     big_chips = [node(f"chip{k}", 0, 0, 44, 44, comps=[image(T + f"chip_{k % 5 + 1}")],
                       active=False) for k in range(12)]
-    big_win = node("BigWin", cx, cy, 480, 480, active=False,
+    big_win = node("BigWin", cx, cy, 480, 480, active=False, comps=[{"type": "CanvasGroup"}],
                    kids=[node("rays", 0, 0, 480, 480, comps=[image(T + "big_win_rays")]),
                          node("title", 0, 124, 360, 56,
                               comps=label("Table.StraightUp", "STRAIGHT UP!", 40, "#fff4c0",

@@ -1,0 +1,126 @@
+// The result presented on the shipped table: the banner says what the round did (a win with
+// its net, chips paid back, or nothing), a straight-up win gets its moment and the croupier's
+// call, calmer under reduced motion, and the winning number's medallion takes the number's
+// colour and rests over the wheel, clear of the bets and the Favourites button.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "RealTableSceneFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/ComfortSettings.h"
+
+namespace p38test {
+namespace {
+
+constexpr const char* kWheel = "Canvas/TableParent/Wheel/";
+constexpr const char* kBanner = "Canvas/TableParent/Wheel/roulettebg/ResultBanner";
+constexpr const char* kBigWin = "Canvas/TableParent/Wheel/roulettebg/BigWin";
+
+class ResultDisplay : public RealTableSceneTest {
+  protected:
+    std::string BannerText() const {
+        engine::Node* t = engine::World::Find(std::string(kBanner) + "/Text");
+        return t ? t->GetComponent<engine::Text>()->text : "";
+    }
+    int ThrownChips() const {
+        int n = 0;
+        for (const auto& c : engine::World::Find(std::string(kBigWin) + "/chips")->children())
+            n += c->activeSelf();
+        return n;
+    }
+    bool Called(const std::string& clip) const {
+        const auto played = PlayedSounds();
+        return std::find(played.begin(), played.end(), clip) != played.end();
+    }
+};
+
+TEST_F(ResultDisplay, EachRoundSaysWhatItDidAndTheNumberShowsItsColour) {
+    struct Bet {
+        int tray;  // 1: 10, 2: 50, 3: 100
+        const char* key;
+    };
+    struct Case {
+        std::vector<Bet> bets;
+        int32_t number;
+        const char* banner;
+        bool straightUp;
+        const char* label;
+    } cases[] = {
+        {{{2, "1_17"}, {2, "red"}}, 17, "WIN +1,700", true, "Textures/Table/result_label"},
+        {{{3, "red"}}, 7, "WIN +100", false, "Textures/Table/result_label_red"},
+        {{{3, "red"}, {3, "black"}}, 7, "Paid 200", false, "Textures/Table/result_label_red"},
+        {{{3, "black"}}, 0, "No win", false, "Textures/Table/result_label_green"},
+        {{{4, "red"}, {1, "1_37"}}, 37, "Paid 360", true, "Textures/Table/result_label_green"},
+    };
+    session_->Wait(1.6);  // the tray hop
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.banner);
+        recorder_->ClearPlayed();
+        for (const Bet& b : c.bets) {
+            PickChip(b.tray);
+            ASSERT_TRUE(session_->Tap(RealSpot(b.key))) << b.key;
+        }
+        SpinTo(c.number);
+        session_->Wait(6.0 + 1.5);
+        EXPECT_FALSE(Visible(kBanner)) << "not before the bets are settled";
+        session_->Wait(1.0);  // settled at S + 1.7, the amount rolled up
+        EXPECT_TRUE(Visible(kBanner));
+        EXPECT_EQ(BannerText(), c.banner);
+        EXPECT_EQ(Visible(kBigWin), c.straightUp);
+        EXPECT_EQ(Called("Audios/f/straightup"), c.straightUp);
+        EXPECT_EQ(table_->spinResultImage->sprite, c.label);
+        // The medallion at rest: over the wheel, off the board, the outside spots and the
+        // Favourites button.
+        const engine::Rect label = table_->spinResult->rect().ScreenRect();
+        const engine::Rect plate =
+            engine::World::Find(std::string(kWheel) + "plate")->rect().ScreenRect();
+        EXPECT_GE(label.x, plate.x);
+        EXPECT_LE(label.xMax(), plate.xMax());
+        EXPECT_GE(label.y, plate.y);
+        EXPECT_LE(label.yMax(), plate.yMax());
+        for (const char* other :
+             {"Canvas/TableParent/board/frame", "Canvas/TableParent/Favourites/favBtn"})
+            if (engine::Node* n = engine::World::Find(other); n && n->activeInHierarchy()) {
+                EXPECT_FALSE(engine::Rect::Intersect(label, n->rect().ScreenRect()).width > 0)
+                    << other;
+            }
+        session_->Wait(5.0 - 1.5 - 1.0);
+        EXPECT_FALSE(Visible(kBanner)) << "gone when the tray opens again";
+        EXPECT_FALSE(Visible(kBigWin));
+    }
+}
+
+TEST_F(ResultDisplay, AStraightUpIsCalmUnderReducedMotion) {
+    struct Case {
+        bool reduced;
+        int thrown;
+    } cases[] = {{false, 12}, {true, 0}};
+    session_->Wait(1.6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reduced ? "reduced motion" : "full motion");
+        record().ReducedMotion = c.reduced;
+        game::ComfortSettings::Changed();
+        PickChip(2);
+        ASSERT_TRUE(session_->Tap(RealSpot("1_5")));
+        SpinTo(5);
+        // Until the bets settle: the reduced run settles when its wheel stops.
+        for (int i = 0; i < 400 && !Visible(kBanner); ++i)
+            session_->Frames(1);
+        ASSERT_TRUE(Visible(kBigWin));
+        session_->Frames(6);
+        EXPECT_EQ(ThrownChips(), c.thrown);
+        const float turned =
+            engine::World::Find(std::string(kBigWin) + "/rays")->rect().localRotation;
+        EXPECT_EQ(turned != 0, !c.reduced) << "the light turns only in full motion";
+        session_->Wait(1);
+        EXPECT_EQ(BannerText(), "WIN +1,750");
+        session_->Wait(8);
+    }
+}
+
+}  // namespace
+}  // namespace p38test
