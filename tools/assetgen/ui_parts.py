@@ -211,6 +211,47 @@ def autoplay_parts():
            "x 10..44, text x 52..430")
 
 
+def screen_fit_pictures():
+    """The pictures the game shows instead of the table when the screen will not hold it: a
+    phone turned from upright to sideways, and a window pushed larger."""
+    w, h = 300, 240
+
+    def phone(s, x, y, pw, ph, ghost=False):
+        op = 0.35 if ghost else 1
+        s.path(rrect(x, y, pw, ph, 14), fill="#0d1f16" if not ghost else "none",
+               stroke=GOLD_MID, stroke_width=5, opacity=op)
+        if not ghost:
+            s.path(rrect(x + 8, y + 8, pw - 16, ph - 16, 8), fill=s.lin(
+                [(0, "#1d8a45"), (1, "#0b4a26")], x, y, x, y + ph))
+            r = min(pw, ph) * 0.22
+            s.circle(x + pw / 2, y + ph / 2, r, fill="none", stroke=GOLD_LIGHT, stroke_width=3)
+            s.circle(x + pw / 2, y + ph / 2, r * 0.3, fill=GOLD_LIGHT)
+
+    s = Svg(w, h)
+    phone(s, 40, 24, 92, 170, ghost=True)  # upright, where it was
+    phone(s, 110, 100, 170, 92)  # sideways, where it goes
+    # the turning arrow from the upright phone's top round to the sideways one
+    s.path("M150,40C205,30 250,52 262,86", fill="none", stroke=GOLD_LIGHT, stroke_width=7,
+           stroke_linecap="round")
+    s.poly([(275, 78), (262, 100), (246, 80)], fill=GOLD_LIGHT)
+    s.save("Textures/UI/turn_device", "shown instead of the table on an upright screen: a "
+           "phone turned sideways")
+
+    s = Svg(w, h)
+    s.path(rrect(80, 70, 140, 100, 10), fill="#0d1f16", stroke=GOLD_MID, stroke_width=5)
+    s.rect(85, 75, 130, 16, fill=GOLD_DARK)
+    s.path(rrect(92, 98, 116, 64, 6), fill=s.lin([(0, "#1d8a45"), (1, "#0b4a26")], 0, 98, 0,
+                                                 162))
+    for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+        cx, cy = 150 + dx * 100, 120 + dy * 82
+        tip = (cx + dx * 18, cy + dy * 18)
+        s.line(cx - dx * 14, cy - dy * 14, tip[0], tip[1], stroke=GOLD_LIGHT, stroke_width=7,
+               stroke_linecap="round")
+        s.poly([tip, (tip[0] - dx * 20, tip[1]), (tip[0], tip[1] - dy * 20)], fill=GOLD_LIGHT)
+    s.save("Textures/UI/window_larger", "shown instead of the table in a window too small to "
+           "read: a window with arrows pushing it larger")
+
+
 def build():
     spin_button()
     for name, base, icon, doc in ROUND:
@@ -221,3 +262,4 @@ def build():
     balance()
     effects()
     autoplay_parts()
+    screen_fit_pictures()
