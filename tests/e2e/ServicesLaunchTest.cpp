@@ -82,6 +82,27 @@ TEST_F(TimeServiceLaunch, RefusingServiceGoesOnAtOnceUnsynced) {
     }
 }
 
+// A service answering with a time no clock should read (the record's "never" date, the end of
+// the calendar) is no answer: the menu opens unsynced, so without a free bonus to collect.
+TEST_F(TimeServiceLaunch, AnImplausibleServerTimeLeavesTheMenuUnsyncedWithoutABonus) {
+    for (int64_t unix : {315'532'800LL, 253'402'128'000LL}) {  // 1980-01-01, 9999-12-30
+        SCOPED_TRACE(unix);
+        FixServerTime(unix);
+        Launch();
+        ASSERT_TRUE(StillFramesUntil(InMenu));
+        Frame();  // the menu's components start
+        EXPECT_FALSE(game::TimeManager::Init->Sync());
+        EXPECT_FALSE(game::GameDataManager::GameData->TimeZoneFixed);
+        engine::Node* bonus = engine::World::Find("Canvas/BonusController");
+        ASSERT_NE(bonus, nullptr);
+        EXPECT_FALSE(bonus->activeInHierarchy());
+        EXPECT_EQ(game::GameDataManager::GameData->LastFreeBonus, game::DateTime::Default1980());
+        engine::World::Clear();
+        engine::Routines::Clear();
+        game::GameDataManager::GameData.reset();
+    }
+}
+
 TEST_F(TimeServiceLaunch, SilentServiceTimesOutAfterTenSecondsAndItsLateReplyChangesNothing) {
     Fault("kind=none&delay_ms=1500");
     Launch();
