@@ -92,6 +92,13 @@ engine::Routine QuorCenterHelper::UserLogin() {
         engine::Debugger::Warn("User-center login answered without a data_id; not logged in");
         co_return;
     }
+    // Checked where it enters: the id is kept in the record for good.
+    if (!UserCenterReply::IsDataId(*id)) {
+        engine::Debugger::Warn("User-center login answered with a data_id of " +
+                               std::to_string(id->size()) +
+                               " characters that is not an id; not logged in");
+        co_return;
+    }
     GameData* live = GameDataManager::GameData.get();
     if (!live) co_return;
     dataId = *id;

@@ -1,5 +1,8 @@
 #include "game/report/UserCenterReply.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "game/report/ReplyJson.h"
 
 namespace game {
@@ -21,6 +24,13 @@ UserCenterReply UserCenterReply::Parse(std::string_view text) {
     reply.ip = ValueText(doc, "ip");
     reply.data_id = ValueText(doc, "data_id");
     return reply;
+}
+
+bool UserCenterReply::IsDataId(std::string_view id) {
+    if (id.empty() || id.size() > kMaxDataIdLength) return false;
+    return std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '.' || c == '_' || c == ':' || c == '-';
+    });
 }
 
 }  // namespace game

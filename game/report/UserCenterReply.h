@@ -19,6 +19,12 @@ struct UserCenterReply {
     bool Succeeded() const { return ret == "0"; }
 
     static UserCenterReply Parse(std::string_view text);
+
+    // True for an id the record can keep: 1 to kMaxDataIdLength letters, digits, ".", "_",
+    // ":" or "-" (the center issues decimal numbers). Anything else — a control character
+    // that would stop the saves, markup, a huge text — is no login.
+    static constexpr size_t kMaxDataIdLength = 64;
+    static bool IsDataId(std::string_view id);
 };
 
 }  // namespace game

@@ -240,6 +240,8 @@ TEST_F(ReportSession, TheUserCenterRefusesAWrongSignatureAndTheGameRefusesOddVal
          false},
         {"no data_id", "ip=127.0.0.1&reply=noid", 1, false},
         {"an empty data_id", "ip=127.0.0.1&reply=emptyid", 1, false},
+        {"a data_id with a control character", "ip=127.0.0.1&reply=ctrlid", 1, false},
+        {"a 100 KB data_id", "ip=127.0.0.1&reply=longid", 1, false},
         {"a good login", "ip=127.0.0.1&reply=normal", 1, true},
     };
     for (const Case& c : cases) {

@@ -61,4 +61,23 @@ TEST(UserCenterReply, ReadsEachValueAsTextAndSucceedsOnlyOnRetZero) {
     }
 }
 
+TEST(UserCenterReply, AnIdIsShortAndPlain) {
+    struct Case {
+        std::string id;
+        bool ok;
+    } cases[] = {
+        {"100001", true},
+        {"guest:5d0c7e2a-8b1f_x.y", true},
+        {std::string(64, '9'), true},
+        {std::string(65, '9'), false},
+        {"", false},
+        {"1001\x01", false},
+        {"10 01", false},
+        {"<QuorId>", false},
+        {"\xe4\xb8\xad", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UserCenterReply::IsDataId(c.id), c.ok) << c.id;
+}
+
 }  // namespace

@@ -76,6 +76,10 @@ void RegisterUserCenterService(ServiceHost& host, ReportDatabase& db) {
             }
             if (reply == "noid") return Json(res, 200, {{"ret", "0"}});
             if (reply == "emptyid") return Json(res, 200, {{"ret", "0"}, {"data_id", ""}});
+            if (reply == "ctrlid")
+                return Json(res, 200, {{"ret", "0"}, {"data_id", std::string("1001\x01", 5)}});
+            if (reply == "longid")
+                return Json(res, 200, {{"ret", "0"}, {"data_id", std::string(100000, '7')}});
             Json(res, 200, {{"ret", "0"}, {"data_id", db.IssueUserId("guest:" + m[2].str())}});
         });
     host.AddEndpoint("admin-usercenter", ServiceHost::Method::Post, "/admin/usercenter",

@@ -10,8 +10,8 @@
 //       A bad signature -> 403 {"ret": "1003"}; a malformed query -> 400 {"ret": "1001"};
 //       no app secret set -> 500 {"ret": "1500"}.
 // So the game's setting is UserCenterHost = http://127.0.0.1:N/quor.
-// Test helper: POST /admin/usercenter [ip=TEXT] [reply=normal|noid|emptyid] makes the center
-// report another address, or answer a good login without a data_id or with an empty one.
+// Test helper: POST /admin/usercenter [ip=TEXT] [reply=normal|noid|emptyid|ctrlid|longid] makes the
+// center report another address, or answer a good login without a data_id or with an empty one.
 #include "ReportDatabase.h"
 #include "ServiceHost.h"
 
