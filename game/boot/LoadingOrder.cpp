@@ -8,10 +8,13 @@
 #include "game/report/QuorCenterHelper.h"
 #include "game/report/ReportHelper.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/LanguageService.h"
 #include "game/shell/StartupHooks.h"
 #include "game/shell/TimeManager.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/DialogPanel.h"
+#include "game/ui/MessagePanel.h"
 
 namespace game {
 
@@ -31,10 +34,17 @@ T* Service(T* instance, const char* name) {
 void LoadingOrder::Awake() {
     if (!engine::ClaimSingleInstance(Instance, this)) return;
     StartupHooks::SetLoadingStep = &LoadingOrder::SetStep;
+    StartupHooks::SavesFailing = [] {
+        if (auto* p = DialogPanel::Open<MessagePanel>(MessagePanel::Path))
+            p->Init(LanguageService::Instance().GetFromFile("Common", "SAVE_FAILED"));
+    };
 }
 
 void LoadingOrder::OnDestroy() {
-    if (Instance == this) StartupHooks::SetLoadingStep = nullptr;
+    if (Instance == this) {
+        StartupHooks::SetLoadingStep = nullptr;
+        StartupHooks::SavesFailing = nullptr;
+    }
     engine::ReleaseSingleInstance(Instance, this);
 }
 

@@ -39,6 +39,8 @@ void GameDataManager::OnDestroy() {
 }
 
 void GameDataManager::InitStart() {
+    failedSaves_ = 0;  // a launch is a new session: it tells the player again
+    toldSavesFailing_ = false;
     const auto config = XmlConfigManager::Instance()->XmlConfig;
     if (!config) throw std::logic_error("GameDataManager::InitStart: no configuration loaded");
 
@@ -122,6 +124,7 @@ bool GameDataManager::SaveData() {
     engine::Debugger::Log("### Saving {0} chips", GameData->PlayerChip);
     bool record = SaveDataHelper::SaveData(DataKey, *GameData);
     bool reports = !StartupHooks::SaveReportList || StartupHooks::SaveReportList();
+    CountSave(record && reports);
     if (record && reports) {
         engine::Debugger::Log("### Save Data done");
         return true;
@@ -130,6 +133,17 @@ bool GameDataManager::SaveData() {
                                       : "### Save Data: the record did not reach the disk; it "
                                         "stays pending for the next save");
     return false;
+}
+
+void GameDataManager::CountSave(bool saved) {
+    // One failure may be a moment's lock; saves that keep failing are the player's to know
+    // (a full disk, a read-only folder), once, not at every round.
+    failedSaves_ = saved ? 0 : failedSaves_ + 1;
+    if (failedSaves_ < kFailedSavesToTell || toldSavesFailing_ || !StartupHooks::SavesFailing)
+        return;
+    toldSavesFailing_ = true;
+    engine::Debugger::LogError("### Saves keep failing; the player is told");
+    StartupHooks::SavesFailing();
 }
 
 bool GameDataManager::TrySaveData() noexcept {

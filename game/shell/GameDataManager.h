@@ -64,7 +64,9 @@ class GameDataManager : public engine::Component {
     static void LoadData();
     // Writes the record (ExitTime, the ledger's pots and histories, the record, the report
     // list). True only when everything reached the disk; false when there is no record or the
-    // store could not flush. Encoding failures are thrown.
+    // store could not flush. Encoding failures are thrown. When kFailedSavesToTell saves in a
+    // row did not reach the disk, StartupHooks::SavesFailing tells the player, once a session.
+    static constexpr int kFailedSavesToTell = 2;
     static bool SaveData();
     // SaveData for the pause and quit hooks: any failure is logged, never thrown.
     static bool TrySaveData() noexcept;
@@ -80,7 +82,11 @@ class GameDataManager : public engine::Component {
   private:
     static void KeepUnreadable(const std::string& text);
 
+    static void CountSave(bool saved);
+
     static inline GameDataManager* instance_ = nullptr;
+    static inline int failedSaves_ = 0;
+    static inline bool toldSavesFailing_ = false;
     bool tombstoneInit_ = false;
 };
 

@@ -32,6 +32,9 @@ struct StartupHooks {
     // Stores the pending report list ("ReportDataList"); true when it reached the disk.
     // Default: nothing to store (true).
     static inline std::function<bool()> SaveReportList;
+    // Tells the player that progress cannot be saved (GameDataManager calls it once a session,
+    // when saves keep failing). Default: nothing shown.
+    static inline std::function<void()> SavesFailing;
 
     // The ledger sits above the record: it installs these when the program starts
     // (Tombstone.cpp), so every record load and save reaches it.

@@ -1,7 +1,11 @@
 // The start-up of the real program, headless and offline: the first scene runs its steps and
 // opens the tutorial for a new player and the menu for everyone else; closing the app in the
 // middle of a first tutorial skips it for good; the quit dialog's quit button ends the program;
-// a second game on a folder another one holds stops at once.
+// a second game on a folder another one holds stops at once; saves that keep failing on a
+// full disk are told to the player once.
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -119,6 +123,43 @@ TEST_F(LaunchTest, ASecondGameOnAHeldFolderSaysSoAndWritesNothing) {
     first.reset();  // the first game quits: the next launch plays as usual
     Session next = Run("wait 3\nexpect Canvas/ChipInfo/ChipText text \"46,000\"\n");
     EXPECT_EQ(next.exitCode, 0) << next.output;
+}
+
+TEST_F(LaunchTest, ADiskTooFullToSaveOnIsToldToThePlayerOnce) {
+    struct Mount {
+        fs::path at;
+        bool on;
+        ~Mount() {
+            if (on) umount2(at.c_str(), MNT_DETACH);
+        }
+    } disk{DataDir(), mount("tmpfs", DataDir().c_str(), "tmpfs", 0, "size=256k") == 0};
+    if (!disk.on) GTEST_SKIP() << "mounting a small tmpfs needs root (not permitted here)";
+    {
+        std::ofstream fill(DataDir() / "filler", std::ios::binary);
+        const std::string block(1024, 'f');
+        for (int i = 0; i < 512 && fill; ++i)
+            fill << block, fill.flush();
+    }
+    struct statvfs v {};
+    statvfs(DataDir().c_str(), &v);
+    ASSERT_EQ(v.f_bavail, 0u);
+    const char* text =
+        "Progress cannot be saved right now: the disk may be full or the game folder read-only. "
+        "The game keeps trying.";
+    const char* build = std::getenv("P38_BUILD_DIR");
+    const std::string shot = std::string(build ? build : "build") + "/shots/save_failed.png";
+    fs::create_directories(fs::path(shot).parent_path());
+    Session s = Run(std::string("wait 3\npause\nresume\nframes 2\n") +
+                    "pause\nresume\nframes 5\n"
+                    "expect Canvas/MessagePanel/panel/desc text \"" +
+                    text + "\"\n" + "shot " + shot + "\n" +
+                    "tap Canvas/MessagePanel/panel/okBtn\nframes 3\n"
+                    "pause\nresume\nframes 2\npause\nresume\nframes 5\n");
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    const std::string told = "### Saves keep failing; the player is told";
+    const size_t first = s.output.find(told);
+    ASSERT_NE(first, std::string::npos) << s.output;
+    EXPECT_EQ(s.output.find(told, first + 1), std::string::npos) << "told twice";
 }
 
 }  // namespace

@@ -228,5 +228,25 @@ TEST_F(GameDataManagerTest, ALaunchCountAtItsMaximumStaysThere) {
     EXPECT_EQ(Launch().LaunchCount, std::numeric_limits<int32_t>::max());
 }
 
+TEST_F(GameDataManagerTest, SavesThatKeepFailingAreToldToThePlayerOnce) {
+    Launch();
+    int told = 0;
+    StartupHooks::SavesFailing = [&] { ++told; };
+    struct Step {
+        bool storeWorks;
+        int toldAfter;
+    } steps[] = {{false, 0}, {true, 0}, {false, 0}, {false, 1},
+                 {false, 1}, {true, 1}, {false, 1}, {false, 1}};
+    for (const auto& step : steps) {
+        if (step.storeWorks)
+            OpenStore();
+        else
+            engine::SetKeyValueStore(engine::SqliteKeyValueStore::MemoryOnly());
+        EXPECT_EQ(GameDataManager::SaveData(), step.storeWorks);
+        EXPECT_EQ(told, step.toldAfter);
+    }
+    StartupHooks::SavesFailing = nullptr;
+}
+
 }  // namespace
 }  // namespace game
