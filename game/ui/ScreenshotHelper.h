@@ -1,8 +1,10 @@
 #pragma once
-// The screenshot key: every frame while the key is held, the screen goes to
-// "yyyy_MM_dd_screenshot.png" (today's local date) in the data folder; later captures of the
-// same day overwrite it. The engine's input has no Q key yet, so the key is asked through
-// KeyHeld, which the app (or a test) sets; Capture works on its own.
+// The screenshot key, a tool for device builds: every frame while the key is held, the screen
+// goes to "yyyy_MM_dd_screenshot.png" (today's local date) in the data folder; later captures
+// of the same day overwrite it. No shipped scene carries it and the engine's input has no Q
+// key, so on desktop nothing calls it: take screenshots there with the script driver's
+// `shot FILE` (docs/engine.md). A build with such a key places the component in a scene and
+// sets KeyHeld; Capture works on its own.
 #include <functional>
 #include <string>
 

@@ -9,7 +9,11 @@
 #include "TableSceneFixture.h"
 #include "engine/app/App.h"
 #include "engine/core/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/progress/Tombstone.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/GameDataXml.h"
+#include "game/shell/SaveDataHelper.h"
 
 namespace p38test {
 namespace {
@@ -291,6 +295,41 @@ TEST_F(TableSpinTest, ChipsPlacedBeforeTheCreditStayOffTheShownBalance) {
     EXPECT_EQ(record().PlayerChip, kStartChips + 100);
     EXPECT_EQ(table_->totalBet(), 100);
     EXPECT_EQ(table_->fakePlayerChip(), kStartChips);
+}
+
+// Each round reaches the store on its own, with no pause or quit to save it: a round that
+// pays nothing when it settles, a winning one when its chips land (a killed app loses
+// neither). Read back as the next launch would.
+TEST_F(TableSpinTest, EachRoundReachesTheStoreOnceItIsBooked) {
+    const auto stored = [] {
+        const auto r = game::SaveDataHelper::Get<game::GameData>(game::GameDataManager::DataKey);
+        return r ? r->PlayerChip : int64_t{-1};
+    };
+    engine::GetKeyValueStore().DeleteKey(game::GameDataManager::DataKey);
+    struct Case {
+        const char* name;
+        int32_t number;         // 100 on red
+        int64_t storedSettled;  // once the round has settled, before any chips land
+        int64_t storedLanded;   // once the winnings have landed
+    } cases[] = {
+        {"lost", 2, kStartChips - 100, kStartChips - 100},
+        {"won", 1, kStartChips - 100, kStartChips - 100 - 100 + 200},
+        {"lost again", 0, kStartChips - 100, kStartChips - 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = stored();
+        Place({{3, "red"}});
+        SpinTo(c.number);
+        EXPECT_EQ(stored(), before) << "nothing is stored while the wheel turns";
+        while (table_->startRoll)
+            session_->Frames(1);
+        EXPECT_EQ(stored(), c.storedSettled);
+        session_->Wait(3);  // the chips land
+        EXPECT_EQ(stored(), c.storedLanded);
+        EXPECT_EQ(stored(), record().PlayerChip);
+        RunRound();
+    }
 }
 
 TEST_F(TableSpinTest, SpinPressedWhileTheLastResultShowsRunsToItsEnd) {
