@@ -10,7 +10,7 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { startServices, launchChromium, GamePage, NODES, SCREENS } =
+const { startServices, launchChromium, GamePage, NODES, SCREENS, LIMIT_MS } =
   require('../tests/browser/harness.cjs');
 
 const { skip: SKIP, rooms: ROOMS, starter: STARTER, chip10: CHIP_10, spots: SPOTS, spin: SPIN } = NODES;
@@ -78,8 +78,9 @@ async function main() {
       await page.goto('about:blank');
       await page.goto(url, { waitUntil: 'domcontentloaded' });
       // Timed in the page: the first animation frame in which the menu's rooms are shown.
-      const menuAt = await page.evaluate((rooms) => new Promise((resolve) => {
+      const menuAt = await page.evaluate((rooms, limitMs) => new Promise((resolve) => {
         const look = () => {
+          if (performance.now() > limitMs) return resolve(null);
           const m = window.Module;
           if (m && m.calledRun && typeof m.ccall === 'function') {
             const n = JSON.parse(m.ccall('p38_test_node', 'string', ['string'], [rooms]));
@@ -88,7 +89,8 @@ async function main() {
           requestAnimationFrame(look);
         };
         look();
-      }), ROOMS);
+      }), ROOMS, LIMIT_MS);
+      if (menuAt === null) throw new Error(`no menu within ${LIMIT_MS / 1000} s of a reload`);
       loads.push(menuAt);  // the new document's clock starts at its navigation
     }
     const menuMs = median(loads);
@@ -127,6 +129,7 @@ async function main() {
       }));
     }
     const frames = await page.evaluate(() => window.__p38frames);
+    if (frames.length === 0) throw new Error('no spin frame was timed (is Module.postMainLoop called?)');
     const mean = frames.reduce((a, b) => a + b, 0) / Math.max(1, frames.length);
     results.push({ name: 'web_spin_frame', run_type: 'iteration', iterations: frames.length,
                    real_time: mean, cpu_time: mean, time_unit: 'ms',
