@@ -12,8 +12,8 @@
 const path = require('node:path');
 const { runCase, GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
 
-const { skip: SKIP, rooms: ROOMS, starter: STARTER, balance: BALANCE, chip10: CHIP_10, spots: SPOTS,
-        spin: SPIN } = NODES;
+const { skip: SKIP, rooms: ROOMS, starter: STARTER, balance: BALANCE, tableBalance: TABLE_BALANCE,
+        chip10: CHIP_10, spots: SPOTS, spin: SPIN } = NODES;
 
 const IN_APP_NOTICE = 'Chip packs are bought in the Pocket 38 app for phones and tablets. ' +
                       'Nothing was bought or charged here.';
@@ -48,13 +48,13 @@ const cases = {
     const start = await toStarterTable(game);
     if (start !== '20,000') fail(`a new player's menu shows ${start}, not 20,000`);
     await betOnSeventeenAndRed(game);
-    await game.textIs(BALANCE, '19,980');  // the bets leave the display, not yet the record
+    await game.textIs(TABLE_BALANCE, '19,980');  // the bets leave the display, not the record
     await game.forceNext(17);
     const from = game.lines.length;
     await game.tap(SPIN);
     // The straight up pays 35 to 1 with its stake back; red loses.
     await game.line(/Round 17: stake 20, paid 360/, from);
-    await game.textIs(BALANCE, '20,340');
+    await game.textIs(TABLE_BALANCE, '20,340');
     const saved = await game.line(SAVED, from);
     await game.line(PERSISTED, saved);
 
@@ -133,7 +133,7 @@ const cases = {
                                   isLandscape: true });
     await game.until('the table back in landscape',
                      async () => !(await game.page.evaluate(turnPictureShown)));
-    await game.textIs(BALANCE, '19,980');
+    await game.textIs(TABLE_BALANCE, '19,980');
   },
 };
 

@@ -70,7 +70,8 @@ const NODES = {
   skip: 'Canvas/TutorialPanel/skipBtn',
   rooms: 'Canvas/RoomItems',
   starter: 'Canvas/RoomItems/Viewport/Content/Room0',
-  balance: 'Canvas/ChipInfo/ChipText',
+  balance: 'Canvas/ChipInfo/ChipText',  // in the menu
+  tableBalance: 'Canvas/ChipInfo/text',
   chip10: 'Canvas/TableParent/chipBg/1chip',
   spots: 'Canvas/TableParent/ColliderLayer/',
   spin: 'Canvas/TableParent/spinBtn',
