@@ -2,8 +2,8 @@
 // A scene for looking at the dialogs and presentation services by hand and from scripted
 // sessions ("--scene DialogGallery"): buttons open each dialog over a menu background, switch
 // the language, music and sound, and write the state (time scale, back-key stack, what the
-// music stream) to the log. It stands in for the start-up until that scene
-// exists: it makes a record and reads the shipped configuration when there is none yet.
+// music stream) to the log. Started on its own it skips the start-up: it makes a record and
+// reads the shipped configuration when there is none yet.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LedgerFixture.h"
+#include "progress/LedgerFixture.h"
 #include "game/rewards/LevelUpRule.h"
 
 namespace {
