@@ -247,6 +247,7 @@ void SqliteKeyValueStore::OpenFile(const fs::path& file) {
     // those values are written once the file frees. A session that could not read the file
     // runs on values of its own and never writes over what it did not see.
     sessionFromFile_ = db_ ? LoadAll() : !existed;
+    if (!sessionFromFile_ && existed) sessionFromFile_ = LoadAlone();
     if (!sessionFromFile_) values_.clear();
     FallBack(StateFor(rc), why);
 }
@@ -270,6 +271,17 @@ bool SqliteKeyValueStore::LoadAll() {
     if (rc != SQLITE_DONE) return false;
     values_ = std::move(values);
     return true;
+}
+
+bool SqliteKeyValueStore::LoadAlone() {
+    // A reader in WAL mode needs the shared-memory file, which a full disk cannot hold; in
+    // exclusive locking mode SQLite keeps that in memory, so the player's values still read.
+    Close();
+    bool loaded =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        ExecText(db_, "PRAGMA locking_mode=EXCLUSIVE") == SQLITE_OK && LoadAll();
+    Close();
+    return loaded;
 }
 
 void SqliteKeyValueStore::Salvage(const std::string& why) {

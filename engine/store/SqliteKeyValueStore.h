@@ -75,6 +75,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     void MarkAllPending();
     int WritePending();
     bool LoadAll();
+    // LoadAll through a connection of its own that needs no shared-memory file.
+    bool LoadAlone();
     void Close();
 
     sqlite3* db_ = nullptr;

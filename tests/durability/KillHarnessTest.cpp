@@ -10,11 +10,17 @@
 //    so a kill loses at most the round in flight;
 //  - the report queue exactly as seeded: offline, the retry rule posts nothing and drops
 //    nothing, and a save rewriting the list never tears or duplicates it.
+// A troubled lane does the same while its store is, at random in a launch, locked by another
+// process or on a full disk for a while: saves then fail until the trouble passes, so only the
+// balance rule holds there (the last confirmed save, or the one in flight, is on disk), and
+// the store must still open as a working file once the trouble has passed.
 // P38_KILLS sets the number of kills (300 by default; bench/killharness runs more).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <random>
 #include <set>
@@ -99,13 +106,21 @@ struct LogFacts {
     std::vector<std::string> problems;
 };
 
-LogFacts ReadLog(const fs::path& file) {
+// The error lines a launch on a troubled store gives: its saves failing.
+bool StoreTroubleLine(const std::string& line) {
+    for (const char* part : {"KeyValueStore:", "### Save Data:", "### Saves keep failing"})
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+LogFacts ReadLog(const fs::path& file, bool troubled = false) {
     LogFacts f;
     std::ifstream in(file);
     std::string line;
     int savesSinceRound = 0;
     while (std::getline(in, line)) {
-        if (line.rfind("E ", 0) == 0) f.problems.push_back("error line: " + line);
+        if (line.rfind("E ", 0) == 0 && !(troubled && StoreTroubleLine(line)))
+            f.problems.push_back("error line: " + line);
         constexpr std::string_view saving = "I ### Saving ";
         if (line.rfind(saving, 0) == 0) {
             f.pending = std::atoll(line.c_str() + saving.size());
@@ -117,7 +132,7 @@ LogFacts ReadLog(const fs::path& file) {
             f.inFlight = false;
             ++savesSinceRound;
         } else if (line.rfind("I Round ", 0) == 0) {
-            if (f.rounds > 0 && savesSinceRound == 0)
+            if (f.rounds > 0 && savesSinceRound == 0 && !troubled)
                 f.problems.push_back("round " + std::to_string(f.rounds + 1) +
                                      " settled before round " + std::to_string(f.rounds) +
                                      " was saved");
@@ -168,12 +183,18 @@ struct LaneResult {
     int rounds = 0;
     int killedInSave = 0;
     int savesConfirmed = 0;
+    int killedLocked = 0, killedFull = 0;
     std::vector<std::string> failures;
 };
 
+// What a troubled lane does to its store during a launch, from just before the start for a
+// random time of up to two spans.
+enum class Trouble { None, Locked, Full };
+
 class Lane {
   public:
-    Lane(fs::path dir, unsigned seed) : dir_(std::move(dir)), rng_(seed) {}
+    Lane(fs::path dir, unsigned seed, bool troubled = false)
+        : dir_(std::move(dir)), rng_(seed), troubled_(troubled) {}
 
     void Seed() {
         fs::create_directories(dir_ / "data");
@@ -203,6 +224,19 @@ class Lane {
         for (int k = 0; k < kills && out.failures.size() < 5; ++k) {
             const fs::path script = dir_ / "session.txt", log = dir_ / "child.log";
             std::ofstream(script) << SessionScript(rng_);
+            // The timed launches run untroubled; then a third each plain, locked and full.
+            const Trouble trouble = !troubled_ || k < kTimedLaunches
+                                        ? Trouble::None
+                                        : static_cast<Trouble>(k % (full_ ? 3 : 2));
+            std::thread troubleMaker;
+            if (trouble != Trouble::None) {
+                std::uniform_int_distribution<int64_t> hold(0, 2 * span.count());
+                std::promise<void> started;
+                auto ready = started.get_future();
+                troubleMaker = std::thread(&Lane::Trouble_, this, trouble,
+                                           Clock::duration(hold(rng_)), std::move(started));
+                ready.wait();
+            }
             const Clock::time_point start = Clock::now();
             const pid_t pid = Spawn(exe, script, log);
             if (pid <= 0) {
@@ -234,12 +268,49 @@ class Lane {
             kill(pid, SIGKILL);
             int status = 0;
             waitpid(pid, &status, 0);
+            if (troubleMaker.joinable()) troubleMaker.join();  // the trouble has passed
             ++out.kills;
-            Check(k, ReadLog(log), out);
+            if (trouble == Trouble::Locked) ++out.killedLocked;
+            if (trouble == Trouble::Full) ++out.killedFull;
+            Check(k, ReadLog(log, troubled_), out);
         }
     }
 
+    // Puts the data folder on a small disk of its own (root only), so it can be filled.
+    bool MountSmallDisk() {
+        full_ = mount("tmpfs", (dir_ / "data").c_str(), "tmpfs", 0, "size=8m") == 0;
+        return full_;
+    }
+    ~Lane() {
+        if (full_) umount2((dir_ / "data").c_str(), MNT_DETACH);
+    }
+
   private:
+    void Trouble_(Trouble trouble, std::chrono::steady_clock::duration hold,
+                  std::promise<void> started) {
+        const fs::path file = dir_ / "data" / engine::SqliteKeyValueStore::kFileName;
+        const fs::path filler = dir_ / "data" / "filler";
+        sqlite3* other = nullptr;
+        if (trouble == Trouble::Locked) {
+            sqlite3_open(file.c_str(), &other);
+            sqlite3_busy_timeout(other, 2000);
+            sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        } else {
+            std::ofstream fill(filler, std::ios::binary);
+            const std::string block(64 * 1024, 'f');
+            while (fill && fill.write(block.data(), block.size()) && fill.flush()) {
+            }
+        }
+        started.set_value();
+        std::this_thread::sleep_for(hold);
+        if (other) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        std::error_code ec;
+        fs::remove(filler, ec);
+    }
+
     pid_t Spawn(const std::string& exe, const fs::path& script, const fs::path& log) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -315,6 +386,8 @@ class Lane {
 
     fs::path dir_;
     std::mt19937 rng_;
+    bool troubled_ = false;
+    bool full_ = false;
     int64_t expected_ = 0;
     std::vector<game::ReportData> queue_;
 };
@@ -352,6 +425,34 @@ TEST(KillHarness, EveryKillLeavesTheLastSavedBalanceAndTheQueue) {
     // The harness must reach the table: rounds were played and saves were cut off mid-way.
     EXPECT_GT(total.rounds, 0);
     EXPECT_GT(total.savesConfirmed, 0);
+    fs::remove_all(root);
+}
+
+TEST(KillHarness, KillsWhileTheStoreIsLockedOrFullLoseNoConfirmedSave) {
+    const fs::path root = fs::temp_directory_path() / ("p38-kill-" + engine::NewUuidV4());
+    const int kills = std::max(30, Kills() / 5);
+    std::random_device seed;
+    const unsigned base = seed();
+    LaneResult result;
+    {
+        Lane lane(root / "c", base, true);
+        fs::create_directories(root / "c" / "data");
+        const bool full = lane.MountSmallDisk();
+        if (!full) std::printf("kill harness: no small disk (mounting needs root); locks only\n");
+        lane.Seed();
+        lane.Run(kills, result);
+        std::printf(
+            "kill harness, troubled store (seed %u): %d kills over %lld ms, %d while locked, %d "
+            "while full, %d rounds, %d kills after a confirmed save, %d inside a save\n",
+            base, result.kills, static_cast<long long>(result.spanMs), result.killedLocked,
+            result.killedFull, result.rounds, result.savesConfirmed, result.killedInSave);
+        for (auto& f : result.failures)
+            ADD_FAILURE() << f;
+        EXPECT_EQ(result.kills, kills);
+        EXPECT_GT(result.killedLocked, 0);
+        EXPECT_TRUE(!full || result.killedFull > 0);
+        EXPECT_GT(result.savesConfirmed, 0);
+    }
     fs::remove_all(root);
 }
 
