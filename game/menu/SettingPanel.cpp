@@ -45,6 +45,7 @@ void SettingPanel::ShowSwitches() {
     ShowSwitch(MotionImage, MotionText, record.ReducedMotion);
     ShowSwitch(ContrastImage, ContrastText, record.HighContrast);
     ShowSwitch(NumbersImage, NumbersText, record.LargerNumbers);
+    ShowSwitch(QuickSpinImage, QuickSpinText, record.QuickSpin);
 }
 
 void SettingPanel::ShowSwitch(engine::Image* image, engine::Text* state, bool on) {
@@ -117,6 +118,9 @@ void SettingPanel::OnClick(int index) {
         case 10:
             FlipComfort(&GameData::LargerNumbers);
             break;
+        case 11:
+            FlipComfort(&GameData::QuickSpin);
+            break;
         default:
             break;
     }
@@ -144,6 +148,8 @@ void SettingPanel::Fields(engine::FieldTable& f) {
     f.Add("ContrastText", &SettingPanel::ContrastText);
     f.Add("NumbersImage", &SettingPanel::NumbersImage);
     f.Add("NumbersText", &SettingPanel::NumbersText);
+    f.Add("QuickSpinImage", &SettingPanel::QuickSpinImage);
+    f.Add("QuickSpinText", &SettingPanel::QuickSpinText);
     f.Add("toggle_on", &SettingPanel::toggle_on);
     f.Add("toggle_off", &SettingPanel::toggle_off);
     f.Method("OnClick", &SettingPanel::OnClick);

@@ -5,7 +5,8 @@
 //
 // Buttons call OnClick: 0 close, 1 music, 2 sound, 3 language, 4 contact, 5 rate, 6 more
 // games, 7 replay the tutorial; the comfort switches 8 reduced motion, 9 high contrast,
-// 10 larger numbers (ComfortSettings): each takes effect at once and the record is saved.
+// 10 larger numbers, 11 quick spin (ComfortSettings): each takes effect at once (quick spin
+// from the next spin) and the record is saved.
 #include <string>
 
 #include "game/ui/DialogPanel.h"
@@ -40,6 +41,8 @@ class SettingPanel : public DialogPanel {
     engine::Text* ContrastText = nullptr;
     engine::Image* NumbersImage = nullptr;
     engine::Text* NumbersText = nullptr;
+    engine::Image* QuickSpinImage = nullptr;
+    engine::Text* QuickSpinText = nullptr;
     std::string toggle_on = "Textures/Dialog/toggle_on";
     std::string toggle_off = "Textures/Dialog/toggle_off";
 

@@ -24,7 +24,7 @@ Listeners& All() {
 ComfortSettings ComfortSettings::Current() {
     const GameData* record = GameDataManager::GameData.get();
     if (!record) return {};
-    return {record->ReducedMotion, record->HighContrast, record->LargerNumbers};
+    return {record->ReducedMotion, record->HighContrast, record->LargerNumbers, record->QuickSpin};
 }
 
 int ComfortSettings::Listen(std::function<void()> redraw) {

@@ -1,6 +1,7 @@
 #pragma once
-// The player's comfort switches (reduced motion, high contrast, larger numbers), kept in the
-// record, and the listeners that redraw when one changes. Without a record all are off.
+// The player's comfort switches (reduced motion, high contrast, larger numbers) and quick
+// spin (the short round of reduced motion, without its other calm), kept in the record, and
+// the listeners that redraw when one changes. Without a record all are off.
 //
 //   const ComfortSettings now = ComfortSettings::Current();
 //   int id = ComfortSettings::Listen([this] { Apply(); });   // ... Unlisten(id)
@@ -12,6 +13,7 @@ struct ComfortSettings {
     bool ReducedMotion = false;
     bool HighContrast = false;
     bool LargerNumbers = false;
+    bool QuickSpin = false;
 
     // The switches of the record in use.
     static ComfortSettings Current();

@@ -56,11 +56,12 @@ struct GameData {
     // game/table/FavouriteBet.h (a damaged item is skipped when read). Absent from records
     // written before favourites.
     std::vector<std::string> FavouriteBetList;
-    // The comfort switches of the settings dialog (ComfortSettings). Stored only when on, so
-    // records written before them keep their stored form.
+    // The comfort switches of the settings dialog and its quick spin (ComfortSettings).
+    // Stored only when on, so records written before them keep their stored form.
     bool ReducedMotion = false;
     bool HighContrast = false;
     bool LargerNumbers = false;
+    bool QuickSpin = false;
 
     // A record with the defaults above, a new random DataId and ExitTime = `now` (the local
     // time at construction).

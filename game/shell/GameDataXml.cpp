@@ -54,11 +54,13 @@ void VisitFields(Record& d, Visit&& v) {
     v("ReducedMotion", d.ReducedMotion);
     v("HighContrast", d.HighContrast);
     v("LargerNumbers", d.LargerNumbers);
+    v("QuickSpin", d.QuickSpin);
 }
 
 // Switches added after the record's first form: written only when on.
 bool IsLaterSwitch(std::string_view name) {
-    return name == "ReducedMotion" || name == "HighContrast" || name == "LargerNumbers";
+    return name == "ReducedMotion" || name == "HighContrast" || name == "LargerNumbers" ||
+           name == "QuickSpin";
 }
 
 template <class Record, class Visit>

@@ -57,15 +57,26 @@ int64_t AutoplayController::Stake() const {
     return 0;
 }
 
-bool AutoplayController::CanStart() const {
+bool AutoplayController::Tappable() const {
     const BasePlayerScene* table = BasePlayerScene::Instance;
-    return table && !table->startRoll && !running() && !holdingTable_ && Stake() > 0;
+    return table && !table->startRoll && !running() && !holdingTable_;
+}
+
+bool AutoplayController::CanStart() const {
+    return Tappable() && BasePlayerScene::Instance->StakeFor(Stake()) == Placement::Allowed;
 }
 
 void AutoplayController::OnOpen() {
-    if (!CanStart()) return;
+    if (!Tappable()) return;
     DialogPanel::PlayClick();
-    const BasePlayerScene* table = BasePlayerScene::Instance;
+    BasePlayerScene* table = BasePlayerScene::Instance;
+    const Placement answer = table->StakeFor(Stake());
+    if (answer == Placement::NothingToPlace) {
+        ShowBanner("Autoplay.NothingToPlay");
+        noticeLeft_ = NoticeTime;
+        return;
+    }
+    if (!table->Allow(answer)) return;  // its notice says why
     if (auto* panel = DialogPanel::Open<AutoplayPanel>(PanelPath))
         panel->Init(table->fakePlayerChip(), Stake());
 }
@@ -116,7 +127,7 @@ void AutoplayController::Update() {
         noticeLeft_ -= engine::Time::unscaledDeltaTime;
         if (noticeLeft_ <= 0 && Banner && !running()) Banner->SetActive(false);
     }
-    if (OpenButton) OpenButton->SetInteractable(CanStart());
+    if (OpenButton) OpenButton->SetInteractable(Tappable());
 }
 
 AutoplayWatch AutoplayController::WatchNow() const {
@@ -185,8 +196,9 @@ void AutoplayController::StartRound(BasePlayerScene& table) {
             StopRun(AutoplayStop::NothingToRebet);
             return;
         }
-        // The rebet must pass what a chip placed by hand passes; the refusal shows its notice.
-        if (!table.CheckPlacement(table.LastUserTotalBetMoney)) {
+        // The rebet must pass the rule a chip placed by hand passes; a refusal shows its
+        // notice.
+        if (!table.Allow(table.StakeFor(table.LastUserTotalBetMoney))) {
             StopRun(AutoplayStop::Refused);
             return;
         }

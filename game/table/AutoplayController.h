@@ -43,12 +43,14 @@ class AutoplayController : public engine::Component, public engine::IPointerDown
     float RoundPause = 0.6f;  // real seconds between a closed round and the next rebet
     float NoticeTime = 3;     // real seconds the banner says why a run ended
 
-    // Whether a run could start now: the wheel is still, no run is on, and there are bets on
-    // the table or last bets to repeat.
+    // Whether a run could start now: the wheel is still, no run is on, and the placement
+    // rule allows the stake (the bets on the table, else the last bets).
     bool CanStart() const;
     // The stake a run would play: the bets on the table, else the last bets.
     int64_t Stake() const;
-    // The autoplay button: opens the chooser when a run could start.
+    // The autoplay button (tappable while the wheel is still and no run is on): opens the
+    // chooser when a run could start, else says why — the banner when there is nothing to
+    // play, the table's notice when the rule refuses the stake.
     void OnOpen();
     // Starts a run (nothing when one could not start). The first round spins the bets on the
     // table when there are any, every later round rebets the last bets.
@@ -67,6 +69,8 @@ class AutoplayController : public engine::Component, public engine::IPointerDown
     static void Fields(engine::FieldTable& f);
 
   private:
+    // The button answers taps: the wheel is still and no run is on.
+    bool Tappable() const;
     AutoplayWatch WatchNow() const;
     void Step(BasePlayerScene& table);
     void StartRound(BasePlayerScene& table);

@@ -20,6 +20,7 @@
 #include "engine/ui/UiPass.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/Config.h"
+#include "game/shell/ExtensionHelper.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/PlayMode.h"
 #include "game/shell/XmlConfigManager.h"
@@ -32,6 +33,7 @@
 #include "game/ui/AudioSource.h"
 #include "game/ui/BackKeyManager.h"
 #include "game/ui/ChipInfo.h"
+#include "game/ui/DialogPanel.h"
 #include "game/ui/NeighbourCalls.h"
 
 namespace game {
@@ -136,6 +138,22 @@ bool BasePlayerScene::HasPendingCollect() const {
 void BasePlayerScene::Update() {
     PointerStep();
     FrameTail();
+    RefreshButtons();
+}
+
+void BasePlayerScene::RefreshButtons() {
+    // Clear and rebet look as the rule answers (a rebet clears the table first, so only its
+    // stake counts); rebet also waits for the closing of the round (AfterEndRound).
+    EnableButton(ClearBetBtn, !startRoll && !UserActions.empty());
+    EnableButton(ResetBtn,
+                 OffersRebet() && !rebetPending_ && StakeFor(RebetStake()) == Placement::Allowed);
+}
+
+void BasePlayerScene::ShowLimits() {
+    if (LimitsText == nullptr || xmlPlayMode == nullptr) return;
+    DialogPanel::SetLabel(LimitsText, "Table.Limits",
+                          {ExtensionHelper::ToBetString(xmlPlayMode->MinBet) + "\u2013" +
+                           ExtensionHelper::ToBetString(xmlPlayMode->MaxBet)});
 }
 
 // ---- Opening the table ----
@@ -287,6 +305,9 @@ void BasePlayerScene::Init() {
     }
     if (engine::Node* t = TableParent->Find("betInfo/betText"))
         UserTotalBetMoneyText = t->GetComponent<engine::Text>();
+    if (engine::Node* t = TableParent->Find("limits/plate/Text"))
+        LimitsText = t->GetComponent<engine::Text>();
+    ShowLimits();
     // 12. Experience gained elsewhere (or in a round settled at once) levels up now.
     LevelUpEffect();
     // 13.

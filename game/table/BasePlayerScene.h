@@ -28,6 +28,7 @@
 //     chipBgMask                      the cover over the tray while picking is blocked
 //     notEnoughTips                   the not-enough tip (moved under chipBg)
 //     betInfo/betText                 the running total (Text)
+//     limits/plate/Text               the room's limits, "Limits 10–20K" (optional)
 //     HistoryLayer/History0..N        history strip slots, first child a Text (optional)
 //   Canvas/MoveLayer/<1chip..5chip>   the drag chips, same names as the tray chips, placed
 //                                     over their tray chips (centre-anchored, as on 16:9);
@@ -59,6 +60,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "game/rules/PlacementRule.h"
 #include "game/rules/UserAction.h"
 #include "game/table/SpinTimings.h"
 #include "game/ui/IBaseClick.h"
@@ -144,6 +146,7 @@ class BasePlayerScene : public engine::Component, public IBaseClick {
     engine::Node* BetSelectImage = nullptr;
     engine::Node* NotEnoughTips = nullptr;
     engine::Text* UserTotalBetMoneyText = nullptr;
+    engine::Text* LimitsText = nullptr;  // "limits/plate/Text": the room's limits (optional)
     std::map<std::string, engine::Text*> HistoryTextList;  // slot name -> text
     int32_t historySlotCount = 0;
 
@@ -216,18 +219,35 @@ class BasePlayerScene : public engine::Component, public IBaseClick {
     // The spot list of `clickName` (CalcClickArea), also kept as lastUserChooseList.
     std::vector<std::string> CalcClickArea(const std::string& clickName);
 
-    // ---- The table tools (undo, double, several chips at once) ----
-    // The check every placement passes, the same for one chip as for many: nothing while the
-    // wheel turns; the not-enough notice (1) when the shown balance is below `amount`, then
-    // the limit notice (0) when the table would pass the room's limit. True: `amount` more
-    // may go on the table.
+    // ---- The placement rule (game/rules/PlacementRule.h) ----
+    // The table's money as the rule sees it: the wheel, the record's balance, the chips on
+    // the table and the room's limit.
+    TableMoney Money() const;
+    // The rule's answer for `amount` more chips on the table, and for a whole stake played
+    // from a cleared table (the spin, the rebet); no notice.
+    Placement PlacementFor(int64_t amount) const;
+    Placement StakeFor(int64_t stake) const;
+    // The answer for the stack `moved` dropped on another spot (it leaves its own).
+    Placement MovePlacement(const BetInfo& moved) const;
+    // The stake a rebet would replay: the last total, 0 when there are no last bets.
+    int64_t RebetStake() const;
+    // Shows the notice of a refusal: not enough chips (1), or the room's limit (0); nothing
+    // for the wheel turning or nothing to place. True when `answer` is Allowed.
+    bool Allow(Placement answer);
+    // Allow(PlacementFor(amount)): the check every placement passes, the same for one chip
+    // as for many.
     bool CheckPlacement(int64_t amount);
+    // Whether the round's rebet is offered at all (the tutorial's table has none).
+    virtual bool OffersRebet() const { return true; }
+
+    // ---- The table tools (undo, double, several chips at once) ----
     // Chip `bet` on every key of `keys`, after one CheckPlacement of the whole sum; false
     // (nothing placed) when refused or when `keys` is empty.
     bool PlaceChips(const std::vector<std::string>& keys, int32_t bet);
     // Takes the last chip placed off the table (its stack shrinks or goes); false when the
-    // table is empty or the wheel turns.
+    // table is empty or the wheel turns (CanUndo).
     bool UndoLastChip();
+    bool CanUndo() const { return !startRoll && !UserActions.empty(); }
     // Places every chip on the table once more, after one CheckPlacement of the table's
     // total; false (nothing placed) when the table is empty or the check refuses.
     bool DoubleBets();
@@ -248,8 +268,12 @@ class BasePlayerScene : public engine::Component, public IBaseClick {
     // above it takes the taps).
     bool bettingLocked = false;
     // A round is under way or still closing: from the press until the result display has
-    // ended, the winnings have landed and the rebet button has been re-evaluated.
+    // ended, the winnings have been credited, the paid chips have landed (and the lost ones
+    // gone) and the rebet button has been re-evaluated.
     bool RoundInProgress() const;
+    // Stacks of the last settlement still on screen: paid chips flying to the balance, lost
+    // stacks sliding away.
+    bool StacksLeaving() const;
     // The round keeps the tray covered: from the press to the end of the result display.
     bool TrayHeldByRound() const { return startRoll || resultShowing_; }
 
@@ -298,6 +322,11 @@ class BasePlayerScene : public engine::Component, public IBaseClick {
     void SetChipButtonEnable(bool enable);
     engine::Vector3 ChipInfoWorldPos() const;
     void EnableButton(engine::Button* b, bool on);
+    // Every frame and after each change of the bets: the clear and rebet buttons look as the
+    // placement rule answers (rebet also waits for the round's closing).
+    void RefreshButtons();
+    // The limits label from the room.
+    void ShowLimits();
     void FinishDrag();
     void RemoveStack(BetInfo* info);
     void DestroyStack(BetInfo* info);

@@ -47,7 +47,8 @@ void BasePlayerScene::PointerStep() {
                     BetSelectImage->SetParent(trayChip, false);
                     BetSelectImage->rect().SetLocalPosition({0, 0, 0});
                 }
-                if (fakePlayerChip() < CurrentBetMoney) {
+                // The limit is told at the release, wherever the chip is dropped.
+                if (PlacementFor(CurrentBetMoney) == Placement::NotEnoughChips) {
                     notEnough = true;
                     if (NotEnoughTips) {
                         engine::Vector3 p = NotEnoughTips->rect().localPosition();
@@ -108,18 +109,21 @@ void BasePlayerScene::FinishDrag() {
     const bool onSpot =
         !currentClickName.empty() && currentClickName.find("chip") == std::string::npos;
     if (MoveBetInfo == nullptr) {
-        if (static_cast<int64_t>(CurrentBetMoney) + UserTotalBetMoney > xmlPlayMode->MaxBet) {
+        const Placement answer = PlacementFor(CurrentBetMoney);
+        if (answer == Placement::OverLimit) {
             // Wherever the chip was dropped.
             OnBaseClick(6);
-        } else if (onSpot) {
+        } else if (onSpot && Allow(answer)) {
             PlayTableSound("Audios/bet");
             BetSth(currentClickName, CurrentBetMoney, lastUserChooseList);
         }
     } else {
         if (!onSpot)
             RemoveStack(MoveBetInfo);
-        else
+        else if (MovePlacement(*MoveBetInfo) == Placement::Allowed)
             BetSthByMoveBetInfo(currentClickName, lastUserChooseList);
+        else
+            MoveBetInfo->node()->SetActive(true);  // back on its own spot
         MoveBetInfo = nullptr;
     }
     if (CurrentBetObj) {
@@ -145,17 +149,55 @@ void BasePlayerScene::OnBetClick() {
     BetSth(name, chip, lastUserChooseList);
 }
 
+// ---- The placement rule ----
+
+TableMoney BasePlayerScene::Money() const {
+    TableMoney t;
+    t.wheelTurning = startRoll;
+    t.balance = GameDataManager::GameData ? GameDataManager::GameData->PlayerChip : 0;
+    t.onTable = UserTotalBetMoney;
+    t.maxBet = xmlPlayMode ? xmlPlayMode->MaxBet : 0;
+    return t;
+}
+
+Placement BasePlayerScene::PlacementFor(int64_t amount) const {
+    return game::CheckPlacement(Money(), amount);
+}
+
+Placement BasePlayerScene::StakeFor(int64_t stake) const {
+    return game::CheckStake(Money(), stake);
+}
+
+Placement BasePlayerScene::MovePlacement(const BetInfo& moved) const {
+    // The stack leaves its spot and lands on another: the table without it, plus it.
+    TableMoney t = Money();
+    t.onTable -= moved.userAction.Bet;
+    return game::CheckPlacement(t, moved.userAction.Bet);
+}
+
+int64_t BasePlayerScene::RebetStake() const {
+    return hasLastUserActions && !LastUserActions.empty() ? LastUserTotalBetMoney : 0;
+}
+
+bool BasePlayerScene::Allow(Placement answer) {
+    switch (answer) {
+        case Placement::Allowed:
+            return true;
+        case Placement::NotEnoughChips:
+            ShowAlert(1);
+            break;
+        case Placement::OverLimit:
+            OnBaseClick(6);
+            break;
+        case Placement::WheelTurning:
+        case Placement::NothingToPlace:
+            break;
+    }
+    return false;
+}
+
 bool BasePlayerScene::CheckPlacement(int64_t amount) {
-    if (startRoll) return false;
-    if (fakePlayerChip() < amount) {
-        ShowAlert(1);
-        return false;
-    }
-    if (amount + UserTotalBetMoney > xmlPlayMode->MaxBet) {
-        OnBaseClick(6);
-        return false;
-    }
-    return true;
+    return Allow(PlacementFor(amount));
 }
 
 int32_t BasePlayerScene::SelectedChip() const {
@@ -185,7 +227,6 @@ void BasePlayerScene::BetSth(const std::string& clickname, int32_t bet,
 
     UserActions.push_back(UserAction{clickname, bet});
     EnableButton(SpinBtn, true);
-    EnableButton(ClearBetBtn, true);
     if (stack != BetInfos.end()) {
         BetInfo* info = *stack;
         info->node()->SetAsLastSibling();
@@ -208,6 +249,7 @@ void BasePlayerScene::BetSth(const std::string& clickname, int32_t bet,
     UserTotalBetMoney += bet;
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(UserTotalBetMoney);
     SetChipTotalBet(UserTotalBetMoney);
+    RefreshButtons();
 }
 
 // ---- F. Moving and removing stacks ----
@@ -258,7 +300,6 @@ void BasePlayerScene::BetSthByMoveBetInfo(const std::string& clickname,
     kept.insert(kept.end(), movedEntries.begin(), movedEntries.end());
     UserActions = std::move(kept);
     EnableButton(SpinBtn, true);
-    EnableButton(ClearBetBtn, true);
     if (other != BetInfos.end()) {
         BetInfo* target = *other;
         target->userAction.Bet += stake;
@@ -286,10 +327,8 @@ void BasePlayerScene::RemoveStack(BetInfo* info) {
     std::erase_if(UserActions, [&](const UserAction& a) { return a.Action == key; });
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(UserTotalBetMoney);
     DestroyStack(info);
-    if (UserTotalBetMoney <= 0) {
-        EnableButton(SpinBtn, false);
-        EnableButton(ClearBetBtn, false);
-    }
+    if (UserTotalBetMoney <= 0) EnableButton(SpinBtn, false);
+    RefreshButtons();
 }
 
 void BasePlayerScene::DestroyStack(BetInfo* info) {
@@ -312,18 +351,19 @@ void BasePlayerScene::ClearBets() {
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(0);
     SetChipTotalBet(0);
     EnableButton(SpinBtn, false);
-    EnableButton(ClearBetBtn, false);
+    RefreshButtons();
 }
 
 void BasePlayerScene::ReBet() {
-    const int64_t balance = GameDataManager::GameData ? GameDataManager::GameData->PlayerChip : 0;
-    if (!hasLastUserActions || LastUserActions.empty() || balance < LastUserTotalBetMoney) {
+    // The last total passed the balance and the limit when it was spun; the balance may
+    // have fallen since. (The button shows the same answer, RefreshButtons.)
+    if (StakeFor(RebetStake()) != Placement::Allowed) {
         EnableButton(ResetBtn, false);
         return;
     }
     ClearAll();
     SetChipTotalBet(0);
-    // From the last entry to the first; the last total already passed the balance and limit.
+    // From the last entry to the first, without a check per chip.
     const std::vector<UserAction> replay = LastUserActions;
     for (auto it = replay.rbegin(); it != replay.rend(); ++it)
         BetSth(it->Action, it->Bet, CalcClickArea(it->Action));

@@ -22,6 +22,7 @@
 #include "game/rules/Payout.h"
 #include "game/rules/ResultLine.h"
 #include "game/rules/Saturate.h"
+#include "game/rules/SettleRound.h"
 #include "game/rules/Wheel.h"
 #include "game/shell/ComfortSettings.h"
 #include "game/shell/GameDataManager.h"
@@ -91,13 +92,9 @@ engine::Routine BasePlayerScene::CallStraightUp() {
 // ---- A. The spin button ----
 
 void BasePlayerScene::Spin() {
-    if (UserTotalBetMoney <= 0) return;
-    // The stake must be covered by the balance at the press (chips may have been placed while
+    // The stake must pass the placement rule at the press (chips may have been placed while
     // the last winnings were still on their way).
-    if (!GameDataManager::GameData || UserTotalBetMoney > Record().PlayerChip) {
-        ShowAlert(1);
-        return;
-    }
+    if (!GameDataManager::GameData || !Allow(StakeFor(UserTotalBetMoney))) return;
     if (resultBanner_) resultBanner_->Hide(0);
     // A spin pressed while the last result is still on show (bets are taken from the
     // settlement on) ends that display first, so its closing reset cannot stop this wheel.
@@ -119,8 +116,10 @@ void BasePlayerScene::Spin() {
     Record().PlayerGift = std::min(AddToCount(Record().PlayerGift, 1), 20);
     SpinResult = DrawPocket(engine::GetRandom());
     MoveLayer->SetParent(TableParent);
-    // Reduced motion shortens the run only: the number is drawn above, the same either way.
-    reducedRound_ = ComfortSettings::Current().ReducedMotion;
+    // Reduced motion and quick spin shorten the run only: the number is drawn above, the
+    // same either way.
+    const ComfortSettings switches = ComfortSettings::Current();
+    reducedRound_ = switches.ReducedMotion || switches.QuickSpin;
     StartSpin(SpinResult);
     if (spin_.tableSlideSeconds > 0) {
         engine::LocalMoveX(TableParent, spin_.tableSlideX, spin_.tableSlideSeconds)
@@ -135,7 +134,16 @@ void BasePlayerScene::Spin() {
 }
 
 bool BasePlayerScene::RoundInProgress() const {
-    return startRoll || resultShowing_ || rebetPending_ || HasPendingCollect();
+    return startRoll || resultShowing_ || rebetPending_ || HasPendingCollect() || StacksLeaving();
+}
+
+bool BasePlayerScene::StacksLeaving() const {
+    if (MoveLayer == nullptr) return false;
+    for (const auto& child : MoveLayer->children()) {
+        if (child->destroyed()) continue;
+        if (const auto* info = child->GetComponent<BetInfo>(); info && info->settled) return true;
+    }
+    return false;
 }
 
 // ---- B. Wheel and ball ----
@@ -219,44 +227,50 @@ void BasePlayerScene::SpinStop() {
             spinResultImage->color = engine::Color{255, 255, 255, 0};
             engine::Fade(spinResultImage, 1, 0.5f).SetRealTime();
         }
-        engine::Scale(spinResult, 1, 0.5f).SetEase(engine::Ease::InQuart).SetRealTime();
-        engine::LocalMove(spinResult, kResultLabelRest, 1).SetDelay(0.5f).SetRealTime();
+        const float in = spin_.resultIn;
+        engine::Scale(spinResult, 1, in).SetEase(engine::Ease::InQuart).SetRealTime();
+        engine::LocalMove(spinResult, kResultLabelRest, 1).SetDelay(in).SetRealTime();
         // The pulses: 1.8 and back, a slow swell to 1.2, a to-and-fro on game time, six quick
-        // bounces, then away (3.6 s) and gone (3.9 s).
+        // bounces (to labelOutAt), then away and gone at resultSeconds.
         engine::Node* label = spinResult;
-        engine::Scale(label, 1.8f, 0.4f).SetDelay(0.5f).SetRealTime();
-        engine::Scale(label, 1, 0.2f).SetDelay(0.9f).SetRealTime();
-        engine::Scale(label, 1.2f, 0.8f).SetDelay(1.1f).SetRealTime().OnComplete([this, label] {
-            engine::Scale(label, 1, 0.4f)
-                .SetLoops(2, engine::LoopType::Yoyo)
-                .OnComplete([this, label] {
-                    engine::Scale(label, 1, 0.15f)
-                        .SetLoops(6, engine::LoopType::Yoyo)
-                        .SetEase(engine::Ease::InOutBounce)
-                        .SetRealTime()
-                        .OnComplete([this, label] {
-                            engine::Scale(label, 4, 0.3f).SetRealTime();
-                            if (spinResultImage)
-                                engine::Fade(spinResultImage, 0, 0.3f).SetRealTime();
-                            if (spinResultText) {
-                                engine::Fade(spinResultText, 0, 0.3f)
-                                    .SetRealTime()
-                                    .OnComplete([this] { ResultDisplayEnded(); });
-                            } else {
-                                engine::DelayedCall(
-                                    0.3f, [this] { ResultDisplayEnded(); }, engine::TimeBase::Real)
-                                    .SetTarget(this);
-                            }
-                        });
-                });
-        });
+        const float out = spin_.resultSeconds - spin_.labelOutAt;
+        engine::Scale(label, 1.8f, 0.4f).SetDelay(in).SetRealTime();
+        engine::Scale(label, 1, 0.2f).SetDelay(in + 0.4f).SetRealTime();
+        engine::Scale(label, 1.2f, 0.8f)
+            .SetDelay(in + 0.6f)
+            .SetRealTime()
+            .OnComplete([this, label, out] {
+                engine::Scale(label, 1, 0.4f)
+                    .SetLoops(2, engine::LoopType::Yoyo)
+                    .OnComplete([this, label, out] {
+                        engine::Scale(label, 1, 0.15f)
+                            .SetLoops(6, engine::LoopType::Yoyo)
+                            .SetEase(engine::Ease::InOutBounce)
+                            .SetRealTime()
+                            .OnComplete([this, label, out] {
+                                engine::Scale(label, 4, out).SetRealTime();
+                                if (spinResultImage)
+                                    engine::Fade(spinResultImage, 0, out).SetRealTime();
+                                if (spinResultText) {
+                                    engine::Fade(spinResultText, 0, out)
+                                        .SetRealTime()
+                                        .OnComplete([this] { ResultDisplayEnded(); });
+                                } else {
+                                    engine::DelayedCall(
+                                        out, [this] { ResultDisplayEnded(); },
+                                        engine::TimeBase::Real)
+                                        .SetTarget(this);
+                                }
+                            });
+                    });
+            });
     } else {
         engine::DelayedCall(
-            3.9f, [this] { ResultDisplayEnded(); }, engine::TimeBase::Real)
+            spin_.resultSeconds, [this] { ResultDisplayEnded(); }, engine::TimeBase::Real)
             .SetTarget(this);
     }
-    engine::LocalMove(TableParent, {0, 0, 0}, 1.2f)
-        .SetDelay(0.5f)
+    engine::LocalMove(TableParent, {0, 0, 0}, spin_.settleAt - spin_.resultIn)
+        .SetDelay(spin_.resultIn)
         .SetEase(engine::Ease::InOutBack, 1.5f)
         .SetRealTime()
         .OnComplete([this] { TableBack(); });
@@ -329,48 +343,52 @@ void BasePlayerScene::CheckBetSuccess(int32_t num) {
 
 void BasePlayerScene::Settle(int32_t num, bool animate) {
     Tombstone& ledger = Tombstone::Instance();
-    const std::string w = MaskName(num);
     const engine::Vector3 o(-100, ratio * static_cast<float>(engine::Screen::height), 0);
     const engine::Vector3 to = ChipInfoWorldPos();
-    const auto& payouts = config_->BetRewardList;
-    bool lost = false;
-    std::vector<BetInfo*> waiting;
     const std::vector<BetInfo*> stacks = std::move(BetInfos);
     BetInfos.clear();
-
-    int64_t paid = 0;
+    // What every stack wins is the plain settlement's (SettleRound); what follows books it in
+    // the order and at the times of the animation.
+    std::vector<UserAction> bets;
+    bets.reserve(stacks.size());
+    for (const BetInfo* info : stacks)
+        bets.push_back(info->userAction);
+    const RoundResult round = SettleRound(bets, num, config_->BetRewardList);
+    winNum = round.WinSum;
+    const int64_t paid = round.TotalCredit;
     int32_t bestMultiple = 0;
-    auto pay = [&](BetInfo* info, float winDelay, float creditDelay) {
-        const int32_t stake = info->userAction.Bet;
-        const int32_t m = CalcPayout(info->userAction.Action, payouts);
-        bestMultiple = std::max(bestMultiple, m);
-        const int64_t credit = WinCredit(m, stake);
-        winNum += credit - stake;
-        paid += credit;
-        AddCoin(credit, creditDelay);
-        if (animate) {
+    for (const BetOutcome& outcome : round.Outcomes)
+        bestMultiple = std::max(bestMultiple, outcome.Multiple);
+
+    bool lost = false;
+    std::vector<size_t> waiting;
+    auto pay = [&](size_t i, float winDelay, float creditDelay) {
+        BetInfo* info = stacks[i];
+        ledger.SpinResultModifyAchieve(info->userAction.Action);
+        AddCoin(round.Outcomes[i].Credit, creditDelay);
+        if (animate)
             info->Win(TableParent, o, to, winDelay);
-        } else {
-            ledger.SpinResultModifyAchieve(info->userAction.Action);
+        else
             engine::Destroy(info->node());
-        }
     };
-    for (BetInfo* info : stacks) {
+    for (size_t i = 0; i < stacks.size(); ++i) {
+        BetInfo* info = stacks[i];
         info->HideNumInfo();
-        if (!info->CheckBetWin(w)) {
+        info->settled = true;
+        if (!round.Outcomes[i].Won) {
             if (animate)
                 info->Lose(o);
             else
                 engine::Destroy(info->node());
             lost = true;
         } else if (lost) {
-            pay(info, 1, 2.5f);
+            pay(i, spin_.paidAfterLoss, spin_.creditLate);
         } else {
-            waiting.push_back(info);
+            waiting.push_back(i);
         }
     }
-    for (BetInfo* info : waiting)
-        pay(info, lost ? 1.f : 0.f, lost ? 2.45f : 1.45f);
+    for (size_t i : waiting)
+        pay(i, lost ? spin_.paidAfterLoss : 0.f, lost ? spin_.creditAfterLoss : spin_.creditAfter);
 
     if (winNum <= 0) {
         ledger.AchieveAddFactor(AchievementStatus::TheBlackSheep, 1);
@@ -391,11 +409,9 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     UserTotalBetMoney = 0;
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(0);
     if (animate || (!leaving_ && isActiveAndEnabled()))
-        EndRound(lost ? 2.55f : 1.55f);
-    else {
-        EnableButton(ResetBtn, Record().PlayerChip >= LastUserTotalBetMoney);
+        EndRound(lost ? spin_.rebetAfterLoss : spin_.rebetAfter);
+    else
         rebetPending_ = false;
-    }
     EnableBtn();
     // A round without winnings is booked in full now; one with winnings when they land.
     if (!instantSettle_ && paid == 0) SaveBooked();
@@ -438,9 +454,9 @@ void BasePlayerScene::EndRound(float delay) {
 
 engine::Routine BasePlayerScene::AfterEndRound(float delay) {
     co_await engine::WaitSeconds(delay);
-    EnableButton(ResetBtn,
-                 GameDataManager::GameData && Record().PlayerChip >= LastUserTotalBetMoney);
+    // The rebet button follows the placement rule from now on (RefreshButtons).
     rebetPending_ = false;
+    RefreshButtons();
 }
 
 // ---- Instant settlement of a round that would be cut off ----

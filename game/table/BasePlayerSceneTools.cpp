@@ -1,5 +1,6 @@
 // The table tools' operations on the bets: several chips at once, undo, double. Each goes
-// through CheckPlacement, the same check a tapped chip passes, so the notices are the same.
+// through CheckPlacement, the same check a tapped chip passes, so the notices are the same
+// (and the buttons' looks, TableTools).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ bool BasePlayerScene::PlaceChips(const std::vector<std::string>& keys, int32_t b
 }
 
 bool BasePlayerScene::DoubleBets() {
-    if (startRoll || UserActions.empty()) return false;
+    // An empty table has nothing to double (the rule's NothingToPlace, with no notice).
     if (!CheckPlacement(UserTotalBetMoney)) return false;
     PlayTableSound("Audios/bet");
     // A copy: BetSth appends to UserActions.
@@ -35,7 +36,7 @@ bool BasePlayerScene::DoubleBets() {
 }
 
 bool BasePlayerScene::UndoLastChip() {
-    if (startRoll || UserActions.empty()) return false;
+    if (!CanUndo()) return false;
     const UserAction last = UserActions.back();
     UserActions.pop_back();
     auto stack = std::find_if(BetInfos.begin(), BetInfos.end(),
@@ -65,10 +66,8 @@ bool BasePlayerScene::UndoLastChip() {
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(UserTotalBetMoney);
     SetChipTotalBet(UserTotalBetMoney);
     PlayTableSound("Audios/bet");
-    if (UserTotalBetMoney <= 0) {
-        EnableButton(SpinBtn, false);
-        EnableButton(ClearBetBtn, false);
-    }
+    if (UserTotalBetMoney <= 0) EnableButton(SpinBtn, false);
+    RefreshButtons();
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/Tombstone.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/ui/AudioManager.h"
@@ -87,7 +86,6 @@ void BetInfo::Update() {
 
 void BetInfo::Win(engine::Node* parent, engine::Vector3 FromlocalPos, engine::Vector3 ToworldPos,
                   float delay) {
-    Tombstone::Instance().SpinResultModifyAchieve(userAction.Action);
     engine::Node* stack = node();
     engine::Node* chip = chipBg ? chipBg->node() : stack;
     engine::Node* root = parent && parent->parent() ? parent->parent() : stack->parent();

@@ -29,6 +29,9 @@ class BetInfo : public engine::Component {
     engine::Text* numText = nullptr;
     float startshowText = -1;
     bool hide = true;
+    // Settled: it is paid or lost, and only its animation is left (the table counts such
+    // stacks as part of the round until they are gone).
+    bool settled = false;
 
     void Init(const std::string& _userAction, int32_t _bet, const std::string& moveName,
               const std::vector<std::string>& _betNum);

@@ -306,10 +306,10 @@ std::string AutoFavouriteName(const std::vector<UserAction>& stacks, const Favou
         joined += (i ? sep : "") + labels[i];
         const size_t rest = labels.size() - i - 1;
         const std::string candidate = rest ? joined + sep + "+" + std::to_string(rest) : joined;
-        if (CharCount(candidate) > kFavouriteNameMax) break;
+        if (CharCount(candidate) > kFavouriteAutoNameMax) break;
         best = candidate;
     }
-    if (best.empty()) best = CleanFavouriteName(labels.front());
+    if (best.empty()) best = FirstChars(CleanFavouriteName(labels.front()), kFavouriteAutoNameMax);
     return CleanFavouriteName(best);
 }
 

@@ -23,6 +23,8 @@ namespace game {
 
 inline constexpr size_t kFavouriteSlots = 6;
 inline constexpr size_t kFavouriteNameMax = 24;  // characters (code points)
+// The automatic name stays this short, so that the player can add to it by typing.
+inline constexpr size_t kFavouriteAutoNameMax = 16;
 
 struct FavouriteBet {
     std::string Name;
@@ -79,7 +81,8 @@ struct FavouriteWords {
 // a key the layout does not have.
 std::string FavouriteBetLabel(std::string_view key, const FavouriteWords& words);
 // An automatic name from the stacks: the labels of the first stacks joined by " · ", then
-// "+N" for the N stacks that did not fit, within kFavouriteNameMax characters.
+// "+N" for the N stacks that did not fit, within kFavouriteAutoNameMax characters (a single
+// longer label is cut there).
 std::string AutoFavouriteName(const std::vector<UserAction>& stacks, const FavouriteWords& words);
 
 }  // namespace game

@@ -5,11 +5,11 @@
 
 namespace game {
 
-SpinTimings SpinTimings::For(bool reducedMotion, float roleTime) {
+SpinTimings SpinTimings::For(bool reduced, float roleTime) {
     SpinTimings t;
     t.wheelSeconds = roleTime * 3;
     t.ballSeconds = roleTime * 2.4f;
-    if (!reducedMotion) return t;
+    if (!reduced) return t;
     t.tableSlideX = 0;
     t.tableSlideSeconds = 0;
     t.wheelTurn = -48;
@@ -19,7 +19,9 @@ SpinTimings SpinTimings::For(bool reducedMotion, float roleTime) {
     t.dropBefore = 0.5f;
     t.dropRate = 1;
     t.resultAnimated = false;
+    t.resultIn = 0;
     t.settleAt = 0;
+    t.labelOutAt = 0;
     t.resultSeconds = 2;
     return t;
 }

@@ -3,10 +3,10 @@
 // from its base duration roleTime, 2 s), or the short, calm run of reduced motion. Neither
 // touches the draw or the settlement; both end with the ball at rest in the drawn pocket.
 //
-// Reduced motion: the table does not slide, the wheel turns slowly, the ball makes less than
-// one and a half laps (never faster than in the full run) and drops in its last half second,
-// and when the wheel stops the winning number is shown at once, still, and the bets settle
-// then; the tray opens again two seconds later.
+// Reduced motion, and the player's quick spin: the table does not slide, the wheel turns slowly,
+// the ball makes less than one and a half laps (never faster than in the full run) and drops in its
+// last half second, and when the wheel stops the winning number is shown at once, still, and the
+// bets settle then; the tray opens again two seconds later.
 namespace game {
 
 struct SpinTimings {
@@ -23,15 +23,30 @@ struct SpinTimings {
     // per second from then.
     float dropBefore = 1;
     float dropRate = 0.5f;
-    // From the wheel's stop: the zooming, pulsing label with the table sliding back
-    // (resultAnimated), or the label at once and still; the bets settle at settleAt, the tray
-    // opens at resultSeconds.
+    // From the wheel's stop. The full run (resultAnimated): the label zooms in over resultIn
+    // while the table waits, the table slides back from resultIn and is in place at settleAt,
+    // when the bets settle; the label pulses until labelOutAt, then fades and is gone at
+    // resultSeconds, when the tray opens. Reduced: the label at once and still, the bets
+    // settled at once, the tray open at resultSeconds.
     bool resultAnimated = true;
+    float resultIn = 0.5f;
     float settleAt = 1.7f;
+    float labelOutAt = 3.6f;
     float resultSeconds = 3.9f;
+    // From the settlement. The winnings are credited creditAfter later when no bet lost,
+    // creditAfterLoss when a bet lost and the winner stood before the first loser, creditLate
+    // for a winner after a loser; when a bet lost the paid chips start paidAfterLoss later
+    // (the lost stacks slide away first). The rebet button is looked at again rebetAfter
+    // (rebetAfterLoss) later.
+    float creditAfter = 1.45f;
+    float creditAfterLoss = 2.45f;
+    float creditLate = 2.5f;
+    float paidAfterLoss = 1;
+    float rebetAfter = 1.55f;
+    float rebetAfterLoss = 2.55f;
 
-    // The run for `roleTime`, full or reduced.
-    static SpinTimings For(bool reducedMotion, float roleTime);
+    // The run for `roleTime`, full or reduced (reduced motion or quick spin).
+    static SpinTimings For(bool reduced, float roleTime);
 
     // Where the wheel stands (degrees) `seconds` after the press.
     float WheelAngleAt(float seconds) const;

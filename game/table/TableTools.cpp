@@ -5,6 +5,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/Racetrack.h"
@@ -26,8 +27,18 @@ void TableTools::Fields(engine::FieldTable& f) {
     f.Method("OnNeighbours", &TableTools::OnNeighbours);
 }
 
+namespace {
+
+engine::Button* ButtonOf(engine::Node* n) {
+    return n ? n->GetComponent<engine::Button>() : nullptr;
+}
+
+}  // namespace
+
 void TableTools::Awake() {
     track_ = node()->Find("track");
+    undo_ = ButtonOf(node()->Find("undoBtn"));
+    double_ = ButtonOf(node()->Find("doubleBtn"));
     if (neighbours < kMinNeighbours || neighbours > kMaxNeighbours) neighbours = 2;
     ShowNeighbourChoice();
 }
@@ -36,6 +47,11 @@ void TableTools::Update() {
     // The wheel lies under the track: it must be seen while it turns.
     BasePlayerScene* table = BasePlayerScene::Instance;
     if (table && table->startRoll && trackOpen()) track_->SetActive(false);
+    // The buttons look as their actions would be answered.
+    if (undo_) undo_->SetInteractable(table && table->CanUndo());
+    if (double_)
+        double_->SetInteractable(table && table->PlacementFor(table->UserTotalBetMoney) ==
+                                              Placement::Allowed);
     // However the track opened or closed, the back key follows it.
     ListenToBackKey(trackOpen());
 }

@@ -11,7 +11,9 @@
 //     cells/num<N>         one button per pocket ("num00" for 00), calling OnTrackNumber(N)
 //     n1..n4               the neighbour count buttons, calling OnNeighbours(k); the chosen
 //                          one shows SelectedSprite, the others IdleSprite
-// Buttons elsewhere call OnUndo, OnDouble and OnTrack (open / close the track).
+// Buttons elsewhere call OnUndo, OnDouble and OnTrack (open / close the track); the scene's
+// "undoBtn" and "doubleBtn" under this node grey out while there is nothing to undo or the
+// placement rule refuses a double.
 #include <cstdint>
 #include <string>
 
@@ -19,8 +21,9 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class Button;
 class Node;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -48,6 +51,8 @@ class TableTools : public engine::Component {
     void ShowNeighbourChoice();
     engine::Routine ClearHighlightLater();
     engine::Node* track_ = nullptr;
+    engine::Button* undo_ = nullptr;
+    engine::Button* double_ = nullptr;
     bool backKey_ = false;
 };
 

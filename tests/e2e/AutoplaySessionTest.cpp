@@ -116,13 +116,14 @@ TEST_F(AutoplaySession, FiveRoundsLeaveTheRecordAsFiveRoundsByHand) {
     ASSERT_EQ(Spins(*manual, 1), numbers);
 
     WriteStart(1, 250000);
-    // A round takes about 10.9 s from press to press: the fifth starts near 43.6 s and
-    // closes near 53.9 s, and the banner then says so for 3 s.
+    // A round takes about 10.9 s from press to press, longer when paid chips are still
+    // flying then (11.1 s after 7, 12.1 s after 1: the next rebet waits for them): the fifth
+    // starts near 44.9 s and closes near 55.2 s, and the banner then says so for 3 s.
     Session s = Run(bets + Numbers(numbers) + StartRun(0, 0, 0, "autoplay-chooser.png") +
                     ExpectBanner("Autoplay: 4 left — tap to stop") + Wait(3) +
                     ShotLine("autoplay-running.png") + Wait(45) +
                     ExpectBanner("Autoplay: last round — tap to stop") +
-                    "expect Canvas/Autoplay/catcher visible\n" + Wait(7) +
+                    "expect Canvas/Autoplay/catcher visible\n" + Wait(8) +
                     "expect Canvas/Autoplay/catcher hidden\n" + ExpectBanner("Autoplay finished") +
                     ShotLine("autoplay-done.png") + Wait(3) +
                     "expect Canvas/Autoplay/banner hidden\nquit\n");

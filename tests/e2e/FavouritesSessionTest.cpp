@@ -60,9 +60,9 @@ expect @F/drawer/slots/slot0/name text "High roller"
 expect @F/drawer/slots/slot1/name text "Over the top"
 expect @F/drawer/slots/slot2/name text "Empty slot"
 tap @F/drawer/saveBtn
-expect @F/drawer/slots/slot2/name text "17 · Red · 1st 12"
+expect @F/drawer/slots/slot2/name text "17 · Red · +1"
 expect @F/drawer/slots/slot2/total text "1,600"
-expect @F/drawer/status text "Saved as “17 · Red · 1st 12”"
+expect @F/drawer/status text "Saved as “17 · Red · +1”"
 wait 0.2
 shot @shot/favourites-saved.png
 tap @F/drawer/slots/slot2/rename

@@ -60,6 +60,9 @@ TEST_F(ComfortSwitchesTest, EachSwitchShowsItsStateIsSavedAtOnceAndRedrawsTheTab
          &game::SettingPanel::ContrastText, "Textures/Table/hc/cell_red", 26},
         {10, &game::GameData::LargerNumbers, &game::SettingPanel::NumbersImage,
          &game::SettingPanel::NumbersText, "Textures/Table/cell_red", 34},
+        // Quick spin changes nothing drawn: the table's next round is the short one.
+        {11, &game::GameData::QuickSpin, &game::SettingPanel::QuickSpinImage,
+         &game::SettingPanel::QuickSpinText, "Textures/Table/cell_red", 26},
     };
     for (const Case& c : cases) {
         engine::Image* image = settings->*c.image;

@@ -293,7 +293,8 @@ TEST_F(RecordStorageTest, ComfortSwitchesAreStoredOnlyWhenOnAndOlderRecordsKeepT
     ASSERT_TRUE(older);
     EXPECT_EQ(older->PlayerChip, 1234567);
     EXPECT_EQ(older->CreditedOrderList, std::vector<std::string>{"GPA.3344-5566"});
-    EXPECT_FALSE(older->ReducedMotion || older->HighContrast || older->LargerNumbers);
+    EXPECT_FALSE(older->ReducedMotion || older->HighContrast || older->LargerNumbers ||
+                 older->QuickSpin);
     EXPECT_EQ(XmlHelper::SerializeObjectToString(*older), kRecordBeforeSwitches);
     ASSERT_TRUE(SaveDataHelper::SaveData("GameData", *older));
     EXPECT_EQ(Pipe("base64 -d | bzip2 -dc", *Store().GetString("GameData")), kRecordBeforeSwitches);
@@ -309,6 +310,9 @@ TEST_F(RecordStorageTest, ComfortSwitchesAreStoredOnlyWhenOnAndOlderRecordsKeepT
         {{&GameData::LargerNumbers, &GameData::ReducedMotion, &GameData::HighContrast},
          "<ReducedMotion>true</ReducedMotion><HighContrast>true</HighContrast>"
          "<LargerNumbers>true</LargerNumbers>"},
+        {{&GameData::QuickSpin}, "<QuickSpin>true</QuickSpin>"},
+        {{&GameData::QuickSpin, &GameData::ReducedMotion},
+         "<ReducedMotion>true</ReducedMotion><QuickSpin>true</QuickSpin>"},
     };
     const std::string end = "</GameData>";
     for (const Case& c : cases) {
@@ -326,7 +330,7 @@ TEST_F(RecordStorageTest, ComfortSwitchesAreStoredOnlyWhenOnAndOlderRecordsKeepT
         EXPECT_TRUE(*back == d) << c.elements;
         // Switched off again, the record is back to its older form.
         GameData off = *back;
-        off.ReducedMotion = off.HighContrast = off.LargerNumbers = false;
+        off.ReducedMotion = off.HighContrast = off.LargerNumbers = off.QuickSpin = false;
         EXPECT_EQ(XmlHelper::SerializeObjectToString(off), kRecordBeforeSwitches);
     }
     EXPECT_EQ(log_->ErrorCount(), 0);

@@ -82,43 +82,91 @@ TEST_F(AutoplaySceneTest, ButtonAndBannerKeepClearOnEveryScreenShape) {
         EXPECT_EQ(engine::Rect::Intersect(banner, screen), banner);
         for (const char* top :
              {"Canvas/InfoParent/historyBtn", "Canvas/InfoParent/payTableBtn", "Canvas/ChipInfo",
-              "Canvas/VideoAdController/coin", "Canvas/TableParent/board/frame"})
+              "Canvas/VideoAdController/coin", "Canvas/TableParent/board/frame",
+              "Canvas/TableParent/limits/plate"})
             EXPECT_FALSE(Overlap(banner, RectOf(top))) << top;
         shooter_.reset();  // drawn at this screen's size
         Shot("autoplay_" + std::to_string(sh.w) + "x" + std::to_string(sh.h));
     }
 }
 
-TEST_F(AutoplaySceneTest, TheButtonWaitsForSomethingToPlay) {
+TEST_F(AutoplaySceneTest, TheButtonSaysWhyWhenThereIsNothingToPlay) {
     auto enabled = [] {
         return engine::World::Find("Canvas/TableParent/autoplayBtn")
             ->GetComponent<engine::Button>()
             ->interactable;
     };
+    auto banner = [] {
+        engine::Node* label = engine::World::Find("Canvas/Autoplay/banner/label");
+        return label->activeInHierarchy() ? label->GetComponent<engine::Text>()->text
+                                          : std::string();
+    };
+    auto panel = [] { return engine::World::Find("Canvas/AutoplayPanel") != nullptr; };
     session_->Wait(1.6);
-    EXPECT_FALSE(enabled()) << "no bets and nothing to rebet";
+    // No bets and nothing to rebet: the tap says so and opens nothing.
+    ASSERT_TRUE(enabled());
+    ASSERT_TRUE(session_->Tap("Canvas/TableParent/autoplayBtn"));
+    EXPECT_EQ(banner(), "Place a bet first: autoplay repeats it");
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(table_->alerts.empty());
+    session_->Wait(autoplay()->NoticeTime + 0.1);
+    EXPECT_EQ(banner(), "") << "the notice goes by itself";
+    // A stake the balance no longer covers: the table's own notice, no chooser.
     PickChip(3);
     ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    record().PlayerChip = 99;
+    ASSERT_TRUE(session_->Tap("Canvas/TableParent/autoplayBtn"));
+    EXPECT_EQ(table_->alerts, (std::vector<int>{1}));
+    EXPECT_FALSE(panel());
+    // Something to play: the chooser.
+    record().PlayerChip = kStartChips;
+    ASSERT_TRUE(session_->Tap("Canvas/TableParent/autoplayBtn"));
+    EXPECT_TRUE(panel());
+    EXPECT_EQ(banner(), "");
+    engine::Destroy(engine::World::Find("Canvas/AutoplayPanel"));
     session_->Frames(1);
-    EXPECT_TRUE(enabled());
-    ASSERT_TRUE(session_->Tap("Canvas/TableParent/clearbetBtn"));
-    session_->Frames(1);
-    EXPECT_FALSE(enabled());
-    ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    // While the wheel turns the button takes no taps.
     SpinTo(2);
     session_->Frames(1);
     EXPECT_FALSE(enabled()) << "the wheel turns";
     session_->Wait(6.0 + 4.25 + 0.3);
     EXPECT_TRUE(table_->UserActions.empty());
-    EXPECT_TRUE(enabled()) << "the last bets can be repeated";
-    // Tapped while disabled, it opens nothing.
-    ASSERT_TRUE(session_->Tap("Canvas/TableParent/clearbetBtn"));
-    table_->LastUserActions.clear();
+    EXPECT_TRUE(enabled());
+    EXPECT_TRUE(autoplay()->CanStart()) << "the last bets can be repeated";
+}
+
+TEST_F(AutoplaySceneTest, TheNextRoundWaitsUntilThePaidChipsHaveLanded) {
+    // Red placed first wins and is paid after the black stack has slid away: its chips are
+    // the last to land.
+    session_->Wait(1.6);
+    PickChip(3);
+    ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    ASSERT_TRUE(session_->Tap(RealSpot("black")));
+    engine::GetRandom().ForceNext(32);  // red
+    autoplay()->Begin({2, 0, 0});
     session_->Frames(1);
-    EXPECT_FALSE(enabled());
-    autoplay()->OnOpen();
-    session_->Frames(1);
-    EXPECT_EQ(engine::World::Find("Canvas/AutoplayPanel"), nullptr);
+    ASSERT_TRUE(table_->startRoll);
+    engine::Node* moveLayer = table_->MoveLayer;
+    auto onScreen = [&](std::string_view prefix, engine::Node* under) {
+        size_t n = 0;
+        for (const auto& child : under->children())
+            n += !child->destroyed() && child->name().starts_with(prefix);
+        return n;
+    };
+    engine::GetRandom().ForceNext(32);
+    // Past the first settlement, then frame by frame until the rebet has put stacks down.
+    for (int frame = 0; frame < 30 * 10 && !table_->UserActions.empty(); ++frame)
+        session_->Frames(1);
+    ASSERT_TRUE(table_->UserActions.empty()) << "the first round settled";
+    for (int frame = 0; frame < 30 * 10 && table_->UserActions.empty(); ++frame)
+        session_->Frames(1);
+    ASSERT_EQ(autoplay()->run()->started(), 2);
+    ASSERT_EQ(table_->BetInfos.size(), 2u);
+    // The first round's chips are gone: none still flying, none under the new stacks.
+    EXPECT_EQ(onScreen("stack_", moveLayer), table_->BetInfos.size());
+    EXPECT_EQ(onScreen("payout_", engine::World::Find("Canvas")), 0u);
+    EXPECT_EQ(record().PlayerChip, kStartChips - 200) << "the first round broke even";
+    Shot("autoplay_second_rebet");
 }
 
 TEST_F(AutoplaySceneTest, BetweenRoundsTheTableIsHeldAndATapOnASpotOnlyStopsTheRun) {

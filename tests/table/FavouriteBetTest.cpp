@@ -207,31 +207,34 @@ TEST(FavouriteBetNames, EveryKindHasAShortLabel) {
               "13");
 }
 
-TEST(FavouriteBetNames, AutomaticNamesFitAndCountWhatIsLeftOut) {
+TEST(FavouriteBetNames, AutomaticNamesFitLeaveRoomToTypeAndCountWhatIsLeftOut) {
     const FavouriteWords words;
     struct Case {
         std::vector<UserAction> stacks;
         const char* expected;
     } cases[] = {
         {{{"1_17", 10}}, "17"},
-        {{{"1_17", 10}, {"red", 10}, {"column_1", 10}}, "17 \xC2\xB7 Red \xC2\xB7 1st 12"},
-        // Five labels do not fit in 24 characters: as many as fit, then the rest counted.
+        {{{"1_17", 10}, {"red", 10}}, "17 \xC2\xB7 Red"},
+        // Labels that do not fit in 16 characters: as many as fit, then the rest counted.
+        {{{"1_17", 10}, {"red", 10}, {"column_1", 10}}, "17 \xC2\xB7 Red \xC2\xB7 +1"},
         {{{"1_17", 10}, {"red", 10}, {"column_1", 10}, {"odd", 10}, {"18_19", 10}},
-         "17 \xC2\xB7 Red \xC2\xB7 1st 12 \xC2\xB7 +2"},
+         "17 \xC2\xB7 Red \xC2\xB7 +3"},
         {{{"4_1_4", 10}, {"4_2_5", 10}, {"4_4_7", 10}}, "Cnr 1/2/4/5 \xC2\xB7 +2"},
         {{}, ""},
     };
     for (const Case& c : cases) {
         const std::string name = AutoFavouriteName(c.stacks, words);
         EXPECT_EQ(name, c.expected);
-        if (!c.stacks.empty()) {
-            EXPECT_TRUE(DecodeFavourite("1_1:1|" + name)) << "not storable: " << name;
-        }
+        if (c.stacks.empty()) continue;
+        EXPECT_TRUE(DecodeFavourite("1_1:1|" + name)) << "not storable: " << name;
+        // The player can add a word of their own without deleting anything first.
+        const std::string typed = name + " mine #1";
+        EXPECT_EQ(CleanFavouriteName(typed), typed) << name;
     }
-    // A word too long for the name on its own is cut to fit.
+    // A word too long for the name on its own is cut to the automatic length.
     FavouriteWords wordy;
     wordy.Red = Repeat("r", 40);
-    EXPECT_EQ(AutoFavouriteName({{"red", 10}, {"1_1", 10}}, wordy), Repeat("r", 24));
+    EXPECT_EQ(AutoFavouriteName({{"red", 10}, {"1_1", 10}}, wordy), Repeat("r", 16));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "TableSceneFixture.h"
+#include "game/shell/GameDataXml.h"
+#include "game/shell/XmlHelper.h"
 #include "game/table/SpinTimings.h"
 
 namespace p38test {
@@ -109,6 +111,10 @@ class ReducedMotionTable : public TableTest {
         }
         Spin();
         RunRound();
+        return BookedNow();
+    }
+    // What the rounds so far have booked.
+    Booked BookedNow() {
         Booked b;
         b.number = table_->SpinResult;
         b.chips = record().PlayerChip;
@@ -130,6 +136,58 @@ TEST_F(ReducedMotionTable, TheSameDrawIsBookedTheSame) {
     EXPECT_TRUE(full == calm);
     EXPECT_NE(full.chips, kStartChips);  // the round was booked at all
     EXPECT_EQ(full.history.back(), full.number);
+}
+
+TEST_F(ReducedMotionTable, QuickSpinBooksTheSameRoundsAndRecordAsTheFullRun) {
+    // The same seed, the same bets, five rounds each; quick spin on against off.
+    struct Played {
+        std::vector<Booked> rounds;
+        std::string record;  // the stored form, the switch and the save's clock left out
+        double seconds = 0;  // the press to the tray open again, each round
+    };
+    auto play = [&](bool quick) {
+        Played p;
+        Open(1280, 720);
+        record().QuickSpin = quick;
+        for (int round = 0; round < 5; ++round) {
+            for (auto [tray, key] : {std::pair{3, "red"}, {1, "1_0"}, {2, "18_19"}}) {
+                PickChip(tray);
+                TapSpot(key);
+            }
+            Spin();
+            double waited = 0;
+            for (; waited < 15 && table_->TrayHeldByRound(); waited += 0.1)
+                session_->Wait(0.1);
+            p.seconds = std::max(p.seconds, waited);
+            for (double more = 0; more < 15 && table_->RoundInProgress(); more += 0.1)
+                session_->Wait(0.1);  // the paid chips have landed
+            p.rounds.push_back(BookedNow());
+        }
+        game::GameData stored = record();
+        stored.QuickSpin = false;
+        stored.ExitTime = {};
+        p.record = game::XmlHelper::SerializeObjectToString(stored);
+        return p;
+    };
+    const Played full = play(false);
+    const Played quick = play(true);
+    ASSERT_EQ(full.rounds.size(), quick.rounds.size());
+    for (size_t i = 0; i < full.rounds.size(); ++i) {
+        SCOPED_TRACE("round " + std::to_string(i));
+        EXPECT_EQ(full.rounds[i].number, quick.rounds[i].number);
+        EXPECT_EQ(full.rounds[i].chips, quick.rounds[i].chips);
+        EXPECT_EQ(full.rounds[i].exp, quick.rounds[i].exp);
+        EXPECT_TRUE(full.rounds[i] == quick.rounds[i]);
+    }
+    EXPECT_EQ(full.record, quick.record);
+    EXPECT_NE(full.rounds.back().chips, kStartChips);
+    // The tray opens again after the short round (about 4 s), or after the full run (9.9 s).
+    EXPECT_LT(quick.seconds, 5);
+    EXPECT_GT(full.seconds, 9);
+    // Off again, the record is stored as before the switch.
+    record().QuickSpin = false;
+    EXPECT_EQ(game::XmlHelper::SerializeObjectToString(record()).find("QuickSpin"),
+              std::string::npos);
 }
 
 TEST_F(ReducedMotionTable, TheResultShowsAtOnceWhenTheWheelStops) {

@@ -218,10 +218,10 @@ TEST_F(TableTest, RebetWithTooFewChipsDisablesItselfAndLeavesTheTableCleared) {
     RunRound();
     // The balance has fallen below the last total (1000) since the round.
     record().PlayerChip = 900;
-    table_->ResetBtn->SetInteractable(true);
     PickChip(1);
     TapSpot("odd");
-    ASSERT_TRUE(session_->Tap("Canvas/TableParent/rebetBtn"));
+    EXPECT_FALSE(table_->ResetBtn->interactable) << "it looks as it would answer";
+    table_->OnBaseClick(8);  // pressed all the same
     EXPECT_TRUE(table_->BetInfos.empty());
     EXPECT_EQ(table_->UserTotalBetMoney, 0);
     EXPECT_FALSE(table_->ResetBtn->interactable);

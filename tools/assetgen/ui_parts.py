@@ -23,15 +23,24 @@ ROUND = [
 ]
 
 
+# The table's buttons that can have nothing to act on: they get a greyed picture too, in the
+# spin button's disabled colours.
+WITH_DISABLED = {"btn_clear", "btn_rebet", "btn_undo", "btn_double"}
+
+
 def round_btn(name, base, icon, doc, size=96):
-    for pressed in (False, True):
+    states = ("", "_pressed", "_disabled") if name in WITH_DISABLED else ("", "_pressed")
+    for state in states:
         s = Svg(size, size)
         c = size / 2
-        ri = round_button(s, c, c - 2, c - 4, base, pressed)
+        pressed = state == "_pressed"
+        body = "#5a5f68" if state == "_disabled" else base
+        ri = round_button(s, c, c - 2, c - 4, body, pressed)
         dy = 2 if pressed else 0
-        place(s, icon, c - ri * 0.62, c - 2 + dy - ri * 0.62, ri * 1.24)
-        s.save(f"Textures/UI/{name}{'_pressed' if pressed else ''}",
-               doc + (" (pressed)" if pressed else ""))
+        col = "#b4b8bf" if state == "_disabled" else "#fff8e6"
+        place(s, icon, c - ri * 0.62, c - 2 + dy - ri * 0.62, ri * 1.24, col)
+        s.save(f"Textures/UI/{name}{state}",
+               doc + {"": "", "_pressed": " (pressed)", "_disabled": " (nothing to act on)"}[state])
 
 
 def spin_button():

@@ -263,11 +263,11 @@ def setting_panel():
 
     def switch(name, x, y, key, index):
         # The whole plate is the button: the label, the switch and its state in words.
-        return node(name, x, y, 270, 96,
+        return node(name, x, y, 210, 96,
                     comps=[image("", color="#00000000", ray=True),
                            {"type": "Button", "transition": "None",
                             "onClick": click("", "OnClick", index)}],
-                    kids=[node("label", 0, 24, 270, 32, comps=label(key, 21, wrap=False)),
+                    kids=[node("label", 0, 24, 210, 32, comps=label(key, 20, wrap=False)),
                           node("switch", -38, -20, 104, 48, comps=[image(D + "toggle_off")]),
                           node("state", 52, -20, 70, 32,
                                comps=label("Setting.Off", 20, alignment="MiddleLeft",
@@ -290,9 +290,10 @@ def setting_panel():
         square("tutorial", 200, mid, "icon_book", "Setting.Tutorial", 7),
         # The comfort switches, on a band of their own below the buttons.
         node("comfort", 0, low, 840, 104, comps=[image(D + "list_row_thin")]),
-        switch("motion", -280, low, "Setting.ReducedMotion", 8),
-        switch("contrast", 0, low, "Setting.HighContrast", 9),
-        switch("numbers", 280, low, "Setting.LargerNumbers", 10),
+        switch("motion", -315, low, "Setting.ReducedMotion", 8),
+        switch("contrast", -105, low, "Setting.HighContrast", 9),
+        switch("numbers", 105, low, "Setting.LargerNumbers", 10),
+        switch("quickspin", 315, low, "Setting.QuickSpin", 11),
     ]
     langs = []
     for i, lang in enumerate(("English", "Chinese", "Traditional")):
@@ -327,7 +328,9 @@ def setting_panel():
               "LanguageChangeObj": "panel/LanguageChangeObj", "VersionText": "panel/version/value",
               "MotionImage": "panel/motion/switch", "MotionText": "panel/motion/state",
               "ContrastImage": "panel/contrast/switch", "ContrastText": "panel/contrast/state",
-              "NumbersImage": "panel/numbers/switch", "NumbersText": "panel/numbers/state"}]
+              "NumbersImage": "panel/numbers/switch", "NumbersText": "panel/numbers/state",
+              "QuickSpinImage": "panel/quickspin/switch",
+              "QuickSpinText": "panel/quickspin/state"}]
     return layout("SettingPanel", comps, [mask(), panel])
 
 

@@ -55,6 +55,9 @@ TRAY_C = (150.0, -288.0)
 TRAY_STEP = 96
 TIP_Y = TRAY_C[1] + 84
 BET_INFO = (150.0, -180.0)
+# The room's limits: a small plate above the board's top left corner, under the top bar
+# (clear of the autoplay banner at the right).
+LIMITS = (-32.0, 244.0)
 SPIN = (548.0, -272.0)
 REBET = (-560.0, -284.0)
 CLEAR_BTN = (-462.0, -284.0)
@@ -83,7 +86,7 @@ STACK = 44                 # a placed stack (a copy of a drag chip), inside a nu
 BOARD_ANCHOR = 0.5
 # What TableWideShift moves, under the table.
 SHIFTED = ["board", "MaskLayer", "ColliderLayer", "HistoryLayer", "betInfo", "chipBg",
-           "chipBgMask", "notEnoughTips", "Favourites/favBtn", "autoplayBtn"]
+           "chipBgMask", "notEnoughTips", "Favourites/favBtn", "autoplayBtn", "limits"]
 
 WHEEL_ORDER = WHEEL
 
@@ -438,13 +441,24 @@ def bet_info():
                            comps=[text("0", 26, alignment="MiddleLeft")])])
 
 
+def limits():
+    """The room's limits over the board's top left corner ("Limits 10–20K"; the controller
+    writes the text)."""
+    x, y = LIMITS
+    return group("limits", (BOARD_ANCHOR, 0.5), [
+        node("plate", x, y, 236, 34, comps=[image(T + "bet_panel")],
+             kids=[node("Text", 0, 0, 220, 28,
+                        comps=label("Table.Limits", "Limits", 17, "#f3dc9a",
+                                    wrap=False))])])
+
+
 def table_buttons():
     def small(name, sprite, xy, index, anchor_x, caption_key, caption):
         x, y = xy
         return node(name, x - (anchor_x - 0.5) * 1280, y + 360, 80, 80,
                     comps=[image(U + sprite, ray=True),
-                           button(U + sprite, U + sprite + "_pressed", None, base_click(index),
-                                  interactable=False)],
+                           button(U + sprite, U + sprite + "_pressed", U + sprite + "_disabled",
+                                  base_click(index), interactable=False)],
                     anchor=[anchor_x, 0],
                     kids=[node("Text", 0, -50, 120, 26,
                                comps=label(caption_key, caption, 18, "#f3dc9a", "#000000"))])
@@ -522,11 +536,14 @@ def racetrack():
 
 def tools():
     """The tools row's buttons and the racetrack over the wheel (TableTools)."""
-    def small(name, sprite, xy, method, caption_key, caption):
+    def small(name, sprite, xy, method, caption_key, caption, greys=True):
+        # Undo and double grey out while there is nothing to act on (the controller says).
         x, y = xy
+        disabled = U + sprite + "_disabled" if greys else None
         return node(name, x + 640, y + 360, 80, 80,
                     comps=[image(U + sprite, ray=True),
-                           button(U + sprite, U + sprite + "_pressed", None, tools_call(method))],
+                           button(U + sprite, U + sprite + "_pressed", disabled,
+                                  tools_call(method))],
                     anchor=[0, 0],
                     kids=[node("Text", 0, -50, 120, 26,
                                comps=label(caption_key, caption, 18, "#f3dc9a", "#000000"))])
@@ -540,7 +557,7 @@ def tools():
                       small("doubleBtn", "btn_double", DOUBLE_BTN, "OnDouble", "Table.Double",
                             "Double"),
                       small("trackBtn", "btn_track", TRACK_BTN, "OnTrack", "Table.Track",
-                            "Track"),
+                            "Track", greys=False),
                       track])
 
 
@@ -583,7 +600,7 @@ def autoplay():
 
 
 def table():
-    kids = [board(), masks(), history(), colliders(), bet_info()]
+    kids = [board(), masks(), history(), colliders(), bet_info(), limits()]
     kids += table_buttons()
     kids.append(autoplay_button())
     kids += tray()
