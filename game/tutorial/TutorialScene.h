@@ -53,6 +53,8 @@ class TutorialScene : public BasePlayerScene {
     void SpinStop() override;
     void InitBetStatus() override;
     bool CountsInSession() const override { return false; }
+    // The guided round is not repeated: the rebet button stays off.
+    bool OffersRebet() const override { return false; }
 
     // The record is past the hand-over: this run is a replay and moves no chips.
     static bool IsReplay();
