@@ -14,9 +14,10 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun OddsOf(const std::string& file) {
-    const std::string command =
-        std::string(std::getenv("P38_BUILD_DIR")) + "/p38-config odds '" + file + "' 2>/dev/null";
+// `errors`: the problems printed on stderr come into `out` too.
+ToolRun OddsOf(const std::string& file, bool errors = false) {
+    const std::string command = std::string(std::getenv("P38_BUILD_DIR")) + "/p38-config odds '" +
+                                file + "' " + (errors ? "2>&1" : "2>/dev/null");
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -65,6 +66,29 @@ TEST(OddsCommand, PrintsEveryKindOfTheShippedTable) {
         }
         EXPECT_NE(LineOf(run.out, "top line").find("5_0: 0 1 2 3 00"), std::string::npos);
     }
+}
+
+// A table being tuned: its odds are shown, and each problem says whether the game would refuse
+// the document or only warn.
+TEST(OddsCommand, ATableThatIsNotFitToPlayStillShowsItsOddsAndSaysWhy) {
+    ASSERT_NE(std::getenv("P38_BUILD_DIR"), nullptr);
+    const std::string file = ::testing::TempDir() + "odds-tuning.xml";
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(
+        "<XmlConfig><BetReward Action=\"1_\" Payout=\"0\" />"
+        "<BetReward Action=\"1_0\" Payout=\"40\" /></XmlConfig>",
+        f);
+    std::fclose(f);
+    const ToolRun run = OddsOf(file, true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(": refused: BetReward[0]: Payout 0 is not positive"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(": warning: BetReward[1]: Action \"1_0\" never applies"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(LineOf(run.out, "straight"), "") << run.out;
+    std::remove(file.c_str());
 }
 
 TEST(OddsCommand, AnUnreadableDocumentIsAUsageFailure) {

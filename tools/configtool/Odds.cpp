@@ -28,9 +28,10 @@ int RunOdds(const std::vector<std::string>& given) {
         return 2;
     }
     // A table being tuned may not pass the game's checks yet; show its odds all the same and
-    // say what the game would refuse.
+    // say what the game would refuse and what it would only warn about.
     for (const game::ConfigProblem& problem : game::ValidateXmlConfig(config))
-        std::cerr << file << ": warning: " << problem.Text() << "\n";
+        std::cerr << file << (problem.Warning ? ": warning: " : ": refused: ") << problem.Text()
+                  << "\n";
     std::cout << game::FormatOdds(game::ComputeOdds(config.BetRewardList));
     return 0;
 }
