@@ -301,6 +301,16 @@ TEST_P(ScreenShapes, TheTableAndItsDialogsAreInReach) {
     });
 }
 
+TEST_P(ScreenShapes, TheTutorialIsInReach) {
+    ASSERT_TRUE(engine::SceneManager::Load("TutorialScene"));
+    ASSERT_TRUE(Until([] { return engine::SceneManager::ActiveSceneName() == "TutorialScene"; }));
+    session_->Wait(2);
+    Node* canvas = engine::World::Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->Find("TutorialPanel"), nullptr);
+    EXPECT_EQ(Unseen(canvas), std::vector<std::string>{}) << "the tutorial's first step";
+}
+
 // The old fault: on a 19.5:9 phone the achievements dialog opened with its claimable cards
 // off the left edge, where no drag brought them back. The first card is claimable, on screen,
 // and its claim pays.
