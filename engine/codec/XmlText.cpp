@@ -1,5 +1,6 @@
 #include "engine/codec/XmlText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -71,7 +72,10 @@ std::string FormatXmlFloat(float value) {
         digits.pop_back();
 
     std::string out = negative ? "-" : "";
-    if (exponent > -5 && exponent < 15) {
+    // Plain digits while the number has at most as many integer digits as it has significant
+    // ones, or as a float can need (9); from there on, and below 0.0001, the exponent form.
+    const int plainDigits = std::max(static_cast<int>(digits.size()), 9);
+    if (exponent > -5 && exponent < plainDigits) {
         if (exponent < 0) {
             out += "0.";
             out.append(static_cast<size_t>(-exponent - 1), '0');

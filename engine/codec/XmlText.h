@@ -18,7 +18,9 @@ std::string_view FormatXmlBool(bool value);
 // "true", "false", "1", "0".
 std::optional<bool> ParseXmlBool(std::string_view text);
 
-// Plain decimal for exponents -4 to 14, else "1.5E+20" / "1E-05".
+// The shortest text that reads back to `value`: plain decimal from 0.0001 up to the nine
+// integer digits a float can need (or as many as its significant digits), else the exponent
+// form "1E+10", "1.2345679E+14", "1E-05"; "NaN", "INF", "-INF".
 std::string FormatXmlFloat(float value);
 std::optional<float> ParseXmlFloat(std::string_view text);
 

@@ -29,6 +29,16 @@ void Canvas::Apply() {
 
 void Canvas::Fields(FieldTable& f) {
     f.Add("referenceResolution", &Canvas::referenceResolution);
+    f.Add("sortingOrder", &Canvas::sortingOrder);
+}
+
+void Canvas::SortRoots(std::vector<Node*>& roots) {
+    auto order = [](const Node* root) {
+        const Canvas* canvas = root->GetComponent<Canvas>();
+        return canvas && canvas->enabled() ? canvas->sortingOrder : 0;
+    };
+    std::stable_sort(roots.begin(), roots.end(),
+                     [&](const Node* a, const Node* b) { return order(a) < order(b); });
 }
 
 P38_REGISTER_COMPONENT(Canvas);

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
@@ -85,7 +86,9 @@ void UiPass::Layout() {
 void UiPass::Draw(Renderer& r) {
     std::optional<Rect> applied;
     r.SetClip(std::nullopt);
-    for (Node* root : World::Roots())
+    std::vector<Node*> roots = World::Roots();
+    Canvas::SortRoots(roots);
+    for (Node* root : roots)
         DrawNode(*root, r, 1, std::nullopt, applied);
     if (applied) r.SetClip(std::nullopt);
 }
@@ -104,7 +107,9 @@ const bool hitTestInstalled = (EventSystem::hitTest = &TopUnder, true);
 
 std::vector<Graphic*> UiPass::Raycast(Vector2 screen) {
     std::vector<Graphic*> hits;
-    for (Node* root : World::Roots())
+    std::vector<Node*> roots = World::Roots();
+    Canvas::SortRoots(roots);
+    for (Node* root : roots)
         HitNode(*root, screen, true, std::nullopt, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;

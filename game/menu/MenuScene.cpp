@@ -15,6 +15,7 @@
 #include "game/ui/ChipInfo.h"
 #include "game/ui/LevelInfo.h"
 #include "game/ui/NeighbourCalls.h"
+#include "game/ui/ParticlesChipCollect.h"
 
 namespace game {
 
@@ -45,6 +46,12 @@ void MenuScene::Start() {
     if (RoomItemsContentRect)
         RoomItemsContentRect->rect().sizeDelta = {static_cast<float>(shown) * kEntryWidth + 60,
                                                   kContentHeight};
+    // The free bonus's chips fly to the balance (the other groups are aimed by their own
+    // dialogs and buttons when they open).
+    if (BonusController && ChipInfo)
+        if (auto* flight = BonusController->GetComponentInChildren<ParticlesChipCollect>(true))
+            if (engine::Node* space = flight->node()->parent())
+                flight->Intial(ChipInfo->IconPosIn(*space));
     if (HandOver::Active()) {
         if (ChipInfo) ChipInfo->SetButtonEnable(false);
         if (LevelInfo) LevelInfo->canClick = false;

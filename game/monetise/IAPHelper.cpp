@@ -5,6 +5,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SingleInstance.h"
+#include "game/monetise/GroupedNumber.h"
 #include "game/monetise/IAPManager.h"
 #include "game/progress/Tombstone.h"
 #include "game/report/AppFlyerHelper.h"
@@ -48,6 +49,7 @@ void IAPHelper::OnDestroy() {
             m->OnPurchaseFailed.Remove(failedId_);
             m->OnProcessPurchase.Remove(processId_);
             m->OnPurchasingDisabled.Remove(disabledId_);
+            m->OnPurchasePending.Remove(pendingId_);
         }
         // The service lives as long as the run: the store stops delivering with it.
         IAPManager::Shutdown();
@@ -61,6 +63,7 @@ void IAPHelper::InitStart() {
     IAPSettings settings;
     settings.SandboxEnabled = true;
     settings.GooglePublicKey = BuildSettings::Get("GooglePublicKey");
+    settings.PackageName = BuildSettings::Get("StorePackageName");
     settings.Products.emplace();
     for (size_t i = 0; i < GoodsIds.size(); ++i) {
         MarketProduct p;
@@ -80,6 +83,8 @@ void IAPHelper::InitStart() {
     processId_ =
         m->OnProcessPurchase.Add([this](PurchaseEventArgs& e) { Instance_OnProcessPurchase(e); });
     disabledId_ = m->OnPurchasingDisabled.Add([this] { Instance_OnPurchasingDisabled(); });
+    pendingId_ =
+        m->OnPurchasePending.Add([this](const StoreProduct* p) { Instance_OnPurchasePending(p); });
 }
 
 void IAPHelper::Buy(std::string_view goodsId) {
@@ -101,8 +106,10 @@ void IAPHelper::GetProducts() {
 }
 
 void IAPHelper::SendNotice(const std::string& desc, const std::string& btn) {
-    // Over whatever scene is on screen: its canvas is drawn above every service object.
-    engine::Node* parent = DialogPanel::Canvas();
+    if (!UIParent) UIParent = node()->FindChild("IAPCanvas");
+    if (UIParent && !UIParent->activeSelf()) UIParent->SetActive(true);
+    // Without its own canvas (a bare service in a test), over the scene's.
+    engine::Node* parent = UIParent ? UIParent : DialogPanel::Canvas();
     engine::Node* panel =
         parent ? engine::Resources::LoadLayout(MessagePanel::Path, parent) : nullptr;
     auto* message = panel ? panel->GetComponent<MessagePanel>() : nullptr;
@@ -118,7 +125,7 @@ void IAPHelper::Instance_OnProcessPurchase(PurchaseEventArgs& e) {
     const std::string& tx = product.transactionID;
     engine::Debugger::Log("#### Instance_OnProcessPurchase," + tx);
     ::game::GameData* record = GameDataManager::GameData.get();
-    if (!record || tx.empty()) {
+    if (!record || tx.empty() || e.orderId.empty()) {
         engine::Debugger::LogError("#### purchase " + tx + " of " + product.id +
                                    " cannot be credited now (no record or no transaction id); "
                                    "left with the store");
@@ -126,20 +133,26 @@ void IAPHelper::Instance_OnProcessPurchase(PurchaseEventArgs& e) {
         return;
     }
     auto& credited = record->CreditedOrderList;
-    if (std::find(credited.begin(), credited.end(), tx) != credited.end()) {
-        engine::Debugger::Warn("#### purchase " + tx + " was credited before; completed again");
+    if (std::find(credited.begin(), credited.end(), e.orderId) != credited.end()) {
+        engine::Debugger::Warn("#### order " + e.orderId + " was credited before; completed again");
         e.result = PurchaseProcessingResult::Complete;
         return;
     }
+    // The pack of the product really bought, never of the id the delivery names.
+    const auto index = CatalogueIndex(e.storeProductId);
+    const std::string goodsId = index ? GoodsIds[*index] : e.storeProductId;
+    if (goodsId != product.id)
+        engine::Debugger::Warn("#### purchase " + tx + " names " + product.id + " but bought " +
+                               goodsId + ": " + goodsId + " is credited");
     const StoreItem* pack = nullptr;
     if (auto config = XmlConfigManager::Instance()->XmlConfig)
         for (const StoreItem& item : config->StoreItemList)
-            if (item.GoodsId == product.id) {
+            if (item.GoodsId == goodsId) {
                 pack = &item;
                 break;
             }
     if (!pack) {
-        engine::Debugger::LogError("#### purchase " + tx + ": no shop pack sells " + product.id +
+        engine::Debugger::LogError("#### purchase " + tx + ": no shop pack sells " + goodsId +
                                    "; left with the store for a later configuration");
         SendNotice(LanguageService::Instance().GetFromFile("Common", "BUY_FAILED"), "");
         e.result = PurchaseProcessingResult::Pending;
@@ -148,24 +161,68 @@ void IAPHelper::Instance_OnProcessPurchase(PurchaseEventArgs& e) {
     const int32_t amount = pack->TotalCoin;
     const std::string price = pack->Price;  // the configuration may change under the calls below
     Tombstone::Instance().AddResource(amount, Tombstone::kChips, "IAPBuy", 0);
-    credited.push_back(tx);
+    credited.push_back(e.orderId);
     // The store may consume the purchase only once the credit is on disk.
     if (!GameDataManager::SaveData()) {
         engine::Debugger::LogError("#### purchase " + tx +
                                    " credited but the record was not stored; left with the store");
         e.result = PurchaseProcessingResult::Pending;
     }
-    SendNotice(LanguageService::Instance().GetFromFile("Common", "BUY_CONTENT"), "");
+    SendNotice(LanguageService::Instance().GetFromFile("Common", "BUY_CONTENT", "",
+                                                       {GroupedNumber(amount)}),
+               "");
     if (tx.starts_with("GPA"))
-        if (auto* af = AppFlyerHelper::Instance)
-            af->TrackIAP(product.storeSpecificId, amount, price);
+        if (auto* af = AppFlyerHelper::Instance) af->TrackIAP(e.storeProductId, amount, price);
     if (auto* r = ReportHelper::Instance)
-        r->Pay2(tx, "GooglePlay", product.storeSpecificId, 1, "Chip", amount, record->PlayerChip);
+        r->Pay2(tx, "GooglePlay", e.storeProductId, 1, "Chip", amount, record->PlayerChip);
 }
 
 void IAPHelper::Instance_OnPurchaseFailed(const StoreProduct* /*product*/,
                                           PurchaseFailureReason reason) {
     engine::Debugger::Log("## OnPurchaseFailed:" + std::string(ReasonName(reason)));
+    // A notice on screen already says what happened (a store that tells the player itself).
+    const std::string_view key = FailureNotice(reason);
+    if (!key.empty() && !NoticeShown())
+        SendNotice(LanguageService::Instance().GetFromFile("Common", key), "");
+}
+
+bool IAPHelper::NoticeShown() const {
+    if (!UIParent || !UIParent->activeInHierarchy()) return false;
+    for (const auto& child : UIParent->children())
+        if (!child->destroyed() && child->activeSelf() && child->GetComponent<MessagePanel>())
+            return true;
+    return false;
+}
+
+void IAPHelper::Instance_OnPurchasePending(const StoreProduct* /*product*/) {
+    SendNotice(LanguageService::Instance().GetFromFile("Common", "BUY_PENDING"), "");
+}
+
+std::optional<size_t> IAPHelper::CatalogueIndex(std::string_view storeProductId) {
+    for (const auto* ids : {&ANDROIDIDs, &AmazonIDs, &iOSIDs, &WSAIDs})
+        for (size_t i = 0; i < ids->size(); ++i)
+            if ((*ids)[i] == storeProductId) return i;
+    return std::nullopt;
+}
+
+std::string_view IAPHelper::FailureNotice(PurchaseFailureReason reason) {
+    switch (reason) {
+        case PurchaseFailureReason::UserCancelled:
+        case PurchaseFailureReason::DuplicateTransaction:  // its chips came the first time
+            return "";
+        case PurchaseFailureReason::PaymentDeclined:
+            return "BUY_DECLINED";
+        case PurchaseFailureReason::SignatureInvalid:
+            return "BUY_REFUSED";
+        case PurchaseFailureReason::ExistingPurchasePending:
+            return "BUY_BUSY";
+        case PurchaseFailureReason::PurchasingUnavailable:
+        case PurchaseFailureReason::ProductUnavailable:
+            return "BUY_UNAVAILABLE";
+        case PurchaseFailureReason::Unknown:
+            break;
+    }
+    return "BUY_ERROR";
 }
 
 void IAPHelper::Instance_OnPurchasingDisabled() {

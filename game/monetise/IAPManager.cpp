@@ -12,6 +12,10 @@
 namespace game {
 namespace {
 
+// purchaseState of a Google Play order.
+constexpr int kOrderPurchased = 0;
+constexpr int kOrderPending = 2;
+
 // The string member `name` of `object`; throws when it is missing or not a string.
 std::string Member(const nlohmann::json& object, const char* name) {
     if (!object.is_object()) throw std::runtime_error("not a JSON object");
@@ -112,10 +116,12 @@ bool IAPManager::StoreListener::VerifyGooglePlay(std::string_view json, std::str
     return engine::RsaVerifyBase64(publicKey, json, signature, engine::RsaDigest::Sha1);
 }
 
-bool IAPManager::StoreListener::Accept(const StoreProduct& e, std::string& why) const {
+IAPManager::StoreListener::Verdict IAPManager::StoreListener::Check(const StoreProduct& e,
+                                                                    PurchaseEventArgs& order,
+                                                                    std::string& why) const {
     if (!e.hasReceipt()) {
         why = "no receipt";
-        return false;
+        return Verdict::Refused;
     }
     try {
         const nlohmann::json receipt = nlohmann::json::parse(e.receipt);
@@ -127,37 +133,71 @@ bool IAPManager::StoreListener::Accept(const StoreProduct& e, std::string& why) 
             const std::string signature = Member(inner, "signature");
             if (!VerifyGooglePlay(json, signature, manager_._settings.GooglePublicKey)) {
                 why = "signature invalid";
-                return false;
+                return Verdict::Refused;
             }
-            // The signature vouches for the order it covers: it must be this purchase.
-            const nlohmann::json order = nlohmann::json::parse(json);
-            if (Member(order, "productId") != e.storeSpecificId) {
-                why = "signed order is for another product";
-                return false;
+            // From here on only what the signature covers counts.
+            const nlohmann::json signedOrder = nlohmann::json::parse(json);
+            const std::string orderId = Member(signedOrder, "orderId");
+            if (orderId.empty()) {
+                why = "signed order has no order id";
+                return Verdict::Refused;
             }
-            if (order.contains("orderId") && Member(order, "orderId") != e.transactionID) {
+            if (orderId != e.transactionID) {
                 why = "signed order has another transaction id";
-                return false;
+                return Verdict::Refused;
             }
-            return true;
+            const std::string productId = Member(signedOrder, "productId");
+            if (productId != e.storeSpecificId) {
+                why = "signed order is for another product";
+                return Verdict::Refused;
+            }
+            if (Member(signedOrder, "packageName") != manager_._settings.PackageName) {
+                why = "signed order is for another package";
+                return Verdict::Refused;
+            }
+            const auto state = signedOrder.find("purchaseState");
+            if (state == signedOrder.end() || !state->is_number_integer()) {
+                why = "signed order has no purchase state";
+                return Verdict::Refused;
+            }
+            if (*state == kOrderPending) {
+                why = "the order is still pending";
+                return Verdict::Pending;
+            }
+            if (*state != kOrderPurchased) {
+                why = "the order was not purchased (state " + state->dump() + ")";
+                return Verdict::Refused;
+            }
+            order.orderId = orderId;
+            order.storeProductId = productId;
+            return Verdict::Accepted;
         }
         if (!manager_.store_ ||
             !manager_.store_->VerifyReceipt(e.transactionID, e.storeSpecificId, payload)) {
             why = "the " + store + " receipt was not verified by its store";
-            return false;
+            return Verdict::Refused;
         }
-        return true;
+        order.orderId = e.transactionID;
+        order.storeProductId = e.storeSpecificId;
+        return Verdict::Accepted;
     } catch (const std::exception& ex) {
         why = std::string("unreadable receipt: ") + ex.what();
-        return false;
+        return Verdict::Refused;
     }
 }
 
 PurchaseProcessingResult IAPManager::StoreListener::ProcessPurchase(const StoreProduct& e) {
     PurchaseProcessingResult result = PurchaseProcessingResult::Complete;
     std::string why;
-    if (Accept(e, why)) {
-        PurchaseEventArgs args{e};
+    PurchaseEventArgs args{e, {}, {}};
+    const Verdict verdict = Check(e, args, why);
+    if (verdict == Verdict::Pending) {
+        // Paid for later (a cash payment, say): the store delivers it again once completed.
+        engine::Debugger::Warn("IAPManager: purchase " + e.transactionID + " of " + e.id +
+                               " waits: " + why);
+        manager_.OnPurchasePending.Raise(&e);
+        result = PurchaseProcessingResult::Pending;
+    } else if (verdict == Verdict::Accepted) {
         try {
             manager_.OnProcessPurchase.Raise(args);
             result = args.result;

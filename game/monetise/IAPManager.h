@@ -4,11 +4,14 @@
 // three events. IAPHelper is its only user.
 //
 // Receipt rule: a purchase is passed on as OnProcessPurchase only with a receipt that its store
-// accepts — a Google Play receipt whose order is signed with GooglePublicKey and names this
-// product (and this transaction), any other store's receipt through that store's own check.
-// Anything else (no receipt, not JSON, a missing field, a bad signature, a key that is not
-// Base64) is logged, raised as OnPurchaseFailed(SignatureInvalid) and completed, so the store
-// does not offer it again and again.
+// accepts. Google Play: the order is signed with GooglePublicKey, and the signed order alone
+// says what was bought — it must carry an order id (this transaction's), this product, the
+// package of this app (the StorePackageName setting) and the state purchased (0). A signed
+// order still pending (state 2) waits with the store (Pending, nothing raised) until it
+// completes; a cancelled one (1) is refused. Any other store's receipt goes through that
+// store's own check. Anything refused (no receipt, not JSON, a missing field, a bad signature,
+// a key that is not Base64, another package, a cancelled order) is logged, raised as
+// OnPurchaseFailed(SignatureInvalid) and completed, so the store does not offer it again.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,9 +40,13 @@ class IAPManager {
         static bool VerifyGooglePlay(std::string_view json, std::string_view signature,
                                      std::string_view publicKey);
 
+        // What a receipt's check decided.
+        enum class Verdict { Accepted, Pending, Refused };
+
       private:
-        // The receipt rule above; `why` says what was wrong.
-        bool Accept(const StoreProduct& e, std::string& why) const;
+        // The receipt rule above: fills the order id and the product really bought when
+        // accepted; `why` says what was wrong or why it waits.
+        Verdict Check(const StoreProduct& e, PurchaseEventArgs& order, std::string& why) const;
         IAPManager& manager_;
     };
 
@@ -63,6 +70,8 @@ class IAPManager {
     ServiceEvent<> OnPurchasingDisabled;
     ServiceEvent<PurchaseEventArgs&> OnProcessPurchase;
     ServiceEvent<const StoreProduct*, PurchaseFailureReason> OnPurchaseFailed;
+    // A paid order that is not complete yet (it stays with the store).
+    ServiceEvent<const StoreProduct*> OnPurchasePending;
 
     const IAPSettings& settings() const { return _settings; }
     const ConfigurationBuilder& builder() const { return builder_; }

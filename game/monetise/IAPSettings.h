@@ -12,6 +12,8 @@ namespace game {
 struct IAPSettings {
     bool SandboxEnabled = false;
     std::string GooglePublicKey;
+    // The app's package on the store: a signed order for another app is refused.
+    std::string PackageName;
     std::optional<std::vector<MarketProduct>> Products;  // must be set
 };
 

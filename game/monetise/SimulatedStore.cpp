@@ -13,6 +13,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/Routine.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/monetise/DevelopmentStoreKey.h"
 #include "game/shell/BuildSettings.h"
 
 namespace game {
@@ -33,14 +34,16 @@ SimulatedStore::SimulatedStore(std::string storeName, std::string signingKeyPem)
     : storeName_(std::move(storeName)), signingKeyPem_(std::move(signingKeyPem)) {}
 
 std::shared_ptr<SimulatedStore> SimulatedStore::ForBuild(bool amazon) {
-    std::string pem;
-    // Only development builds take a signing key from whoever starts them.
-    const char* file = BuildSettings::IsDevelopment() ? std::getenv("P38_StoreTestKey") : nullptr;
+    // Development builds sign with the development key, or one named by whoever starts them;
+    // a release build's simulated store has no key, so no receipt of it verifies.
+    const bool development = BuildSettings::IsDevelopment();
+    std::string pem = development ? kDevelopmentStoreKeyPem : "";
+    const char* file = development ? std::getenv("P38_StoreTestKey") : nullptr;
     if (file && *file) {
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        pem = text.str();
+        pem = text.str();  // empty: no key, so no Google Play receipt verifies
         if (pem.empty()) engine::Debugger::Warn(std::string("Store test key unreadable: ") + file);
     }
     return std::make_shared<SimulatedStore>(
@@ -107,7 +110,7 @@ std::string SimulatedStore::Receipt(const StoreProduct& product, const std::stri
     if (storeName_ == StoreNames::GooglePlay) {
         nlohmann::ordered_json order;
         order["orderId"] = transactionId;
-        order["packageName"] = "com.tarnwick.roulette";
+        order["packageName"] = BuildSettings::Get("StorePackageName");
         order["productId"] = product.storeSpecificId;
         order["purchaseTime"] = engine::GetClock().UtcUnixMillis();
         order["purchaseState"] = 0;

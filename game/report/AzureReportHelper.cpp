@@ -11,6 +11,7 @@
 #include "game/report/ReportForms.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/GameDataManager.h"
+#include "game/shell/PackageManager.h"
 #include "game/shell/TimeManager.h"
 
 namespace game {
@@ -71,7 +72,10 @@ std::string AzureReportHelper::PostUrl(std::string_view base, bool amazon, std::
 }
 
 void AzureReportHelper::ReportDataPost() {
-    if (BuildSettings::Get("TracingBaseUrl").empty()) return;  // no network
+    // No network (or no tracing service): the entries wait untouched, their post times and
+    // counts as they are, until the device is online again.
+    if (BuildSettings::Get("TracingBaseUrl").empty() || !PackageManager::IsNetworkReachable())
+        return;
     ReportDataManager& queue = ReportDataManager::Instance();
     if (queue.ReportDataList.empty()) return;
     if (auto due = queue.TakeDue(TimeManager::GameNow())) StartRoutine(Post(std::move(*due)));

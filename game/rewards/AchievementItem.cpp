@@ -68,7 +68,7 @@ void AchievementItem::Refresh(int32_t rewardStep) {
     }
     const auto rewardText = [&] {
         if (rewardStep >= 0 && static_cast<size_t>(rewardStep) < rewards.size())
-            rewards::SetPlain(RewardText, rewards::N0(rewards[size_t(rewardStep)]));
+            rewards::SetPlain(RewardText, std::to_string(rewards[size_t(rewardStep)]));
     };
     if (rewardStep < e.FinishStep) {
         rewards::SetActive(BarGo, false);

@@ -37,9 +37,11 @@ void BonusController::Start() {
     }
     record->LastFreeBonus =
         FreeBonusClock::Bounded(record->LastFreeBonus, StartupHooks::CurrentTime());
+    // The frame starts hidden and CheckBonusStatus shows it while the bonus can be collected,
+    // from the first frame of the menu.
+    if (FrameImage) FrameImage->node()->SetActive(false);
     CheckBonusStatus(FreeBonusClock::CanCollect(record->LastFreeBonus, StartupHooks::CurrentTime(),
                                                 BonusTime()));
-    if (FrameImage) FrameImage->node()->SetActive(false);
     const auto config = rewards::Config();
     rewards::SetPlain(NumText, std::to_string(config ? config->BonusReward : 0));
 }
@@ -47,8 +49,8 @@ void BonusController::Start() {
 void BonusController::Update() {
     const GameData* record = rewards::Record();
     if (!StartupHooks::Synced() || !record) return;
-    const int64_t remaining =
-        FreeBonusClock::Remaining(record->LastFreeBonus, StartupHooks::CurrentTime(), BonusTime());
+    const int64_t remaining = FreeBonusClock::RemainingTicks(
+        record->LastFreeBonus, StartupHooks::CurrentTime(), BonusTime());
     if (remaining > 0 && !FreeBonusClock::NeverCollected(record->LastFreeBonus))
         rewards::SetPlain(BonusText, FreeBonusClock::Countdown(remaining));
     else if (isadd)

@@ -45,10 +45,9 @@ void FavoBoxPanel::Start() {
     rect().Stretch();
     rect().localScale = {1, 1, 1};
     if (BackKeyManager::Instance) {
-        // Before the pick the back key picks for the player; after it, it does nothing.
-        BackKeyManager::Instance->Register(BackKey, 1, [this] {
-            if (!alreadyclick) Pick(engine::GetRandom().Range(0, 3), true);
-        });
+        // The back key has no effect while the opening is shown: the player picks a box. (A
+        // panel closed or destroyed before a pick still pays a prize: the energy is spent.)
+        BackKeyManager::Instance->Register(BackKey, 1, [] {});
         registered_ = true;
     }
     for (size_t i = 0; i < BoxSpriteList.size(); ++i)

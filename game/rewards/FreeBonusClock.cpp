@@ -13,12 +13,12 @@ bool FreeBonusClock::CanCollect(DateTime last, DateTime now, int32_t bonusTime) 
     return NeverCollected(last) || Elapsed(last, now) >= bonusTime;
 }
 
-int64_t FreeBonusClock::Remaining(DateTime last, DateTime now, int32_t bonusTime) {
-    return int64_t{bonusTime} - Elapsed(last, now);
+int64_t FreeBonusClock::RemainingTicks(DateTime last, DateTime now, int32_t bonusTime) {
+    return int64_t{bonusTime} * DateTime::kTicksPerSecond - (now.Ticks - last.Ticks);
 }
 
-std::string FreeBonusClock::Countdown(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
+std::string FreeBonusClock::Countdown(int64_t remainingTicks) {
+    const int64_t seconds = remainingTicks > 0 ? remainingTicks / DateTime::kTicksPerSecond : 0;
     const int64_t hours = seconds / 3600 % 24;
     const int64_t minutes = seconds / 60 % 60;
     return std::to_string(hours) + ":" + std::to_string(minutes) + ":" +

@@ -24,10 +24,12 @@ struct FreeBonusClock {
     // Whole seconds from `last` to `now` (negative when `now` is earlier).
     static int64_t Elapsed(DateTime last, DateTime now);
     static bool CanCollect(DateTime last, DateTime now, int32_t bonusTime);
-    // Seconds still to wait; 0 or less when the bonus can be collected by time.
-    static int64_t Remaining(DateTime last, DateTime now, int32_t bonusTime);
-    // "3:5:9" for 3 h 5 min 9 s; the hours without the days.
-    static std::string Countdown(int64_t seconds);
+    // Ticks still to wait (exact, fractions of a second included); 0 or less when the bonus
+    // can be collected by time.
+    static int64_t RemainingTicks(DateTime last, DateTime now, int32_t bonusTime);
+    // "3:5:9" for 3 h 5 min 9.7 s still to wait: each component truncated, as a time span's
+    // are; the hours without the days.
+    static std::string Countdown(int64_t remainingTicks);
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ void LevelTipPanel::Awake() {
     int32_t chips = 0;
     const int32_t level = ledger.GetNextLevelReward(record.PlayerLevel, chips);
     SetLabel(LevelTipText, "NextLevelTip", {std::to_string(level)});
-    SetPlain(ChipCounText, ExtensionHelper::NormalChipString(chips));
+    SetPlain(ChipCounText, std::to_string(chips));
 }
 
 void LevelTipPanel::OnBtnClick(int index) {

@@ -37,7 +37,7 @@ void LevelUpPanel::Awake() {
     const int32_t level = GameDataManager::GameData ? GameDataManager::GameData->PlayerLevel : 0;
     rewardchip = Tombstone::Instance().GetLevelReward(level);
     SetPlain(LevelUpText, std::to_string(level));
-    SetPlain(RewardText, ExtensionHelper::NormalChipString(rewardchip));
+    SetPlain(RewardText, std::to_string(rewardchip));
     // Paid now: a dialog closed early, or the app closed under it, never loses the reward.
     Tombstone::Instance().AddResource(rewardchip, Tombstone::kChips, "LevelUpReward");
     if (topBg) topBg->SetActive(false);

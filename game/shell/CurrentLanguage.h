@@ -1,5 +1,6 @@
 #pragma once
 // The current language name, and the switch that re-renders every label in the new language.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,13 @@ class CurrentLanguage {
     // The store key the chosen language is saved under.
     static constexpr const char* StoreKey = "Language";
 
-    // The record's Language when there is a record and it is not empty; otherwise "English"
+    // The record's Language when there is a record and it is not empty; otherwise the language
+    // saved under StoreKey (a record made afresh keeps the player's choice); otherwise "English"
     // (which is then stored).
     static std::string Language();
+    // The language saved under StoreKey: the stored-value form every key has, or the bare name
+    // that earlier versions wrote. Nullopt when nothing, or no language name, is there.
+    static std::optional<std::string> Stored();
     // Stores `value`, re-renders every LanguageText of the scene with its own file, key and
     // arguments (hidden labels too, so they do not come back in the old language), and gives
     // every FontHelper its font again.

@@ -3,6 +3,7 @@
 #include "engine/codec/UrlEncode.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Debugger.h"
+#include "engine/device/NetworkReachability.h"
 #include "engine/device/UrlOpener.h"
 #include "game/shell/AndroidPackageManager.h"
 #include "game/shell/BuildSettings.h"
@@ -57,6 +58,10 @@ std::string PackageManager::GetLanguage() {
 }
 std::string PackageManager::GetRegion() {
     return AndroidPackageManager::Query("isoRegion", "UN");
+}
+
+bool PackageManager::IsNetworkReachable() {
+    return engine::NetworkReachable();
 }
 
 std::string PackageManager::GetPhoneInfo() {

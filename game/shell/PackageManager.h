@@ -22,6 +22,10 @@ class PackageManager {
     static std::string GetLanguage();               // "en-UN"
     static std::string GetRegion();                 // "UN"
 
+    // Whether the device can reach a network at all, as the system says (engine's
+    // NetworkReachable; tests switch it there).
+    static bool IsNetworkReachable();
+
     // Not available on this platform: logs a warning and answers "".
     static std::string GetPhoneInfo();
 

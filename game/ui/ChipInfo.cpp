@@ -61,6 +61,12 @@ engine::Vector3 ChipInfo::GetIconPos(bool addparentPos) const {
     return p;
 }
 
+engine::Vector2 ChipInfo::IconPosIn(const engine::Node& parent) const {
+    const engine::Vector3 world = (Icon ? Icon : node())->rect().position();
+    const engine::Vector3 local = parent.rect().InverseTransformPoint(world);
+    return {local.x, local.y};
+}
+
 void ChipInfo::SetFakeChip(int64_t bet) {
     totalBet = bet;
     fakePlayerChip = Balance() - bet;

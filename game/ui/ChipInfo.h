@@ -41,6 +41,9 @@ class ChipInfo : public engine::Component, public IButtonLock {
     // The display's local position plus the icon's (plus the display parent's local position
     // with `addparentPos`).
     engine::Vector3 GetIconPos(bool addparentPos) const;
+    // The icon's place in the local space of `parent`: the target for a chip-collect group
+    // whose chips fly under `parent` (one not placed on the canvas itself).
+    engine::Vector2 IconPosIn(const engine::Node& parent) const;
     void SetFakeChip(int64_t bet);
     void ResetFakeChip() { totalBet = 0; }
     void SetButtonEnable(bool _enable) override { canClick = _enable; }

@@ -52,21 +52,6 @@ std::string RateUsPanel::StorePage() {
     return PackageManager::RateUsUri();
 }
 
-void RateUsPanel::OpenFeedbackMail() {
-    FeedbackFacts facts;
-    facts.appVersion = PackageManager::GetAppVersion();
-    facts.dataId = GameDataManager::GameData ? GameDataManager::GameData->DataId : "";
-    facts.model = PackageManager::GetAndroidOSModel();
-    facts.osVersion = PackageManager::GetOSVersion();
-    facts.region = PackageManager::GetRegion();
-    facts.language = CurrentLanguage::Language();
-    facts.platform = GameHelper::GetPlatform();
-    facts.osDescription = PackageManager::GetAndroidOSVersion();
-    const FeedbackMail mail = GameHelper::ComposeFeedback(facts);
-    engine::GetUrlOpener().Open(
-        PackageManager::ContactUsUri(BuildSettings::Get("SupportMail"), mail.subject, mail.body));
-}
-
 void RateUsPanel::OnBtnClick(int index) {
     PlayClick();
     switch (index) {
@@ -84,7 +69,8 @@ void RateUsPanel::OnBtnClick(int index) {
             engine::GetUrlOpener().Open(StorePage());
             break;
         case 2:
-            OpenFeedbackMail();
+            // The same mail, with the same facts, as the settings' contact button.
+            GameHelper::Feedback();
             break;
         default:
             break;

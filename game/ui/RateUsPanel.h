@@ -27,8 +27,6 @@ class RateUsPanel : public DialogPanel {
     // The app's store page: the Amazon Appstore's web page in the Amazon flavour, else the
     // store app's page.
     static std::string StorePage();
-    // The support mail with the player's and the device's facts.
-    static void OpenFeedbackMail();
 };
 
 }  // namespace game

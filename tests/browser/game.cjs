@@ -67,10 +67,10 @@ const cases = {
     await game.tap('Canvas/shopBtn');
     await game.textIs('Canvas/ShopPanel/panel/rows/row5/amount', '46,000');
     await game.tap('Canvas/ShopPanel/panel/rows/row5');
-    await game.textIs('Canvas/MessagePanel/panel/desc', IN_APP_NOTICE);
-    await game.tap('Canvas/MessagePanel/panel/okBtn');
+    await game.textIs('IAPHelper/IAPCanvas/MessagePanel/panel/desc', IN_APP_NOTICE);
+    await game.tap('IAPHelper/IAPCanvas/MessagePanel/panel/okBtn');
     await game.until('the notice closed',
-                     async () => !(await game.node('Canvas/MessagePanel')).found);
+                     async () => !(await game.node('IAPHelper/IAPCanvas/MessagePanel')).found);
     await game.textIs(BALANCE, '20,340');
     await game.page.close();
   },

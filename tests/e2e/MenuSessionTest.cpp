@@ -216,7 +216,7 @@ TEST_F(MenuSession, ARoundThatReachesAPayingLevelOpensTheLevelUpDialogThenTheRat
             "tap Canvas/TableParent/spinBtn\n"
             "wait 10\n"
             "expect Canvas/LevelUpPanel/panel/badge/level text \"2\"\n"
-            "expect Canvas/LevelUpPanel/panel/reward/value text \"2,000\"\n"
+            "expect Canvas/LevelUpPanel/panel/reward/value text \"2000\"\n"
             "shot " +
             Shot("levelup.png") +
             "\n"

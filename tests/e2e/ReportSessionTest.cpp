@@ -15,8 +15,12 @@
 #include "InProcessLaunch.h"
 #include "engine/codec/UrlEncode.h"
 #include "engine/core/Node.h"
+#include "engine/device/NetworkReachability.h"
 #include "engine/device/PackageBridge.h"
 #include "engine/device/SystemLanguage.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiPass.h"
+#include "game/monetise/IAPHelper.h"
 #include "game/progress/Tombstone.h"
 #include "game/report/AppFlyerHelper.h"
 #include "game/report/AzureReportHelper.h"
@@ -54,6 +58,7 @@ class ReportSession : public InProcessLaunch {
             ::unsetenv(name);
         game::SetAttribution(nullptr);
         game::ReportDataManager::Reset();
+        engine::SetNetworkReachable(std::nullopt);
         services_.reset();
     }
 
@@ -77,6 +82,17 @@ class ReportSession : public InProcessLaunch {
         ASSERT_EQ(p38test::AdminPost(admin, services_->Url(path), form), "ok") << path;
     }
     static bool Settled() { return engine::GetWebClient().InFlight() == 0; }
+    // A player past the tutorial, registered with the user center as `quorId` ("": not),
+    // stored as the next launch will find it.
+    static void SeedPlayer(const std::string& quorId, int64_t chips = 20000) {
+        game::GameData seeded = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
+        seeded.TutorialIndex = 23;
+        seeded.Version = 120;
+        seeded.QuorLogin = !quorId.empty();
+        seeded.QuorId = quorId;
+        seeded.PlayerChip = chips;
+        ASSERT_TRUE(game::SaveDataHelper::SaveData(game::GameDataManager::DataKey, seeded));
+    }
     static game::GameData& Record() { return *game::GameDataManager::GameData; }
 
     // Frames of `step` virtual seconds until `done`, for at most `seconds` of virtual time.
@@ -260,13 +276,7 @@ TEST_F(ReportSession, TheUserCenterRefusesAWrongSignatureAndTheGameRefusesOddVal
 }
 
 TEST_F(ReportSession, ALostPurchaseIsCreditedOnceAndSavedAtOnce) {
-    game::GameData seeded = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
-    seeded.TutorialIndex = 23;
-    seeded.Version = 120;
-    seeded.QuorLogin = true;
-    seeded.QuorId = "100777";
-    seeded.PlayerChip = 1000;
-    ASSERT_TRUE(game::SaveDataHelper::SaveData(game::GameDataManager::DataKey, seeded));
+    SeedPlayer("100777", 1000);
     for (const char* product :
          {"com.tarnwick.roulette.chips.46000", "com.tarnwick.roulette.chips.130000"})
         AdminPost("/admin/reissue", std::string("packageId=com.tarnwick.games.roulette.android&"
@@ -303,6 +313,25 @@ TEST_F(ReportSession, ALostPurchaseIsCreditedOnceAndSavedAtOnce) {
     game::ReportHelper::SendNotice = nullptr;
 }
 
+TEST_F(ReportSession, ANoticeThatArrivesDuringTheSplashStaysOnScreenOverTheMenu) {
+    SeedPlayer("");
+    Launch();
+    ASSERT_TRUE(FramesUntil([] { return game::IAPHelper::Instance != nullptr; }, 30));
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "SplashScene");
+    // As the reissue reply does when it comes before the menu.
+    game::IAPHelper::Instance->SendNotice("Chips found", "");
+    ASSERT_TRUE(StillFramesUntil(InMenu));
+    Frame();
+    engine::Node* ok = engine::World::Find("IAPHelper/IAPCanvas/MessagePanel/panel/okBtn");
+    ASSERT_NE(ok, nullptr) << "the notice went with the splash scene";
+    ASSERT_TRUE(ok->activeInHierarchy());
+    const engine::Vector3 at = ok->rect().position();
+    const auto hits = engine::UiPass::Raycast({at.x, at.y});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front()->node() == ok || hits.front()->node()->IsChildOf(ok))
+        << "the notice is above the menu: " << hits.front()->node()->name();
+}
+
 // The Action of each tracing request the service received, in order.
 std::vector<std::string> PostedActions(const json& requests) {
     std::vector<std::string> out;
@@ -314,12 +343,7 @@ std::vector<std::string> PostedActions(const json& requests) {
 }
 
 TEST_F(ReportSession, QueuedReportsOutliveAnOutageAndARestartAndArePostedAsTheRuleSays) {
-    game::GameData seeded = game::GameData::NewRecord(game::DateTime::DeviceLocalNow());
-    seeded.TutorialIndex = 23;
-    seeded.Version = 120;
-    seeded.QuorLogin = true;
-    seeded.QuorId = "100555";
-    ASSERT_TRUE(game::SaveDataHelper::SaveData(game::GameDataManager::DataKey, seeded));
+    SeedPlayer("100555");
     AdminPost("/admin/fault", "endpoint=tracing&kind=status500");
     auto posts = [&] { return PostedActions(Admin("/admin/requests?endpoint=tracing")); };
     auto azure = [] {
@@ -380,6 +404,32 @@ TEST_F(ReportSession, QueuedReportsOutliveAnOutageAndARestartAndArePostedAsTheRu
 
 namespace p38e2e {
 namespace {
+
+TEST_F(ReportSession, WhileTheDeviceIsOfflineQueuedReportsWaitUntouched) {
+    SeedPlayer("100777");
+    engine::SetNetworkReachable(false);
+    Launch();
+    ASSERT_TRUE(StillFramesUntil(InMenu));
+    Frame(0);  // the menu's first frame records its entry
+    auto* azure = game::ReportHelper::Instance->node()->GetComponent<game::AzureReportHelper>();
+    azure->RecordAction("Offline");
+    const std::vector<game::ReportData> queued = game::ReportDataManager::Instance().ReportDataList;
+    ASSERT_EQ(queued.size(), 2u) << "the menu's entry and Offline";
+    RunUntil([] { return false; }, 100, 1.0);  // past both posts' times, had there been posts
+    EXPECT_TRUE(Admin("/admin/requests?endpoint=tracing").empty());
+    const auto& still = game::ReportDataManager::Instance().ReportDataList;
+    ASSERT_EQ(still.size(), queued.size());
+    for (size_t i = 0; i < still.size(); ++i) {
+        EXPECT_EQ(still[i].guid, queued[i].guid);
+        EXPECT_EQ(still[i].retryCount, 0);
+        EXPECT_EQ(still[i].PostTime, queued[i].PostTime);
+    }
+    engine::SetNetworkReachable(true);  // back online: posted and confirmed
+    ASSERT_TRUE(
+        RunUntil([] { return game::ReportDataManager::Instance().ReportDataList.empty(); }, 10));
+    EXPECT_EQ(PostedActions(Admin("/admin/requests?endpoint=tracing")),
+              (std::vector<std::string>{"EnterMenuScene", "Offline"}));
+}
 
 TEST_F(ReportSession, TheQueueRunsOnRealTimeAndTracksOnlyAPlayersFirstDays) {
     struct Case {

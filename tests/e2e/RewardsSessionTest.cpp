@@ -86,9 +86,14 @@ TEST_F(RewardsSession, ClaimOpenABoxFindTheItemAndCollectTheBonusTwice) {
     Run(1);
     const std::string card = "AchievementPanel/Items/Viewport/Content/Item0";
     ASSERT_TRUE(Shown(card + "/UnCompleteGo/RewardGo"));
+    const int32_t stepReward = Config().AchievementInfoList[kSpinFever].GoalRewardList()[0];
+    EXPECT_EQ(engine::World::Find(card + "/UnCompleteGo/rewardLine/RewardText")
+                  ->GetComponent<engine::Text>()
+                  ->text,
+              std::to_string(stepReward))
+        << "the reward as a plain number";
     const int64_t beforeClaim = Record().PlayerChip;
     Press(card + "/UnCompleteGo/RewardGo");
-    const int32_t stepReward = Config().AchievementInfoList[kSpinFever].GoalRewardList()[0];
     EXPECT_EQ(Record().PlayerChip - beforeClaim, stepReward);
     const auto saved = game::SaveDataHelper::Get<game::GameData>(game::GameDataManager::DataKey);
     ASSERT_TRUE(saved);

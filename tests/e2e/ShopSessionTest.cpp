@@ -1,5 +1,7 @@
-// Headless sessions of the shop on the real program: a pack bought with the simulated store
-// lands on the balance and TotalCoin with the thank-you notice; the shop as the player sees it.
+// Headless sessions of the shop on the real program, as ./play runs it (the development
+// settings, no key given): a pack bought with the simulated store goes through the whole
+// receipt check, lands on the balance once with the thank-you notice naming its chips; the shop
+// as the player sees it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,10 +20,6 @@ class ShopSession : public LaunchTest {
         record.Version = 120;
         record.PlayerChip = chips;
         WriteRecord(record);
-    }
-    static std::string StoreKeyEnv() {
-        return std::string("P38_StoreTestKey='") + std::getenv("P38_SOURCE_DIR") +
-               "/tests/monetise/data/store_test_key.pem' ";
     }
     static std::string ShotPath(const std::string& name) {
         const std::string dir = std::string(std::getenv("P38_BUILD_DIR")) + "/shots";
@@ -43,21 +41,22 @@ TEST_F(ShopSession, APackBoughtInTheShopReachesTheBalanceWithTheNotice) {
         "\n"
         "tap Canvas/ShopPanel/panel/rows/row5\n"
         "frames 5\n"
-        "expect Canvas/MessagePanel/panel/desc text "
-        "\"Thank you! Your chips have been added to your balance.\"\n"
+        "expect IAPHelper/IAPCanvas/MessagePanel/panel/desc text "
+        "\"Thank you! 46,000 chips have been added to your balance.\"\n"
         "shot " +
         ShotPath("shop_bought.png") +
         "\n"
-        "tap Canvas/MessagePanel/panel/okBtn\n"
+        "tap IAPHelper/IAPCanvas/MessagePanel/panel/okBtn\n"
         "frames 3\n"
         "expect Canvas/ShopPanel visible\n"
         "back\n"
         "wait 3\n"
         "expect Canvas/ChipInfo/ChipText text \"47,000\"\n"
         "quit\n";
-    const Session s = Run(script, StoreKeyEnv());
+    const Session s = Run(script, "P38_StoreTestKey= ");
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_NE(s.output.find("#### Instance_OnProcessPurchase,GPA."), std::string::npos) << s.output;
+    EXPECT_EQ(s.output.find("refused"), std::string::npos) << s.output;
     auto record = ReadRecord();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->PlayerChip, 1000 + 46000);

@@ -176,6 +176,36 @@ TEST_F(InputTest, BlockingGroupsMasksAndInactiveNodesAreNotHit) {
     EXPECT_EQ(underRec->clicks, 3);
 }
 
+TEST_F(InputTest, ARootCanvasOfHigherSortingOrderTakesThePointerFirstWhateverTheRootOrder) {
+    // A kept service's canvas made before the scene's, as a scene load leaves them.
+    Node* kept = Node::Create("Kept");
+    auto* keptCanvas = kept->AddComponent<engine::Canvas>();
+    Node* later = Node::Create("Later");
+    later->AddComponent<engine::Canvas>();
+    auto tapAt = [&](Node* root) {
+        auto* rec = Box("hit", {0, 0}, {300, 300}, root)->AddComponent<Recorder>();
+        return rec;
+    };
+    Recorder* keptRec = tapAt(kept);
+    Recorder* laterRec = tapAt(later);
+    auto tap = [&] {
+        engine::Input::QueuePointerDown({640, 360});
+        engine::Input::QueuePointerUp({640, 360});
+        Step();
+        Step();
+    };
+    tap();  // equal orders: the later root is on top
+    EXPECT_EQ(laterRec->clicks, 1);
+    EXPECT_EQ(keptRec->clicks, 0);
+    keptCanvas->sortingOrder = 10;
+    tap();
+    EXPECT_EQ(keptRec->clicks, 1);
+    EXPECT_EQ(laterRec->clicks, 1);
+    std::vector<Node*> roots = {kept, later, canvas_};
+    engine::Canvas::SortRoots(roots);
+    EXPECT_EQ(roots, (std::vector<Node*>{later, canvas_, kept}));
+}
+
 TEST_F(InputTest, OffScreenPointerPositionsChangeNothing) {
     Node* box = Box("box", {0, 0}, {200, 200});
     auto* rec = box->AddComponent<Recorder>();

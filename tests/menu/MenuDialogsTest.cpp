@@ -115,6 +115,7 @@ TEST_F(DialogTest, LevelUpDialogPaysAtOnceThenRunsTheNextPassAndAsksForARating) 
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Record().PlayerChip, before + 2000) << "credited when it opens";
     EXPECT_EQ(panel->rewardchip, 2000);
+    EXPECT_EQ(panel->RewardText->text, "2000") << "the plain number";
     EXPECT_EQ(game::LevelUpPanel::Instance, panel);
     EXPECT_EQ(engine::Time::timeScale, 1) << "the game runs on under it";
     Frames(60);  // its show runs on real time
@@ -171,6 +172,10 @@ TEST_F(DialogTest, LevelTipShowsWhatIsMissingAndTheNextReward) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->NextLevelText->text, "8");
     EXPECT_NE(tip->ExpTipText->text.find("60"), std::string::npos) << tip->ExpTipText->text;
+    int32_t chips = 0;
+    game::Tombstone::Instance().GetNextLevelReward(7, chips);
+    ASSERT_GE(chips, 1000);
+    EXPECT_EQ(tip->ChipCounText->text, std::to_string(chips)) << "the plain number";
     EXPECT_EQ(engine::Time::timeScale, 0);
     back_->OnBackKey();
     Frame();

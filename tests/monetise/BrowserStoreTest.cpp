@@ -50,7 +50,8 @@ TEST_F(BrowserStoreTest, APackTappedSaysItIsBoughtInTheAppAndCreditsNothing) {
         Frames(2);
         EXPECT_EQ(Notice(), c.notice);
         EXPECT_TRUE(log.Contains("## OnPurchaseFailed:PurchasingUnavailable")) << "logged only";
-        if (engine::Node* panel = canvas_->Find("MessagePanel")) engine::Destroy(panel);
+        if (engine::Node* panel = engine::World::Find("IAPHelper/IAPCanvas/MessagePanel"))
+            engine::Destroy(panel);
         Frame();
     }
     EXPECT_EQ(Record().PlayerChip, 500);

@@ -1,8 +1,9 @@
 #pragma once
 // The purchase and video services as the game runs them, over a dialog-ready scene: the shipped
 // configuration, a player record kept in a real (temporary) key/value store, the simulated store
-// signing with the test key of data/store_test_key.pem (whose public half is the dev setting
-// GooglePublicKey), the simulated video network and the simulated attribution log.
+// signing with the development store key (whose public half is the dev setting GooglePublicKey),
+// the simulated video network and the simulated attribution log. The purchase service is made
+// as the first scene makes it: a kept root with its own canvas and "IAPCanvas" for notices.
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -11,7 +12,9 @@
 
 #include "engine/codec/Uuid.h"
 #include "engine/store/SqliteKeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/monetise/DevelopmentStoreKey.h"
 #include "game/monetise/IAPHelper.h"
 #include "game/monetise/IAPManager.h"
 #include "game/monetise/SimulatedStore.h"
@@ -56,7 +59,7 @@ class MonetiseTest : public PresentationTest {
 
     // A started purchase service over a fresh simulated store of `storeName`.
     game::SimulatedStore& StartShop(const std::string& storeName = game::StoreNames::GooglePlay) {
-        store_ = std::make_shared<game::SimulatedStore>(storeName, ReadData("store_test_key.pem"));
+        store_ = std::make_shared<game::SimulatedStore>(storeName, game::kDevelopmentStoreKeyPem);
         StartService(store_);
         EXPECT_TRUE(store_->initialized());
         return *store_;
@@ -64,11 +67,19 @@ class MonetiseTest : public PresentationTest {
     // The purchase service started over `store`, a frame on.
     void StartService(std::shared_ptr<game::PurchasingStore> store) {
         game::SetPurchasingStore(std::move(store));
-        engine::Node* n = engine::Node::Create("IAPHelper");
-        iap_ = n->AddComponent<game::IAPHelper>();
-        n->AddComponent<game::AppFlyerHelper>();
+        iap_ = MakeService();
+        iap_->node()->AddComponent<game::AppFlyerHelper>();
         iap_->InitStart();
         Frame();
+    }
+    // The purchase service's node as the first scene has it.
+    static game::IAPHelper* MakeService() {
+        engine::Node* n = engine::Node::Create("IAPHelper");
+        n->AddComponent<engine::Canvas>()->sortingOrder = 100;
+        engine::Node* notices = engine::Node::Create("IAPCanvas", n);
+        notices->rect().Stretch();
+        notices->SetActive(false);
+        return n->AddComponent<game::IAPHelper>();
     }
     // Ends the run of the purchase service (as quitting the app does).
     void StopShop() {
@@ -88,7 +99,7 @@ class MonetiseTest : public PresentationTest {
     }
     // The notice on screen, or "" when there is none.
     std::string Notice() {
-        engine::Node* n = canvas_->Find("MessagePanel/panel/desc");
+        engine::Node* n = engine::World::Find("IAPHelper/IAPCanvas/MessagePanel/panel/desc");
         auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
         return t ? t->text : "";
     }

@@ -5,6 +5,7 @@
 
 #include "MonetiseFixture.h"
 #include "engine/core/Debugger.h"
+#include "game/monetise/GroupedNumber.h"
 #include "game/shell/XmlConfigManager.h"
 
 namespace {
@@ -27,7 +28,8 @@ TEST_F(PurchaseFlowTest, ABoughtPackIsStoredBeforeTheStoreConsumesIt) {
     EXPECT_TRUE(storedAtConsume) << "credit and transaction id on disk first";
     EXPECT_EQ(Record().PlayerChip, 500 + PackChips(2));
     EXPECT_TRUE(store.PendingTransactions().empty());
-    EXPECT_EQ(Notice(), "Thank you! Your chips have been added to your balance.");
+    EXPECT_EQ(Notice(), "Thank you! " + game::GroupedNumber(PackChips(2)) +
+                            " chips have been added to your balance.");
     // A Google Play order reaches attribution with the pack's price label.
     const auto tracked = attribution_->Tracked("af_purchase");
     ASSERT_EQ(tracked.size(), 1u);
@@ -42,11 +44,14 @@ TEST_F(PurchaseFlowTest, CancelledDeclinedAndDuplicatedPurchasesPayAtMostOnce) {
         bool twice;
         int64_t chips;
         const char* logged;
+        const char* notice;  // the start of what the player reads ("" none: they cancelled)
     } cases[] = {
-        {"cancelled", Outcome::Cancelled, false, 0, "## OnPurchaseFailed:UserCancelled"},
-        {"declined", Outcome::Declined, false, 0, "## OnPurchaseFailed:PaymentDeclined"},
-        {"paid without receipt", Outcome::PaidWithoutReceipt, false, 0, "no receipt"},
-        {"delivered twice", Outcome::Paid, true, 1, "was credited before"},
+        {"cancelled", Outcome::Cancelled, false, 0, "## OnPurchaseFailed:UserCancelled", ""},
+        {"declined", Outcome::Declined, false, 0, "## OnPurchaseFailed:PaymentDeclined",
+         "The payment was declined"},
+        {"paid without receipt", Outcome::PaidWithoutReceipt, false, 0, "no receipt",
+         "This purchase could not be verified"},
+        {"delivered twice", Outcome::Paid, true, 1, "was credited before", "Thank you! 46,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +64,7 @@ TEST_F(PurchaseFlowTest, CancelledDeclinedAndDuplicatedPurchasesPayAtMostOnce) {
         Frames(2);
         EXPECT_EQ(Record().PlayerChip - before, c.chips * PackChips(5));
         EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        EXPECT_EQ(Notice().substr(0, std::string(c.notice).size()), c.notice) << Notice();
         EXPECT_TRUE(store.PendingTransactions().empty()) << "nothing left to deliver again";
         StopShop();
     }
@@ -85,11 +91,10 @@ TEST_F(PurchaseFlowTest, AProductNoPackSellsStaysWithTheStoreUntilAConfiguration
     StopShop();
     game::XmlConfigManager::Instance()->XmlConfig = config_;
     auto again = std::make_shared<game::SimulatedStore>(game::StoreNames::GooglePlay,
-                                                        ReadData("store_test_key.pem"));
+                                                        game::kDevelopmentStoreKeyPem);
     store_ = again;
     game::SetPurchasingStore(again);
-    engine::Node* n = engine::Node::Create("IAPHelper");
-    iap_ = n->AddComponent<game::IAPHelper>();
+    iap_ = MakeService();
     iap_->InitStart();
     Frames(2);
     EXPECT_EQ(Record().PlayerChip, before + PackChips(5));

@@ -35,6 +35,19 @@ std::string EditOrder(const std::string& receipt, const std::function<void(Json&
     });
 }
 
+// Changes the order and signs it again with the development key, so that the signature vouches
+// for the change: what a genuine store would sign for such an order.
+std::string ResignOrder(const std::string& receipt, const std::function<void(Json&)>& f) {
+    return EditPayload(receipt, [&](Json& p) {
+        Json order = Json::parse(p["json"].get<std::string>());
+        f(order);
+        const std::string json = order.dump();
+        p["json"] = json;
+        p["signature"] = engine::Base64Encode(
+            *engine::RsaSign(game::kDevelopmentStoreKeyPem, json, engine::RsaDigest::Sha1));
+    });
+}
+
 class ReceiptTest : public MonetiseTest {};
 
 TEST_F(ReceiptTest, OnlyReceiptsTheirStoreAcceptsAreCreditedAndEachTransactionOnce) {
@@ -100,6 +113,44 @@ TEST_F(ReceiptTest, OnlyReceiptsTheirStoreAcceptsAreCreditedAndEachTransactionOn
              return p;
          },
          false, "another transaction"},
+        {"signed order without an order id, replayed", "GooglePlay", "",
+         [](StoreProduct p, auto&) {
+             p.receipt = ResignOrder(p.receipt, [](Json& o) { o.erase("orderId"); });
+             p.transactionID = "GPA.replayed-1";
+             return p;
+         },
+         false, "no \"orderId\""},
+        {"signed order with an empty order id", "GooglePlay", "",
+         [](StoreProduct p, auto&) {
+             p.receipt = ResignOrder(p.receipt, [](Json& o) { o["orderId"] = ""; });
+             return p;
+         },
+         false, "no order id"},
+        {"signed cancelled order", "GooglePlay", "",
+         [](StoreProduct p, auto&) {
+             p.receipt = ResignOrder(p.receipt, [](Json& o) { o["purchaseState"] = 1; });
+             return p;
+         },
+         false, "not purchased"},
+        {"signed order without a state", "GooglePlay", "",
+         [](StoreProduct p, auto&) {
+             p.receipt = ResignOrder(p.receipt, [](Json& o) { o.erase("purchaseState"); });
+             return p;
+         },
+         false, "no purchase state"},
+        {"signed order of another app", "GooglePlay", "",
+         [](StoreProduct p, auto&) {
+             p.receipt =
+                 ResignOrder(p.receipt, [](Json& o) { o["packageName"] = "com.example.other"; });
+             return p;
+         },
+         false, "another package"},
+        {"cheap order named as the dearest pack", "GooglePlay", "",
+         [](StoreProduct p, auto&) {
+             p.id = game::IAPHelper::GoodsIds[0];  // unsigned: the signed order's pack counts
+             return p;
+         },
+         true, ""},
         {"other store, issued by it", "AmazonApps", "", [](StoreProduct p, auto&) { return p; },
          true, ""},
         {"other store, not issued by it", "AmazonApps", "",
@@ -145,10 +196,31 @@ TEST_F(ReceiptTest, OnlyReceiptsTheirStoreAcceptsAreCreditedAndEachTransactionOn
     }
 }
 
+TEST_F(ReceiptTest, APendingOrderWaitsWithTheStoreAndIsCreditedOnceWhenComplete) {
+    game::SimulatedStore& store = StartShop();
+    const StoreProduct paid = store.MakePurchase(Product(3));
+    StoreProduct pending = paid;
+    pending.receipt = ResignOrder(paid.receipt, [](Json& o) { o["purchaseState"] = 2; });
+    const int64_t before = Record().PlayerChip;
+    EXPECT_EQ(store.Deliver(pending), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(Record().PlayerChip, before);
+    EXPECT_NE(Notice().find("still pending"), std::string::npos) << Notice();
+    EXPECT_EQ(store.Deliver(paid), PurchaseProcessingResult::Complete);  // completed later
+    EXPECT_EQ(Record().PlayerChip, before + PackChips(3));
+    EXPECT_EQ(Stored()->CreditedOrderList, std::vector<std::string>{paid.transactionID});
+    // The next launch: the record knows the order, so a replay of it pays nothing.
+    StopShop();
+    game::GameDataManager::GameData.reset();
+    game::GameDataManager::LoadData();
+    game::SimulatedStore& next = StartShop();
+    EXPECT_EQ(next.Deliver(paid), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(Record().PlayerChip, before + PackChips(3));
+}
+
 TEST_F(ReceiptTest, GooglePlayCheckNeedsTheRightKeyAndAnExactSignature) {
-    const std::string pem = ReadData("store_test_key.pem");
+    const std::string pem = game::kDevelopmentStoreKeyPem;
     const std::string key = game::BuildSettings::Get("GooglePublicKey");
-    ASSERT_EQ(key.size(), 392u) << "the dev setting holds the test key's public half";
+    ASSERT_EQ(key.size(), 392u) << "the dev setting holds the development key's public half";
     const std::string order = R"({"orderId":"GPA.1","productId":"x"})";
     const auto sig = engine::RsaSign(pem, order, engine::RsaDigest::Sha1);
     ASSERT_TRUE(sig);

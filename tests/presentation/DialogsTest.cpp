@@ -12,6 +12,7 @@
 #include "game/menu/MoreGameItem.h"
 #include "game/menu/MoreGamePanel.h"
 #include "game/rewards/ModifyCountPanel.h"
+#include "game/shell/GameHelper.h"
 #include "game/shell/PackageManager.h"
 #include "game/ui/AlertPanel.h"
 #include "game/ui/DialogPanel.h"
@@ -129,13 +130,24 @@ TEST_F(DialogsTest, RatingPaysOnceAndOpensTheStorePageEachTime) {
     EXPECT_EQ(canvas_->childCount(), 0);
 }
 
-TEST_F(DialogsTest, FeedbackLeavesTheRatingDialogOpen) {
+TEST_F(DialogsTest, FeedbackLeavesTheRatingDialogOpenWithTheSettingsMail) {
+    Record().QuorLogin = true;
+    Record().QuorId = "100555";
+    Record().DataId = "record-guid";
     DialogPanel::OpenLayout(RateUsPanel::Path);
     Press("RateUsPanel/panel/feedbackBtn");
     ASSERT_EQ(links_->Opened().size(), 1u);
-    EXPECT_EQ(links_->Opened()[0].rfind("mailto:", 0), 0u) << links_->Opened()[0];
+    const std::string mail = links_->Opened()[0];
+    EXPECT_EQ(mail.rfind("mailto:", 0), 0u) << mail;
     EXPECT_EQ(BackKeys().back(), "RateUsPanel");
     EXPECT_FALSE(Record().IsRateUs);
+    // The same facts as the settings' contact button: the user-center id, the device country.
+    GameHelper::Feedback();
+    ASSERT_EQ(links_->Opened().size(), 2u);
+    EXPECT_EQ(links_->Opened()[1], mail);
+    EXPECT_NE(mail.find("100555"), std::string::npos) << mail;
+    EXPECT_EQ(mail.find("record-guid"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("Region%3A%20%3A%201%20"), std::string::npos) << mail;
 }
 
 TEST_F(DialogsTest, StarsHopOnRealTimeWhileGameTimeStands) {

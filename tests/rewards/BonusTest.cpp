@@ -6,6 +6,7 @@
 #include "game/rewards/BonusController.h"
 #include "game/rewards/FreeBonusClock.h"
 #include "game/shell/TimeSync.h"
+#include "game/ui/FrameImage.h"
 #include "tests/rewards/RewardsFixture.h"
 
 namespace {
@@ -26,6 +27,9 @@ class BonusTest : public RewardsTest {
         bonus->BonusCollectBtn = collect_;
         bonus->BonusText = countdown_;
         bonus->NumText = engine::Node::Create("num", n)->AddComponent<engine::Text>();
+        frame_ = engine::Node::Create("frame", n);
+        frame_->AddComponent<engine::Image>();
+        bonus->FrameImage = frame_->AddComponent<game::FrameImage>();
         collect_->onClick.AddListener([bonus] { bonus->OnClick(); });
         Frame();
         return bonus;
@@ -36,27 +40,30 @@ class BonusTest : public RewardsTest {
 
     engine::Button* collect_ = nullptr;
     engine::Text* countdown_ = nullptr;
+    engine::Node* frame_ = nullptr;
 };
 
 TEST_F(BonusTest, CollectableExactlyAtTheWaitingTimeOnTheSyncedClock) {
     struct Case {
         const char* name;
-        int64_t sinceLast;  // seconds from the last collection to now
+        double sinceLast;  // seconds from the last collection to now
         bool collectable;
         const char* countdown;
     } cases[] = {
         {"exactly at BonusTime", 0, true, ""},
         {"one second before", -1, false, "0:0:1"},
         {"one second in", -(14400 - 1), false, "3:59:59"},
+        {"a second and a half in", -(14400 - 1.5), false, "3:59:58"},  // truncated
         {"long after", 86400 * 3, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const DateTime last = DateTime::FromParts(2026, 12, 22, 10, 0, 0);
         Record().LastFreeBonus = last;
-        now_ = last.AddSeconds(double(wait() + c.sinceLast));
+        now_ = last.AddSeconds(double(wait()) + c.sinceLast);
         auto* bonus = Make();
         EXPECT_EQ(collect_->node()->activeSelf(), c.collectable);
+        EXPECT_EQ(frame_->activeSelf(), c.collectable) << "the frame, from the first frame";
         EXPECT_EQ(countdown_->node()->parent()->activeSelf(), !c.collectable);
         if (!c.collectable) {
             EXPECT_EQ(countdown_->text, c.countdown);
@@ -164,10 +171,29 @@ TEST_F(BonusTest, LeavingTheMenuDuringTheCreditingCreditsOnceAtOnce) {
     EXPECT_EQ(game::Tombstone::Instance().PendingCoin("Bonus"), 0);
 }
 
-TEST(FreeBonusClock, CountdownReadsHoursMinutesSecondsWithoutLeadingZerosOrDays) {
-    EXPECT_EQ(game::FreeBonusClock::Countdown(3 * 3600 + 5 * 60 + 9), "3:5:9");
-    EXPECT_EQ(game::FreeBonusClock::Countdown(86400 + 61), "0:1:1");
-    EXPECT_EQ(game::FreeBonusClock::Countdown(-4), "0:0:0");
+TEST_F(BonusTest, TheFrameShowsWhileCollectableAndGoesWithTheCollection) {
+    auto* bonus = Make();  // a new record: collectable at once
+    ASSERT_TRUE(frame_->activeSelf());
+    EXPECT_TRUE(bonus->FrameImage->IsEffect);
+    collect_->Press();
+    Run(3.5);
+    EXPECT_FALSE(frame_->activeSelf()) << "waiting";
+    now_ = now_.AddSeconds(wait());
+    Frame();
+    EXPECT_TRUE(frame_->activeSelf()) << "collectable again";
+    EXPECT_TRUE(collect_->node()->activeSelf());
+}
+
+TEST(FreeBonusClock, CountdownTruncatesHoursMinutesSecondsWithoutLeadingZerosOrDays) {
+    constexpr int64_t s = DateTime::kTicksPerSecond;
+    EXPECT_EQ(game::FreeBonusClock::Countdown((3 * 3600 + 5 * 60 + 9) * s), "3:5:9");
+    EXPECT_EQ(game::FreeBonusClock::Countdown((3 * 3600 + 5 * 60 + 9) * s + s - 1), "3:5:9");
+    EXPECT_EQ(game::FreeBonusClock::Countdown((86400 + 61) * s), "0:1:1");
+    EXPECT_EQ(game::FreeBonusClock::Countdown(-4 * s), "0:0:0");
+    const DateTime last = DateTime::FromParts(2026, 12, 22, 10, 0, 0);
+    EXPECT_EQ(game::FreeBonusClock::Countdown(
+                  game::FreeBonusClock::RemainingTicks(last, last.AddSeconds(1.5), 14400)),
+              "3:59:58");
 }
 
 }  // namespace

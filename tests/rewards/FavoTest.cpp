@@ -48,7 +48,6 @@ TEST_F(FavoTest, AnOpeningLeftBeforeThePickStillPaysOnePrize) {
         std::function<void(game::FavoBoxPanel*)> leave;
     } cases[] = {
         {"close button", [](game::FavoBoxPanel* p) { p->OnClick(0); }},
-        {"back key", [this](game::FavoBoxPanel*) { back_->OnBackKey(); }},
         {"background", [](game::FavoBoxPanel* p) { p->OnApplicationPause(true); }},
         {"quit", [](game::FavoBoxPanel* p) { p->OnApplicationQuit(); }},
         {"panel destroyed", [](game::FavoBoxPanel* p) { engine::Destroy(p->node()); }},
@@ -93,9 +92,16 @@ TEST_F(FavoTest, LeavingInTheBackgroundSavesThePrize) {
         EXPECT_EQ(saved.FavoItemList, game::JoinCounts(game::Tombstone::Instance().FavoItemList));
 }
 
-TEST_F(FavoTest, APickAfterThePickAndTheBackKeyAfterItDoNothing) {
+TEST_F(FavoTest, TheBackKeyDoesNothingDuringTheOpeningNorDoesAPickAfterThePick) {
     game::FavoBoxPanel* panel = Open();
     const auto before = Holding();
+    for (int i = 0; i < 3; ++i) {
+        back_->OnBackKey();
+        Run(0.5);
+    }
+    EXPECT_FALSE(panel->alreadyclick) << "the back key picked a box";
+    EXPECT_EQ(Holding(), before);
+    ASSERT_NE(engine::World::Find("Canvas/FavoBoxPanel"), nullptr);
     panel->OnClick(2);
     const Prize copy = PrizeOf(panel);
     panel->OnClick(1);

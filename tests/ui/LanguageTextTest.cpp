@@ -1,5 +1,6 @@
 // Labels bound to language keys: shown in the current language, re-rendered at a switch with
 // their own arguments, and given the font of their style.
+#include <functional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/CurrentLanguage.h"
 #include "game/shell/LanguageService.h"
+#include "game/shell/SaveDataHelper.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/LanguageText.h"
 #include "tests/ui/DeviceFixture.h"
@@ -58,7 +60,8 @@ TEST_F(LanguageTextTest, SwitchReRendersEveryLabelWithItsOwnArguments) {
 
     CurrentLanguage::Switch("Chinese");
     EXPECT_EQ(Record().Language, "Chinese");
-    EXPECT_EQ(engine::GetKeyValueStore().GetString("Language", ""), "Chinese");
+    EXPECT_EQ(SaveDataHelper::Get<std::string>(CurrentLanguage::StoreKey), "Chinese")
+        << "stored in the form every stored value has";
     EXPECT_EQ(close->text, "关闭");
     EXPECT_EQ(limit->text, "桌台限额：100-50000");
     EXPECT_EQ(hiddenSet->text, "关闭");
@@ -69,6 +72,35 @@ TEST_F(LanguageTextTest, SwitchReRendersEveryLabelWithItsOwnArguments) {
     CurrentLanguage::Switch("English");
     EXPECT_EQ(limit->text, "Table limit: 100-50000");
     EXPECT_EQ(close->text, "Close");
+}
+
+TEST_F(LanguageTextTest, TheStoredLanguageReadsInEitherFormWhenTheRecordHasNone) {
+    Record().Language.clear();
+    struct Case {
+        const char* name;
+        std::function<void(engine::KeyValueStore&)> store;
+        const char* language;
+    } cases[] = {
+        {"stored-value form",
+         [](engine::KeyValueStore&) {
+             SaveDataHelper::SaveData(CurrentLanguage::StoreKey, std::string("Traditional"));
+         },
+         "Traditional"},
+        {"bare name of earlier versions",
+         [](engine::KeyValueStore& kv) { kv.SetString(CurrentLanguage::StoreKey, "Chinese"); },
+         "Chinese"},
+        {"not a language", [](engine::KeyValueStore& kv) { kv.SetString("Language", "Klingon"); },
+         "English"},
+        {"nothing", [](engine::KeyValueStore& kv) { kv.DeleteKey(CurrentLanguage::StoreKey); },
+         "English"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.store(engine::GetKeyValueStore());
+        EXPECT_EQ(CurrentLanguage::Language(), c.language);
+    }
+    Record().Language = "Chinese";  // the record's own choice comes first
+    EXPECT_EQ(CurrentLanguage::Language(), "Chinese");
 }
 
 TEST_F(LanguageTextTest, LabelSetByCodeIsNotOverwrittenWhenShownAgain) {
