@@ -48,10 +48,14 @@ void AchievementPanel::Start() {
         BackKeyManager::Instance->Register(BackKey, 1, [this] { BackKeyPressed(); });
         registered_ = true;
     }
-    if (CurParticlesChipCollect && ChipInfo::Instance) {
-        const engine::Vector3 p = ChipInfo::Instance->GetIconPos(false);
-        CurParticlesChipCollect->Intial({p.x, p.y});
-    }
+    AimAtBalance();
+}
+
+void AchievementPanel::AimAtBalance() {
+    engine::Node* space =
+        CurParticlesChipCollect ? CurParticlesChipCollect->node()->parent() : nullptr;
+    if (space && ChipInfo::Instance)
+        CurParticlesChipCollect->Intial(ChipInfo::Instance->IconPosIn(*space));
 }
 
 void AchievementPanel::OnDestroy() {
@@ -71,6 +75,7 @@ void AchievementPanel::OnClick(int index) {
 void AchievementPanel::CollectEffect(engine::Vector3 world) {
     if (!CurParticlesChipCollect) return;
     CurParticlesChipCollect->rect().SetPosition(world);
+    AimAtBalance();  // from where the chips start now
     rewards::SetActive(CurParticlesChipCollect->node(), true);
     CurParticlesChipCollect->EffectStart();
 }

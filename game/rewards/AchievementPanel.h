@@ -35,6 +35,8 @@ class AchievementPanel : public engine::Component {
     static void Fields(engine::FieldTable& f);
 
   private:
+    // The chips' end: the balance icon, in the space the chips fly in.
+    void AimAtBalance();
     bool registered_ = false;
 };
 

@@ -9,8 +9,11 @@
 #include "InProcessLaunch.h"
 #include "LaunchFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/SaveDataHelper.h"
@@ -70,6 +73,19 @@ class RewardsSession : public InProcessLaunch {
     }
     game::GameData& Record() { return *game::GameDataManager::GameData; }
     const game::XmlConfig& Config() { return *game::XmlConfigManager::Instance()->XmlConfig; }
+    // The screen as it is now, drawn offscreen into build/shots/rewards/`name`.
+    static void Shoot(const std::string& name) {
+        const char* build = std::getenv("P38_BUILD_DIR");
+        const fs::path dir = fs::path(build ? build : "build") / "shots" / "rewards";
+        fs::create_directories(dir);
+        engine::OffscreenRenderer r(engine::Screen::width, engine::Screen::height,
+                                    std::getenv("P38_ASSETS"));
+        engine::UiPass::Layout();
+        r.BeginFrame({0, 0, 0, 255});
+        engine::UiPass::Draw(r);
+        r.EndFrame();
+        EXPECT_TRUE(r.SaveScreenshot((dir / name).string())) << name;
+    }
 
     p38test::TempFolder temp_;
     std::unique_ptr<p38test::ServicesProcess> services_;
@@ -104,10 +120,18 @@ TEST_F(RewardsSession, ClaimOpenABoxFindTheItemAndCollectTheBonusTwice) {
     Run(0.5);
     EXPECT_EQ(engine::World::Find("AchievementPanel"), nullptr);
 
-    // The free bonus, then BonusTime later on the game clock, again.
+    // The free bonus, then BonusTime later on the game clock, again. The menu opened with the
+    // bonus ready shows its frame; the chips fly onto the balance.
+    EXPECT_TRUE(Shown("Canvas/BonusController/frame"));
+    Shoot("bonus_ready.png");
     const int64_t beforeBonus = Record().PlayerChip;
     Press("Canvas/BonusController/collect");
-    Run(3.5);
+    Run(0.7);
+    Shoot("bonus_flight.png");
+    Run(0.5);
+    Shoot("bonus_landing.png");
+    Run(2.3);
+    EXPECT_FALSE(Shown("Canvas/BonusController/frame")) << "waiting again";
     EXPECT_EQ(Record().PlayerChip - beforeBonus, Config().BonusReward);
     EXPECT_TRUE(Shown("Canvas/BonusController/countdown"));
     EXPECT_FALSE(Shown("Canvas/BonusController/collect"));

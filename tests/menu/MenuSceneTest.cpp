@@ -9,9 +9,12 @@
 #include "MenuFixture.h"
 #include "game/monetise/BaseVideoAdController.h"
 #include "game/rewards/AchieveController.h"
+#include "game/rewards/AchievementPanel.h"
 #include "game/rewards/BonusController.h"
+#include "game/shell/StartupHooks.h"
 #include "game/ui/ChipInfo.h"
 #include "game/ui/LevelInfo.h"
+#include "game/ui/ParticlesChipCollect.h"
 
 namespace {
 
@@ -144,3 +147,74 @@ TEST_F(MenuTest, PromotionLinksOpenTheirSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<engine::Node*> ChipsOf(engine::Node* group) {
+    std::vector<engine::Node*> chips;
+    for (const auto& child : group->children())
+        chips.push_back(child.get());
+    return chips;
+}
+
+}  // namespace
+
+TEST_F(MenuTest, EveryChipGroupOfTheMenuEndsOnTheBalanceIcon) {
+    game::GameData& record = Record();
+    game::GameDataManager::FitToConfig(record, *config_);
+    game::Tombstone::Instance().Reset();
+    game::Tombstone::Instance().Init();
+    record.TutorialIndex = 23;
+    record.AchieveCompleteInfoList.at(19).FinishStep = 1;  // one step to claim
+    game::StartupHooks::Now = [] { return game::DateTime::FromParts(2026, 12, 22, 10, 0, 0); };
+    game::StartupHooks::ClockSynced = [] { return true; };
+    OpenMenu();
+    const engine::Vector3 icon = game::ChipInfo::Instance->Icon->rect().position();
+    // Where each chip came to rest (screen pixels) after `seconds` of flight: it hides as it
+    // arrives, at its end.
+    auto ends = [&](const std::vector<engine::Node*>& chips, double seconds) {
+        std::vector<bool> flew(chips.size(), false);
+        for (double s = 0; s < seconds; s += 1.0 / 30) {
+            Frame();
+            for (size_t i = 0; i < chips.size(); ++i)
+                flew[i] = flew[i] || chips[i]->activeInHierarchy();
+        }
+        std::vector<engine::Vector3> out;
+        for (size_t i = 0; i < chips.size(); ++i) {
+            EXPECT_TRUE(flew[i]) << chips[i]->name() << " never flew";
+            EXPECT_FALSE(chips[i]->activeSelf()) << chips[i]->name() << " still flying";
+            out.push_back(chips[i]->rect().position());
+        }
+        return out;
+    };
+    struct Group {
+        const char* name;
+        const char* press;  // what sends the chips
+        const char* chips;  // their group
+    } groups[] = {
+        {"free bonus", "Canvas/BonusController/collect", "Canvas/BonusController/chipFlight"},
+        {"achievement claim", "AchievementPanel/Items/Viewport/Content/Item0/UnCompleteGo/RewardGo",
+         nullptr},
+    };
+    for (const Group& g : groups) {
+        SCOPED_TRACE(g.name);
+        if (!g.chips) {  // the achievements dialog, opened first
+            Find("Canvas/AchieveController")->GetComponent<engine::Button>()->Press();
+            Frames(40);
+        }
+        engine::Node* press = Find(g.press);
+        ASSERT_NE(press, nullptr);
+        press->GetComponent<engine::Button>()->Press();
+        engine::Node* group = g.chips ? Find(g.chips)
+                                      : Find("AchievementPanel")
+                                            ->GetComponent<game::AchievementPanel>()
+                                            ->CurParticlesChipCollect->node();
+        ASSERT_NE(group, nullptr);
+        for (const engine::Vector3& end : ends(ChipsOf(group), 3)) {
+            EXPECT_NEAR(end.x, icon.x, 2) << "x of a chip's end";
+            EXPECT_NEAR(end.y, icon.y, 2) << "y of a chip's end";
+        }
+    }
+    game::StartupHooks::Now = nullptr;
+    game::StartupHooks::ClockSynced = nullptr;
+}
