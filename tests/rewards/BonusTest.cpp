@@ -219,7 +219,8 @@ TEST_F(BonusTest, DatesFromAWrongClockNeitherRepeatNorLockTheBonus) {
     Record().LastFreeBonus = DateTime::FromParts(9999, 12, 30);
     Make();
     EXPECT_FALSE(collect_->node()->activeSelf());
-    EXPECT_EQ(countdown_->text, game::FreeBonusClock::Countdown(wait()));
+    EXPECT_EQ(countdown_->text,
+              game::FreeBonusClock::Countdown(int64_t{wait()} * DateTime::kTicksPerSecond));
     EXPECT_EQ(Record().LastFreeBonus, now_);
     now_ = now_.AddSeconds(wait());
     Frame();
