@@ -14,6 +14,9 @@
 // process or on a full disk for a while: saves then fail until the trouble passes, so only the
 // balance rule holds there (the last confirmed save, or the one in flight, is on disk), and
 // the store must still open as a working file once the trouble has passed.
+// A purchase lane buys a 46,000-chip pack in the shop over and over: after each kill the
+// balance is the start plus one pack for each order the record lists as credited, and no order
+// is listed twice (the credit and the order list reach the disk together, or neither does).
 // P38_KILLS sets the number of kills (300 by default; bench/killharness runs more).
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -81,6 +84,17 @@ std::string SessionScript(std::mt19937& rng) {
     return s.str();
 }
 
+constexpr int64_t kPackChips = 46000;
+
+std::string PurchaseScript() {
+    std::ostringstream s;
+    s << "wait 3\ntap Canvas/shopBtn\nwait 3\n";
+    for (int i = 0; i < 40; ++i)
+        s << "tap Canvas/ShopPanel/panel/rows/row5\nframes 5\n"
+             "tap Canvas/MessagePanel/panel/okBtn\nframes 3\n";
+    return s.str();
+}
+
 std::vector<game::ReportData> SeededQueue() {
     std::vector<game::ReportData> queue;
     for (int i = 0; i < 3; ++i) {
@@ -103,6 +117,8 @@ struct LogFacts {
     int64_t pending = 0;
     int rounds = 0;
     bool savedSinceRound = false;  // a save confirmed after the last round settled
+    int purchases = 0;
+    bool savedSincePurchase = false;
     std::vector<std::string> problems;
 };
 
@@ -131,6 +147,10 @@ LogFacts ReadLog(const fs::path& file, bool troubled = false) {
             f.anyConfirmed = true;
             f.inFlight = false;
             ++savesSinceRound;
+            f.savedSincePurchase = f.purchases > 0;
+        } else if (line.rfind("I #### Instance_OnProcessPurchase", 0) == 0) {
+            ++f.purchases;
+            f.savedSincePurchase = false;
         } else if (line.rfind("I Round ", 0) == 0) {
             if (f.rounds > 0 && savesSinceRound == 0 && !troubled)
                 f.problems.push_back("round " + std::to_string(f.rounds + 1) +
@@ -144,9 +164,11 @@ LogFacts ReadLog(const fs::path& file, bool troubled = false) {
     return f;
 }
 
-// The launch has settled `rounds` rounds and confirmed the save after the last of them.
+// The launch has settled `rounds` rounds (or credited as many purchases) and confirmed the
+// save after the last of them.
 bool SettledRounds(const LogFacts& f, int rounds) {
-    return f.rounds > rounds || (f.rounds == rounds && f.savedSinceRound);
+    return f.rounds > rounds || (f.rounds == rounds && f.savedSinceRound) || f.purchases > rounds ||
+           (f.purchases == rounds && f.savedSincePurchase);
 }
 
 // Offline nothing is posted, so the retry rule drops nothing: the queue last stored must
@@ -184,6 +206,7 @@ struct LaneResult {
     int killedInSave = 0;
     int savesConfirmed = 0;
     int killedLocked = 0, killedFull = 0;
+    int purchases = 0;  // orders credited by the end
     std::vector<std::string> failures;
 };
 
@@ -193,8 +216,8 @@ enum class Trouble { None, Locked, Full };
 
 class Lane {
   public:
-    Lane(fs::path dir, unsigned seed, bool troubled = false)
-        : dir_(std::move(dir)), rng_(seed), troubled_(troubled) {}
+    Lane(fs::path dir, unsigned seed, bool troubled = false, bool purchases = false)
+        : dir_(std::move(dir)), rng_(seed), troubled_(troubled), purchases_(purchases) {}
 
     void Seed() {
         fs::create_directories(dir_ / "data");
@@ -223,7 +246,7 @@ class Lane {
         Clock::duration span = Clock::duration::max();
         for (int k = 0; k < kills && out.failures.size() < 5; ++k) {
             const fs::path script = dir_ / "session.txt", log = dir_ / "child.log";
-            std::ofstream(script) << SessionScript(rng_);
+            std::ofstream(script) << (purchases_ ? PurchaseScript() : SessionScript(rng_));
             // The timed launches run untroubled; then a third each plain, locked and full.
             const Trouble trouble = !troubled_ || k < kTimedLaunches
                                         ? Trouble::None
@@ -323,6 +346,9 @@ class Lane {
         for (const char* offline : {"P38_TimeUrl=", "P38_ConfigBaseUrl=", "P38_ReportBaseUrl=",
                                     "P38_TracingBaseUrl=", "P38_UserCenterHost="})
             env.emplace_back(offline);
+        if (const char* source = std::getenv("P38_SOURCE_DIR"); purchases_ && source)
+            env.push_back(std::string("P38_StoreTestKey=") + source +
+                          "/tests/monetise/data/store_test_key.pem");
         std::vector<char*> envp;
         for (auto& e : env)
             envp.push_back(e.data());
@@ -372,6 +398,18 @@ class Lane {
                  std::to_string(lastSaved) +
                  (facts.inFlight ? ", save in flight " + std::to_string(facts.pending) : ""));
         expected_ = stored;
+        if (purchases_) {
+            const auto record = game::SaveDataHelper::Decode<game::GameData>(*text);
+            const auto& orders = record.CreditedOrderList;
+            const std::set<std::string> distinct(orders.begin(), orders.end());
+            if (distinct.size() != orders.size()) fail("an order is listed as credited twice");
+            const int64_t owed = kStartChips + kPackChips * static_cast<int64_t>(orders.size());
+            if (stored != owed)
+                fail("stored balance " + std::to_string(stored) + " for " +
+                     std::to_string(orders.size()) + " credited orders (" + std::to_string(owed) +
+                     " owed)");
+            out.purchases = static_cast<int>(orders.size());
+        }
 
         auto queueText = store->GetString(game::ReportDataManager::DataKey);
         if (!queueText) return fail("the report queue is gone");
@@ -387,6 +425,7 @@ class Lane {
     fs::path dir_;
     std::mt19937 rng_;
     bool troubled_ = false;
+    bool purchases_ = false;
     bool full_ = false;
     int64_t expected_ = 0;
     std::vector<game::ReportData> queue_;
@@ -453,6 +492,27 @@ TEST(KillHarness, KillsWhileTheStoreIsLockedOrFullLoseNoConfirmedSave) {
         EXPECT_TRUE(!full || result.killedFull > 0);
         EXPECT_GT(result.savesConfirmed, 0);
     }
+    fs::remove_all(root);
+}
+
+TEST(KillHarness, KillsDuringAPurchaseCreditEachOrderOnce) {
+    const fs::path root = fs::temp_directory_path() / ("p38-kill-" + engine::NewUuidV4());
+    const int kills = std::max(30, Kills() / 5);
+    std::random_device seed;
+    const unsigned base = seed();
+    LaneResult result;
+    Lane lane(root / "d", base, false, true);
+    lane.Seed();
+    lane.Run(kills, result);
+    std::printf(
+        "kill harness, purchases (seed %u): %d kills over %lld ms, %d orders credited, %d kills "
+        "after a confirmed save, %d inside a save\n",
+        base, result.kills, static_cast<long long>(result.spanMs), result.purchases,
+        result.savesConfirmed, result.killedInSave);
+    for (auto& f : result.failures)
+        ADD_FAILURE() << f;
+    EXPECT_EQ(result.kills, kills);
+    EXPECT_GT(result.purchases, 2);
     fs::remove_all(root);
 }
 
