@@ -3,9 +3,14 @@
 #include <limits>
 
 #include "LedgerFixture.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/GameDataXml.h"
+#include "game/shell/SaveDataHelper.h"
+#include "game/shell/StartupHooks.h"
 
 namespace {
 
+using game::AchievementStatus;
 using game::Tombstone;
 using p38test::LedgerTest;
 
@@ -114,6 +119,25 @@ TEST_F(LedgerTest, TheSaveCreditsEveryPotAndALaterClearDoesNothing) {
     ledger().ClearAndSave("Collect", Tombstone::kExp);
     EXPECT_EQ(record().PlayerChip, 1800);
     EXPECT_EQ(record().PlayerExp, 12);
+}
+
+// The record (a layer below) reaches the ledger only through the hooks the ledger installs as
+// the program starts: its save credits the pending pots before writing, its play-time count
+// and its record id are the ledger's.
+TEST_F(LedgerTest, TheRecordReachesTheLedgerThroughTheHooksItInstalls) {
+    ledger().Init();
+    ledger().AddTempResource("Collect", 300, Tombstone::kChips);
+    game::GameDataManager::SaveData();  // a memory store: stored, though never on a disk
+    EXPECT_EQ(record().PlayerChip, 1300) << "the save credits the pending pot first";
+    const auto stored = game::SaveDataHelper::Get<game::GameData>(game::GameDataManager::DataKey);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->PlayerChip, 1300);
+
+    ASSERT_NE(game::StartupHooks::ledger.DataId, nullptr);
+    EXPECT_EQ(game::StartupHooks::ledger.DataId(), ledger().DataId());
+    const float before = achieve(AchievementStatus::LoveRoulette).FinishCount;
+    game::StartupHooks::ledger.AddPlayTime(2.5f);
+    EXPECT_FLOAT_EQ(achieve(AchievementStatus::LoveRoulette).FinishCount, before + 2.5f);
 }
 
 TEST_F(LedgerTest, PotsSumIn64BitsAndCreditInOneChange) {

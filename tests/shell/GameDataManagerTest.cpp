@@ -4,7 +4,6 @@
 
 #include "ShellDataFixture.h"
 #include "engine/codec/Uuid.h"
-#include "game/progress/Tombstone.h"
 #include "game/shell/ConfigDocument.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
@@ -183,7 +182,9 @@ TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptForSupportAndAFreshOneStarts
 
 TEST_F(GameDataManagerTest, ASaveThatDidNotReachTheDiskIsNeverReportedDone) {
     Launch();
-    Tombstone::Instance().AddTempResource("Collect", 700, Tombstone::kChips);
+    // The ledger above the record credits its pending pots before each save (a pot of 700).
+    const LedgerHooks ledger = StartupHooks::ledger;
+    StartupHooks::ledger.ClearAllAndSave = [] { GameDataManager::GameData->PlayerChip += 700; };
     const int64_t before = GameDataManager::GameData->PlayerChip;
 
     // A store that lives in memory only: every flush fails.
@@ -208,6 +209,7 @@ TEST_F(GameDataManagerTest, ASaveThatDidNotReachTheDiskIsNeverReportedDone) {
 
     GameDataManager::GameData.reset();
     EXPECT_FALSE(GameDataManager::TrySaveData()) << "no record, nothing saved";
+    StartupHooks::ledger = ledger;
 }
 
 TEST_F(GameDataManagerTest, SavingStampsTheExitTimeFromTheGameClock) {
