@@ -63,10 +63,10 @@ void GiftBoxController::OnClick() {
 
 void GiftBoxController::AddCoinEffect() {
     if (!CurParticlesChipCollect) return;
-    if (ChipInfo::Instance) {
-        const engine::Vector3 p = ChipInfo::Instance->GetIconPos(false);
-        CurParticlesChipCollect->Intial({p.x, p.y});
-    }
+    // The balance icon in the space the chips fly in (they sit under the gift box).
+    if (engine::Node* space = CurParticlesChipCollect->node()->parent();
+        space && ChipInfo::Instance)
+        CurParticlesChipCollect->Intial(ChipInfo::Instance->IconPosIn(*space));
     rewards::SetActive(CurParticlesChipCollect->node(), true);
     CurParticlesChipCollect->EffectStart();
 }

@@ -3,18 +3,22 @@
 // and the list's size on wide screens.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "MenuFixture.h"
 #include "game/monetise/BaseVideoAdController.h"
+#include "game/monetise/VideoTipsPanel.h"
 #include "game/rewards/AchieveController.h"
 #include "game/rewards/AchievementPanel.h"
 #include "game/rewards/BonusController.h"
 #include "game/shell/StartupHooks.h"
 #include "game/ui/ChipInfo.h"
 #include "game/ui/LevelInfo.h"
+#include "game/ui/ParticlesChipAdCollect.h"
 #include "game/ui/ParticlesChipCollect.h"
+#include "presentation/ChipFlight.h"
 
 namespace {
 
@@ -148,17 +152,6 @@ TEST_F(MenuTest, PromotionLinksOpenTheirSettings) {
 
 }  // namespace
 
-namespace {
-
-std::vector<engine::Node*> ChipsOf(engine::Node* group) {
-    std::vector<engine::Node*> chips;
-    for (const auto& child : group->children())
-        chips.push_back(child.get());
-    return chips;
-}
-
-}  // namespace
-
 TEST_F(MenuTest, EveryChipGroupOfTheMenuEndsOnTheBalanceIcon) {
     game::GameData& record = Record();
     game::GameDataManager::FitToConfig(record, *config_);
@@ -170,47 +163,42 @@ TEST_F(MenuTest, EveryChipGroupOfTheMenuEndsOnTheBalanceIcon) {
     game::StartupHooks::ClockSynced = [] { return true; };
     OpenMenu();
     const engine::Vector3 icon = game::ChipInfo::Instance->Icon->rect().position();
-    // Where each chip came to rest (screen pixels) after `seconds` of flight: it hides as it
-    // arrives, at its end.
-    auto ends = [&](const std::vector<engine::Node*>& chips, double seconds) {
-        std::vector<bool> flew(chips.size(), false);
-        for (double s = 0; s < seconds; s += 1.0 / 30) {
-            Frame();
-            for (size_t i = 0; i < chips.size(); ++i)
-                flew[i] = flew[i] || chips[i]->activeInHierarchy();
-        }
-        std::vector<engine::Vector3> out;
-        for (size_t i = 0; i < chips.size(); ++i) {
-            EXPECT_TRUE(flew[i]) << chips[i]->name() << " never flew";
-            EXPECT_FALSE(chips[i]->activeSelf()) << chips[i]->name() << " still flying";
-            out.push_back(chips[i]->rect().position());
-        }
-        return out;
+    auto press = [](const char* path) {
+        engine::Node* n = engine::World::Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        if (n) n->GetComponent<engine::Button>()->Press();
     };
     struct Group {
         const char* name;
-        const char* press;  // what sends the chips
-        const char* chips;  // their group
+        std::function<engine::Node*()> send;  // sends the chips; their group
     } groups[] = {
-        {"free bonus", "Canvas/BonusController/collect", "Canvas/BonusController/chipFlight"},
-        {"achievement claim", "AchievementPanel/Items/Viewport/Content/Item0/UnCompleteGo/RewardGo",
-         nullptr},
+        {"free bonus",
+         [&] {
+             press("Canvas/BonusController/collect");
+             return Find("Canvas/BonusController/chipFlight");
+         }},
+        {"achievement claim",
+         [&] {
+             press("Canvas/AchieveController");
+             Frames(40);
+             press("AchievementPanel/Items/Viewport/Content/Item0/UnCompleteGo/RewardGo");
+             return Find("AchievementPanel")
+                 ->GetComponent<game::AchievementPanel>()
+                 ->CurParticlesChipCollect->node();
+         }},
+        {"rewarded video",
+         [&] {
+             Find("Canvas/VideoAdController")
+                 ->GetComponent<game::BaseVideoAdController>()
+                 ->VungleHelperOnOnAdFinishedEvent(true);  // a video watched to its end
+             return game::VideoTipsPanel::Instance->ChipAdCollect->node();
+         }},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);
-        if (!g.chips) {  // the achievements dialog, opened first
-            Find("Canvas/AchieveController")->GetComponent<engine::Button>()->Press();
-            Frames(40);
-        }
-        engine::Node* press = Find(g.press);
-        ASSERT_NE(press, nullptr);
-        press->GetComponent<engine::Button>()->Press();
-        engine::Node* group = g.chips ? Find(g.chips)
-                                      : Find("AchievementPanel")
-                                            ->GetComponent<game::AchievementPanel>()
-                                            ->CurParticlesChipCollect->node();
+        engine::Node* group = g.send();
         ASSERT_NE(group, nullptr);
-        for (const engine::Vector3& end : ends(ChipsOf(group), 3)) {
+        for (const engine::Vector3& end : p38test::ChipFlightEnds(*group, 3, [this] { Frame(); })) {
             EXPECT_NEAR(end.x, icon.x, 2) << "x of a chip's end";
             EXPECT_NEAR(end.y, icon.y, 2) << "y of a chip's end";
         }

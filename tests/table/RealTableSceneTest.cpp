@@ -13,6 +13,8 @@
 #include "game/rewards/GiftBoxController.h"
 #include "game/ui/ChipInfo.h"
 #include "game/ui/LevelInfo.h"
+#include "game/ui/ParticlesChipCollect.h"
+#include "presentation/ChipFlight.h"
 
 namespace p38test {
 namespace {
@@ -101,6 +103,27 @@ TEST_F(RealTableSceneTest, ARoundReachesTheControlsBesideTheTable) {
     for (const Control& c : controls)
         EXPECT_TRUE(c.canClick()) << c.path << " after the round";
     EXPECT_EQ(game::ChipInfo::Instance->totalBet, 0);
+}
+
+}  // namespace
+}  // namespace p38test
+
+namespace p38test {
+namespace {
+
+TEST_F(RealTableSceneTest, TheGiftBoxsChipsEndOnTheBalanceIcon) {
+    session_->Wait(1.6);  // the tray hop
+    auto* gift =
+        engine::World::Find("Canvas/GiftBoxController")->GetComponent<game::GiftBoxController>();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_NE(gift->CurParticlesChipCollect, nullptr);
+    gift->AddCoinEffect();
+    const engine::Vector3 icon = game::ChipInfo::Instance->Icon->rect().position();
+    for (const engine::Vector3& end : ChipFlightEnds(*gift->CurParticlesChipCollect->node(), 3,
+                                                     [this] { session_->Frames(1); })) {
+        EXPECT_NEAR(end.x, icon.x, 2) << "x of a chip's end";
+        EXPECT_NEAR(end.y, icon.y, 2) << "y of a chip's end";
+    }
 }
 
 }  // namespace
