@@ -13,6 +13,7 @@
 #include "game/shell/GameDataManager.h"
 #include "game/table/AutoplayPanel.h"
 #include "game/table/BasePlayerScene.h"
+#include "game/table/ButtonLook.h"
 #include "game/table/TrayLabel.h"
 #include "game/ui/BackKeyManager.h"
 #include "game/ui/DialogPanel.h"
@@ -127,7 +128,7 @@ void AutoplayController::Update() {
         noticeLeft_ -= engine::Time::unscaledDeltaTime;
         if (noticeLeft_ <= 0 && Banner && !running()) Banner->SetActive(false);
     }
-    if (OpenButton) OpenButton->SetInteractable(Tappable());
+    SetButtonLook(OpenButton, Tappable());
 }
 
 AutoplayWatch AutoplayController::WatchNow() const {

@@ -25,6 +25,7 @@
 #include "game/shell/PlayMode.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/BetInfo.h"
+#include "game/table/ButtonLook.h"
 #include "game/table/ResultBanner.h"
 #include "game/table/TableSceneError.h"
 #include "game/table/TrayLabel.h"
@@ -460,7 +461,7 @@ engine::Vector3 BasePlayerScene::ChipInfoWorldPos() const {
 }
 
 void BasePlayerScene::EnableButton(engine::Button* b, bool on) {
-    if (b) b->SetInteractable(on);
+    SetButtonLook(b, on);
 }
 
 void BasePlayerScene::PlayTableSound(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/table/BasePlayerScene.h"
+#include "game/table/ButtonLook.h"
 #include "game/table/Racetrack.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/BackKeyManager.h"
@@ -48,10 +49,9 @@ void TableTools::Update() {
     BasePlayerScene* table = BasePlayerScene::Instance;
     if (table && table->startRoll && trackOpen()) track_->SetActive(false);
     // The buttons look as their actions would be answered.
-    if (undo_) undo_->SetInteractable(table && table->CanUndo());
-    if (double_)
-        double_->SetInteractable(table && table->PlacementFor(table->UserTotalBetMoney) ==
-                                              Placement::Allowed);
+    SetButtonLook(undo_, table && table->CanUndo());
+    SetButtonLook(double_,
+                  table && table->PlacementFor(table->UserTotalBetMoney) == Placement::Allowed);
     // However the track opened or closed, the back key follows it.
     ListenToBackKey(trackOpen());
 }

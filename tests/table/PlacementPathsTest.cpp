@@ -190,10 +190,19 @@ class ButtonLooks : public RealTableSceneTest {
     bool On(const std::string& path) const {
         return engine::World::Find(path)->GetComponent<engine::Button>()->interactable;
     }
-    // Rebet, clear, undo, double.
+    // Rebet, clear, undo, double: usable, and their captions lit with them.
     std::vector<bool> Looks() const {
-        return {On("Canvas/TableParent/rebetBtn"), On("Canvas/TableParent/clearbetBtn"),
-                On("Canvas/TableParent/Tools/undoBtn"), On("Canvas/TableParent/Tools/doubleBtn")};
+        std::vector<bool> looks;
+        for (const char* path :
+             {"Canvas/TableParent/rebetBtn", "Canvas/TableParent/clearbetBtn",
+              "Canvas/TableParent/Tools/undoBtn", "Canvas/TableParent/Tools/doubleBtn"}) {
+            const bool lit = engine::World::Find(std::string(path) + "/Text")
+                                 ->GetComponent<engine::Text>()
+                                 ->stateTint.r == 255;
+            EXPECT_EQ(lit, On(path)) << path;
+            looks.push_back(On(path));
+        }
+        return looks;
     }
 };
 
