@@ -72,6 +72,19 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(sorted(line.split(": ")[0] for line in out.splitlines()),
                          ["engine/core/N.h:1", "game/menu/M.cpp:1", "game/shell/A.cpp:2"])
 
+    def test_the_game_reaches_the_platform_only_through_the_engine(self):
+        for header in ["SDL.h", "SDL2/SDL.h", "sqlite3.h", "curl/curl.h", "openssl/evp.h",
+                       "pugixml.hpp"]:
+            with self.subTest(header=header):
+                code, out = run_on({"game/ui/Panel.cpp": f"#include <{header}>\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"game/ui/Panel.cpp:1: includes <{header}>", out)
+        code, out = run_on({
+            "engine/render/SdlRenderer.cpp": "#include <SDL.h>\n",
+            "game/ui/Panel.cpp": "#include <nlohmann/json.hpp>\n#include <vector>\n",
+        })
+        self.assertEqual((code, out), (0, ""))
+
     def test_the_allowed_list_names_the_including_folder(self):
         # The tutorial may use the table's controller; the menu may not.
         code, out = run_on({"game/menu/M.cpp": '#include "game/table/BasePlayerScene.h"\n'})
