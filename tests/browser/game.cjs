@@ -6,8 +6,9 @@
 //            the app
 //   hidden   a page hidden in the middle of a spin settles and saves at once, and the record
 //            is there after the tab and the browser were closed
-//   screens  the menu and the table on a phone (2340 × 1080, ratio 3) and a tablet
-//            (2048 × 1536, ratio 2), and the turn picture in portrait; shots in P38_SHOT_DIR
+//   screens  the menu and the table on a phone (2340 × 1080, ratio 3), the turn picture when
+//            it is held upright and the table with its bets when turned back, and the table on
+//            a tablet (2048 × 1536, ratio 2); shots in P38_SHOT_DIR
 'use strict';
 const path = require('node:path');
 const { runCase, GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
@@ -15,12 +16,20 @@ const { runCase, GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
 const { skip: SKIP, rooms: ROOMS, starter: STARTER, balance: BALANCE, tableBalance: TABLE_BALANCE,
         chip10: CHIP_10, spots: SPOTS, spin: SPIN } = NODES;
 
+const TURN_COVER = 'ScreenFitPanel/turn';
 const IN_APP_NOTICE = 'Chip packs are bought in the Pocket 38 app for phones and tablets. ' +
                       'Nothing was bought or charged here.';
 
-// A save the game reports as flushed has reached the browser's storage.
+// A save the game reports as flushed; its copy to IndexedDB starts within the flush.
 const SAVED = /### Save Data done/;
-const PERSISTED = new RegExp(process.env.P38_PERSISTED_LINE || 'IndexedDB: saved');
+
+// Resolves when the page's copy of the record to IndexedDB is done and none is queued.
+async function persisted(game) {
+  await game.until('the record copied to IndexedDB', () => game.page.evaluate(() => {
+    const s = window.Module && window.Module.p38Storage;
+    return !!s && !s.syncing && !s.again && !s.failed;
+  }));
+}
 
 // From a fresh page to the table of the first room with the balance read in the menu.
 async function toStarterTable(game) {
@@ -55,8 +64,8 @@ const cases = {
     // The straight up pays 35 to 1 with its stake back; red loses.
     await game.line(/Round 17: stake 20, paid 360/, from);
     await game.textIs(TABLE_BALANCE, '20,340');
-    const saved = await game.line(SAVED, from);
-    await game.line(PERSISTED, saved);
+    await game.line(SAVED, from);
+    await persisted(game);
 
     await game.page.reload({ waitUntil: 'load' });
     game.lines.length = 0;
@@ -91,8 +100,8 @@ const cases = {
     await game.until('the game page hidden',
                      async () => (await game.page.evaluate(() => document.visibilityState)) === 'hidden');
     await game.line(/Round 17: stake 20, paid 360/, from);
-    const saved = await game.line(SAVED, from);
-    await game.line(PERSISTED, saved);
+    await game.line(SAVED, from);
+    await persisted(game);
     // The tab closed without a chance to run anything more, then the whole browser.
     await game.page.close({ runBeforeUnload: false });
     await browser.close();
@@ -114,26 +123,35 @@ const cases = {
     await game.tap(STARTER);
     await game.visible(SPIN);
     await betOnSeventeenAndRed(game);
-    await game.shot(path.join(ctx.shotDir, 'phone-table.png'));
+    const needed = [SPIN, CHIP_10, SPOTS + 'Straight/1_17', SPOTS + 'Outside/red',
+                    SPOTS + 'Outside/row_1', TABLE_BALANCE];
     await checkBackingSize(game, SCREENS.phone);
+    await checkOnScreen(game, SCREENS.phone, needed);
+    await game.shot(path.join(ctx.shotDir, 'phone-table.png'));
 
-    await game.page.setViewport({ ...SCREENS.tablet, isMobile: true, hasTouch: true,
-                                  isLandscape: true });
-    await checkBackingSize(game, SCREENS.tablet);
-    await game.visible(SPIN);
-    await game.shot(path.join(ctx.shotDir, 'tablet-table.png'));
-
+    // The phone turned upright shows the turn picture, turned back the table with its bets.
     await game.page.setViewport({ ...SCREENS.portrait, isMobile: true, hasTouch: true,
                                   isLandscape: false });
-    await game.until('the turn picture in portrait', () => game.page.evaluate(turnPictureShown));
+    await game.until('the turn picture in portrait', () => turnPictureShown(game));
     await game.shot(path.join(ctx.shotDir, 'phone-portrait.png'));
-
-    // Back to landscape: the table again, with the bets still on it.
     await game.page.setViewport({ ...SCREENS.phone, isMobile: true, hasTouch: true,
                                   isLandscape: true });
     await game.until('the table back in landscape',
-                     async () => !(await game.page.evaluate(turnPictureShown)));
+                     async () => !(await turnPictureShown(game)));
+    await checkOnScreen(game, SCREENS.phone, needed);
     await game.textIs(TABLE_BALANCE, '19,980');
+    await game.page.close();
+
+    // A tablet: a new player in a browser context of its own.
+    const context = await browser.createBrowserContext();
+    const tablet = await GamePage.open(context, url, SCREENS.tablet, ctx.log);
+    await tablet.tap(SKIP);
+    await tablet.tap(STARTER);
+    await tablet.visible(SPIN);
+    await betOnSeventeenAndRed(tablet);
+    await checkBackingSize(tablet, SCREENS.tablet);
+    await checkOnScreen(tablet, SCREENS.tablet, needed);
+    await tablet.shot(path.join(ctx.shotDir, 'tablet-table.png'));
   },
 };
 
@@ -150,8 +168,27 @@ async function checkBackingSize(game, screen) {
   });
 }
 
-// Whether the page shows its "turn your phone" picture in place of the table (runs in the page).
-function turnPictureShown() {
+// After a resize the game lays itself out for the new screen: it knows the canvas's size, and
+// what the player needs is wholly on it.
+async function checkOnScreen(game, screen, paths) {
+  const w = screen.width * screen.deviceScaleFactor, h = screen.height * screen.deviceScaleFactor;
+  for (const p of paths) {
+    await game.until(`${p} wholly on the ${w} × ${h} screen`, async () => {
+      const n = await game.node(p);
+      return n.found && n.visible && n.screenWidth === w && n.screenHeight === h && n.x >= 0 &&
+             n.y >= 0 && n.x + n.width <= w + 0.5 && n.y + n.height <= h + 0.5;
+    });
+  }
+}
+
+// Whether a "turn your phone" picture shows in place of the table: the game's own cover over
+// every scene, or one of the page's.
+async function turnPictureShown(game) {
+  const cover = await game.node(TURN_COVER);
+  return (cover.found && cover.visible) || game.page.evaluate(pageTurnPictureShown);
+}
+
+function pageTurnPictureShown() {  // runs in the page
   const turn = document.getElementById('turn');
   if (!turn) return false;
   const style = getComputedStyle(turn);

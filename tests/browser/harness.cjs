@@ -166,17 +166,33 @@ class GamePage {
                      async () => (await this.text(pathText)) === expected, limitMs);
   }
 
+  // The node shown, its centre on the screen, and at rest (the same place on two looks a few
+  // frames apart): where a player would put a finger.
+  async settled(pathText, limitMs = LIMIT_MS) {
+    let last = null;
+    return this.until(`${pathText} on screen and at rest`, async () => {
+      const n = await this.node(pathText);
+      const cx = n.x + n.width / 2, cy = n.y + n.height / 2;
+      const onScreen = n.found && n.visible && cx >= 0 && cy >= 0 && cx <= n.screenWidth &&
+                       cy <= n.screenHeight;
+      const still = onScreen && last && Math.abs(last.cssX - n.cssX) < 0.5 &&
+                    Math.abs(last.cssY - n.cssY) < 0.5;
+      last = onScreen ? n : null;
+      return still ? n : null;
+    }, limitMs);
+  }
+
   // A finger's tap on the node's centre.
   async tap(pathText) {
-    const n = await this.visible(pathText);
+    const n = await this.settled(pathText);
     await this.page.touchscreen.tap(n.cssX, n.cssY);
     return n;
   }
 
   // A finger pressed on one node, moved in steps over a few frames, lifted on the other.
   async drag(fromPath, toPath, steps = 12) {
-    const a = await this.visible(fromPath);
-    const b = await this.visible(toPath);
+    const a = await this.settled(fromPath);
+    const b = await this.settled(toPath);
     const frame = () => this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
     await this.page.touchscreen.touchStart(a.cssX, a.cssY);
     await frame();
