@@ -1,5 +1,7 @@
 #include "engine/codec/XmlText.h"
 
+#include "engine/core/CharConv.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -59,7 +61,7 @@ std::string FormatXmlFloat(float value) {
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     // Shortest digits that read back to the same float, in scientific form: "-d.dddde+XX".
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    auto res = ToCharsScientific(buf, buf + sizeof buf, value);
     std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
     bool negative = !sci.empty() && sci.front() == '-';
     if (negative) sci.remove_prefix(1);
@@ -118,7 +120,7 @@ std::optional<float> ParseXmlFloat(std::string_view text) {
               c == 'E' || c == '+'))
             return std::nullopt;
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = FromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

@@ -101,11 +101,16 @@ void Finish(RoutineId id) {
 
 }  // namespace
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) {
+// Runs the child now, up to its first wait, and leaves the parent suspended under it: the
+// scheduler hands back to the parent when the child ends (in this frame if it ended at once).
+// Resuming the child here rather than returning its handle keeps clang from making a tail
+// call that browsers without Wasm tail calls cannot run.
+bool Routine::Awaiter::await_suspend(Handle parent) {
     RoutineEntry* e = parent.promise().entry;
     child.promise().entry = e;
     if (e) e->stack.push_back(child);
-    return child;  // runs the child now, up to its first wait
+    child.resume();
+    return true;
 }
 
 void Routine::Awaiter::await_resume() {

@@ -19,11 +19,11 @@
 // frame it began: the earliest resume is the next frame. An exception escaping a routine is
 // logged with its owner's type and node and ends the routine (its caller routine, if it
 // awaited it, gets the exception). Everything runs on the main thread.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -74,7 +74,7 @@ class [[nodiscard]] Routine {
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent);
+        bool await_suspend(Handle parent);
         void await_resume();
     };
     Awaiter operator co_await() && { return Awaiter{handle_}; }

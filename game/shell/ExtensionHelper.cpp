@@ -1,5 +1,7 @@
 #include "game/shell/ExtensionHelper.h"
 
+#include "engine/core/CharConv.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -85,7 +87,7 @@ float ExtensionHelper::ParseFloat(std::string_view part) {
     std::string_view s = Trim(part);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     float value = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    auto [ptr, ec] = engine::FromChars(s.data(), s.data() + s.size(), value);
     if (ec == std::errc::result_out_of_range)
         throw std::out_of_range("number out of range: " + Quote(part));
     if (s.empty() || ec != std::errc() || ptr != s.data() + s.size())

@@ -1,5 +1,7 @@
 #include "game/shell/NumberList.h"
 
+#include "engine/core/CharConv.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -29,7 +31,12 @@ std::optional<T> ParsePart(std::string_view part) {
               c == 'E'))
             return std::nullopt;
     T value{};
-    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>)
+        read = engine::FromChars(part.data(), part.data() + part.size(), value);
+    else
+        read = std::from_chars(part.data(), part.data() + part.size(), value);
+    auto [end, ec] = read;
     if (ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return std::nullopt;

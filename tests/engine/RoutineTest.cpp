@@ -128,6 +128,25 @@ TEST_F(EngineTest, AwaitedRoutinesRunToTheirEndAndPassExceptionsUp) {
     EXPECT_EQ(step, 3);
 }
 
+Routine Appends(std::string* trace, char c, int depth, bool wait) {
+    if (depth > 0) co_await Appends(trace, c + 1, depth - 1, wait);
+    if (wait && depth == 0) co_await engine::NextFrame();
+    *trace += c;
+}
+
+TEST_F(EngineTest, AwaitedRoutinesHandBackInnermostFirst) {
+    // Children that end without waiting hand back within the start; a waiting grandchild
+    // holds the whole chain until the next frame.
+    for (bool wait : {false, true}) {
+        std::string trace;
+        engine::Routines::Start(Appends(&trace, 'a', 3, wait));
+        EXPECT_EQ(trace, wait ? "" : "dcba") << "wait " << wait;
+        Frame();
+        EXPECT_EQ(trace, "dcba") << "wait " << wait;
+        EXPECT_EQ(engine::Routines::Count(), 0u);
+    }
+}
+
 Routine Fails() {
     co_await engine::NextFrame();
     throw std::runtime_error("routine broke");
