@@ -8,8 +8,8 @@ option(P38_WERROR "Treat compiler warnings as errors" OFF)
 
 add_library(p38_warnings INTERFACE)
 target_compile_options(p38_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
-  -Wformat=2 -Wimplicit-fallthrough)
+  -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
+  -Wcast-align -Wformat=2 -Wimplicit-fallthrough)
 if(P38_WERROR)
   target_compile_options(p38_warnings INTERFACE -Werror)
 endif()
@@ -21,6 +21,18 @@ function(p38_glob_sources out dir)
   foreach(rx IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${rx}")
   endforeach()
+  # Platform backends: X.cpp is the desktop's, XBrowser.cpp stands in for it in the browser
+  # build (and only there).
+  set(browser ${srcs})
+  list(FILTER browser INCLUDE REGEX "Browser\\.cpp$")
+  if(EMSCRIPTEN)
+    foreach(b IN LISTS browser)
+      string(REGEX REPLACE "Browser\\.cpp$" ".cpp" desktop "${b}")
+      list(REMOVE_ITEM srcs "${desktop}")
+    endforeach()
+  else()
+    list(REMOVE_ITEM srcs ${browser})
+  endif()
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 

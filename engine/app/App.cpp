@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/app/MainLoop.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Clock.h"
@@ -21,12 +22,10 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <deque>
 #include <map>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -331,40 +330,39 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
         if (driver) Quit(1);  // a scripted session cannot check anything
     }
 
-    using SteadyClock = std::chrono::steady_clock;
-    auto nextFrame = SteadyClock::now();
-    while (!s.quit) {
-        if (gSignalled) Quit(0);
-        if (s.window) PollWindowEvents();
-        if (s.quit) break;
-        if (driver) {
-            if (!driver->BeforeFrame()) {
-                s.exitCode = driver->exitCode();
-                break;
+    // The loop owns the driver: in the browser this function unwinds before the first frame.
+    auto script = std::make_shared<std::optional<ScriptDriver>>(std::move(driver));
+    RunMainLoop(
+        !script->has_value(),
+        [script] {
+            auto& st = S();
+            if (gSignalled) Quit(0);
+            if (st.window) PollWindowEvents();
+            if (st.quit) return false;
+            if (*script) {
+                if (!(*script)->BeforeFrame()) {
+                    st.exitCode = (*script)->exitCode();
+                    return false;
+                }
+                if (!st.paused) RunFrame(false);
+                return true;
             }
-            if (!s.paused) RunFrame(false);
-            continue;
-        }
-        if (!s.paused) RunFrame(!o.headless);
-        // Pace to the target frame rate by sleeping, never spinning.
-        const auto period = std::chrono::duration_cast<SteadyClock::duration>(
-            std::chrono::duration<double>(1.0 / std::max(1, Time::targetFrameRate)));
-        nextFrame += period;
-        const auto now = SteadyClock::now();
-        if (nextFrame < now - period) nextFrame = now;  // fell behind: don't rush to catch up
-        std::this_thread::sleep_until(nextFrame);
-    }
-
-    World::SendApplicationQuit();
-    World::Clear();
-    Routines::Clear();
-    TweenManager::Instance().KillAll();
-    if (s.audio) s.audio->StopAll();
-    UiPass::renderer = nullptr;
-    Debugger::Log("app: quit with exit code " + std::to_string(s.exitCode));
-    Debugger::SetLogFile("");
-    s.audio.reset();
-    s.renderer.reset();
+            if (!st.paused) RunFrame(!st.options.headless);
+            return true;
+        },
+        [] {
+            auto& st = S();
+            World::SendApplicationQuit();
+            World::Clear();
+            Routines::Clear();
+            TweenManager::Instance().KillAll();
+            if (st.audio) st.audio->StopAll();
+            UiPass::renderer = nullptr;
+            Debugger::Log("app: quit with exit code " + std::to_string(st.exitCode));
+            Debugger::SetLogFile("");
+            st.audio.reset();
+            st.renderer.reset();
+        });
     return s.exitCode;
 }
 
