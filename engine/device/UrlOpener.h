@@ -1,6 +1,7 @@
 #pragma once
 // Opens web, store and mail links outside the game. On the desktop that is `xdg-open URL`,
-// started directly (no shell, the URL is one argument) and not waited for. In tests and in
+// started directly (no shell, the URL is one argument) and not waited for; in the browser
+// build a new tab (DesktopUrlOpenerBrowser.cpp). In tests and in
 // headless runs links are recorded instead of opened.
 //
 // Only http, https, mailto, market and amzn links are opened; anything else (file:, a

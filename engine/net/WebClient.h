@@ -1,5 +1,6 @@
 #pragma once
-// The game's web client: GET and form POST over libcurl's multi interface. Requests run while
+// The game's web client: GET and form POST over libcurl's multi interface (in the browser
+// build over the browser's fetch: WebClientBrowser.cpp, same errors). Requests run while
 // the main loop calls Poll() once per frame (the app does so from a frame hook); Poll never
 // waits, so a slow or dead server never holds up a frame. No threads of ours, no locks.
 // Redirects are followed (up to maxRedirects), but never from HTTPS to plain HTTP.
