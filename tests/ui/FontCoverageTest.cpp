@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "game/ui/FontHelper.h"
 
 namespace {
@@ -69,6 +70,15 @@ std::map<char32_t, std::string> LanguageCharacters() {
     return chars;
 }
 
+// The characters `font` has no glyph for, one line each with where it is used.
+std::string Missing(TTF_Font* font, const std::map<char32_t, std::string>& chars) {
+    std::string missing;
+    for (const auto& [ch, where] : chars)
+        if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(ch)))
+            missing += "U+" + std::to_string(static_cast<uint32_t>(ch)) + " (" + where + ")\n";
+    return missing;
+}
+
 class FontCoverage : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
@@ -92,11 +102,30 @@ TEST_F(FontCoverage, EachStyleHasItsWeightAndDrawsEveryCharacterOfEveryLanguage)
         ASSERT_NE(font, nullptr) << TTF_GetError();
         const char* face = TTF_FontFaceStyleName(font);
         EXPECT_STREQ(face ? face : "", c.face);
-        std::string missing;
-        for (const auto& [ch, where] : chars)
-            if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(ch)))
-                missing += "U+" + std::to_string(static_cast<uint32_t>(ch)) + " (" + where + ")\n";
-        EXPECT_EQ(missing, "");
+        EXPECT_EQ(Missing(font, chars), "");
+        TTF_CloseFont(font);
+    }
+}
+
+TEST_F(FontCoverage, TheBrowserBuildsCutFontsDrawEveryCharacterOfEveryLanguage) {
+    // The browser build ships each font cut to the characters the game uses (web/cut_fonts.py):
+    // a character the cut left out would draw as an empty box only in the browser.
+    const auto chars = LanguageCharacters();
+    const char* build = std::getenv("P38_BUILD_DIR");
+    const fs::path dir = fs::path(build ? build : "build") / "web-fonts";
+    for (const char* name :
+         {game::FontHelper::NormalFont, game::FontHelper::TitleFont, engine::Text::kDefaultFont}) {
+        const fs::path cut = dir / fs::path(name).filename();
+        SCOPED_TRACE(cut.string());
+        ASSERT_TRUE(fs::is_regular_file(cut));
+        EXPECT_LT(fs::file_size(cut), fs::file_size(Assets() / name) / 10) << "not cut";
+        TTF_Font* font = TTF_OpenFontIndex(cut.c_str(), 16, 0);
+        ASSERT_NE(font, nullptr) << TTF_GetError();
+        TTF_Font* full = TTF_OpenFontIndex((Assets() / name).c_str(), 16, 0);
+        ASSERT_NE(full, nullptr) << TTF_GetError();
+        EXPECT_STREQ(TTF_FontFaceStyleName(font), TTF_FontFaceStyleName(full));
+        EXPECT_EQ(Missing(font, chars), "");
+        TTF_CloseFont(full);
         TTF_CloseFont(font);
     }
 }
