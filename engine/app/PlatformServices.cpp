@@ -10,7 +10,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/net/WebClient.h"
 #include "engine/store/DataFolderLock.h"
-#include "engine/store/SqliteKeyValueStore.h"
+#include "engine/store/RecordStore.h"
 
 namespace engine {
 namespace {
@@ -32,10 +32,7 @@ bool InstallPlatformServices(const std::filesystem::path& dataDir, bool headless
         return false;
     }
     if (outcome == DataFolderLock::Outcome::Unlockable) Debugger::Warn("data folder: " + why);
-    auto store = SqliteKeyValueStore::OpenInFolder(dataDir);
-    if (store->IsPersistent())
-        Debugger::Log("store: " + (dataDir / SqliteKeyValueStore::kFileName).string());
-    SetKeyValueStore(std::move(store));
+    SetKeyValueStore(OpenRecordStore(dataDir));
     if (gPollHook) App::RemoveFrameHook(gPollHook);
     gPollHook = App::AddFrameHook([] { GetWebClient().Poll(); });
     SetQuitHandler([] { App::Quit(0); });
