@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // The page's side (web/page.js): whether IndexedDB opened, and the copy queue.
-EM_JS(int, RecordFolderUsable, (), { return Module.p38Storage.state != = "unavailable" ? 1 : 0; });
+EM_JS(int, RecordFolderUsable, (), { return Module.p38Storage.state == "unavailable" ? 0 : 1; });
 EM_JS(char*, RecordFolderProblem, (), {
     const text = Module.p38Storage.reason || "IndexedDB is not available";
     const size = lengthBytesUTF8(text) + 1;
