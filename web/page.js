@@ -57,10 +57,15 @@
     $('fatal-text').textContent = text;
     $('fatal').hidden = false;
   }
+  // A notice over the top bar fades after a while: it says its piece without hiding the
+  // game's own buttons for the whole session.
+  let noticeTimer = 0;
   function notice(text) {
     const n = $('notice');
     n.textContent = text;
     n.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => { n.hidden = true; }, 12000);
   }
 
   // ---- The record in IndexedDB ----
