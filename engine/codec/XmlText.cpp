@@ -1,6 +1,6 @@
 #include "engine/codec/XmlText.h"
 
-#include "engine/core/CharConv.h"
+#include "engine/codec/CharConv.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "game/shell/ExtensionHelper.h"
 
-#include "engine/core/CharConv.h"
+#include "engine/codec/CharConv.h"
 
 #include <charconv>
 #include <cmath>

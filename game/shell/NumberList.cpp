@@ -1,6 +1,6 @@
 #include "game/shell/NumberList.h"
 
-#include "engine/core/CharConv.h"
+#include "engine/codec/CharConv.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,7 +1,7 @@
 // The browser build reads and writes floats with engine::charconv_own (its libc++ has no
 // floating from_chars/to_chars); it must agree with libstdc++'s exactly, which these tests
 // check here, natively.
-#include "engine/core/CharConv.h"
+#include "engine/codec/CharConv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/CharConv.h"
+#include "engine/codec/CharConv.h"
 
 #include <cerrno>
 #include <cmath>
