@@ -17,6 +17,7 @@
       memoryOnly: 'This browser is not letting the game save (private browsing?): your progress lasts only until this page is closed.',
       storageFull: 'The browser\'s storage for this site is full: the game cannot save until space is freed.',
       reload: 'Reload',
+      ended: 'Thanks for playing Pocket 38! Your progress is saved.',
     },
     zh: {
       loading: '加载中…',
@@ -27,6 +28,7 @@
       memoryOnly: '此浏览器不允许游戏存档（无痕模式？）：关闭此页后进度将不会保留。',
       storageFull: '此网站的浏览器存储空间已满：释放空间前游戏无法存档。',
       reload: '重新加载',
+      ended: '感谢游玩 Pocket 38！进度已保存。',
     },
     tw: {
       loading: '載入中…',
@@ -37,6 +39,7 @@
       memoryOnly: '此瀏覽器不允許遊戲存檔（無痕模式？）：關閉此頁後進度將不會保留。',
       storageFull: '此網站的瀏覽器儲存空間已滿：釋放空間前遊戲無法存檔。',
       reload: '重新載入',
+      ended: '感謝遊玩 Pocket 38！進度已儲存。',
     },
   }[traditional ? 'tw' : zh ? 'zh' : 'en'];
 
@@ -88,6 +91,7 @@
         console.error('pocket38: the copy to IndexedDB failed:', err);
         notice(TEXT.storageFull);
       } else {
+        console.log('pocket38: IndexedDB: saved');
         storage.failed = false;
         if (storage.state === 'full') {
           storage.state = 'ok';
@@ -217,6 +221,13 @@
     // The game's side of the record (engine/device/PlatformServicesBrowser.cpp).
     p38Storage: storage,
     p38Persist: persist,
+    // The game quit (its own Quit button): save what is left and say so.
+    p38Ended: () => {
+      try {
+        Module._p38_page_hidden(1);
+      } catch (e) {}
+      fatal(TEXT.ended);
+    },
   };
   // The file packager's loader and the game's own download report fetch failures here.
   canvas.addEventListener('webglcontextlost', (e) => e.preventDefault());

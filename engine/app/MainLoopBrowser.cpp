@@ -32,6 +32,10 @@ void Tick(void* arg) {
     if (loop->frame()) return;
     emscripten_cancel_main_loop();
     loop->finish();
+    // A page cannot close itself: it shows that the game has ended (web/page.js).
+    EM_ASM({
+        if (Module.p38Ended) Module.p38Ended();
+    });
 }
 
 }  // namespace
