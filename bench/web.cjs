@@ -67,6 +67,18 @@ async function main() {
     // A returning player: the tutorial skipped once, then cold loads to the menu.
     await game.tap(SKIP);
     await game.visible(ROOMS);
+    // The skip is kept at the next save: the page hidden a moment (another tab in front) saves
+    // and copies the record to IndexedDB.
+    const from = game.lines.length;
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await game.line(/### Save Data done/, from);
+    await game.until('the record copied to IndexedDB', () => page.evaluate(() => {
+      const s = window.Module && window.Module.p38Storage;
+      return !!s && !s.syncing && !s.again && !s.failed;
+    }));
+    await page.bringToFront();
+    await other.close();
     const cdp = await page.createCDPSession();
     const loads = [];
     for (let i = 0; i < LOADS; ++i) {
