@@ -3,27 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
-#include "engine/codec/UrlEncode.h"
-#include "engine/core/Debugger.h"
+#include "engine/net/HeaderText.h"
 
 namespace engine {
 namespace {
-
-bool SameName(const std::string& a, const char* b) {
-    std::string_view bv(b);
-    return a.size() == bv.size() && std::equal(a.begin(), a.end(), bv.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-bool HasHeaderControl(const std::string& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-}
 
 void GlobalInit() {
     static const bool done = [] {
@@ -76,35 +61,13 @@ WebClient::~WebClient() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers,
-                                           const WebRequestOptions& options) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = std::make_shared<WebRequest>(url);
-    return Start(std::move(transfer), headers, options);
-}
-
-std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, std::string body,
-                                                const WebHeaders& headers,
-                                                const WebRequestOptions& options) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = std::make_shared<WebRequest>(url);
-    transfer->post = true;
-    transfer->postBody = std::move(body);
-    WebHeaders all = headers;
-    bool hasType = std::any_of(all.begin(), all.end(),
-                               [](const auto& h) { return SameName(h.first, "Content-Type"); });
-    if (!hasType) all.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-    return Start(std::move(transfer), all, options);
-}
-
-std::shared_ptr<WebRequest> WebClient::PostForm(
-    const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
-    const WebHeaders& headers, const WebRequestOptions& options) {
-    return PostForm(url, FormEncode(fields), headers, options);
-}
-
-std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const WebHeaders& headers,
+std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, bool post, std::string body,
+                                             const WebHeaders& headers,
                                              const WebRequestOptions& options) {
+    auto t = std::make_unique<Transfer>();
+    t->request = std::make_shared<WebRequest>(url);
+    t->post = post;
+    t->postBody = std::move(body);
     auto request = t->request;
     auto fail = [&](const std::string& why) {
         request->Finish(WebError::BadRequest, "Bad request: " + why);
@@ -114,18 +77,6 @@ std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const 
     if (!t->easy) return fail("out of memory");
     CURL* e = t->easy;
     for (const auto& [name, value] : headers) {
-        if (name.empty() || HasHeaderControl(name) || HasHeaderControl(value) ||
-            name.find(':') != std::string::npos)
-            return fail("header " + name + " is malformed");
-        if (SameName(name, "Content-Length")) {
-            // curl sends the real length itself; a second, possibly different, one would make
-            // the request ambiguous to the server.
-            if (value != std::to_string(t->postBody.size()))
-                Debugger::Warn("WebClient: Content-Length " + value + " for a body of " +
-                               std::to_string(t->postBody.size()) +
-                               " bytes; sending the real length");
-            continue;
-        }
         // "Name;" is curl's form for a header with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         t->headers = curl_slist_append(t->headers, line.c_str());
@@ -136,7 +87,7 @@ std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const 
     curl_easy_setopt(e, CURLOPT_URL, request->Url().c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     // A secure request never follows a redirect to plain HTTP, where its reply could be forged.
-    const bool secure = SameName(request->Url().substr(0, 8), "https://");
+    const bool secure = SameHeaderName(request->Url().substr(0, 8), "https://");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
@@ -252,11 +203,6 @@ void WebClient::Cancel(const std::shared_ptr<WebRequest>& request) {
         request->Finish(WebError::Cancelled, "Cancelled");
         return;
     }
-}
-
-WebClient& GetWebClient() {
-    static WebClient client;
-    return client;
 }
 
 }  // namespace engine

@@ -65,8 +65,12 @@ class WebClient {
 
   private:
     struct Transfer;
-    std::shared_ptr<WebRequest> Start(std::unique_ptr<Transfer> transfer, const WebHeaders& headers,
-                                      const WebRequestOptions& options);
+    // Checks the headers (WebClientCalls.cpp, the same everywhere), then hands on to Start.
+    std::shared_ptr<WebRequest> Begin(const std::string& url, bool post, std::string body,
+                                      const WebHeaders& headers, const WebRequestOptions& options);
+    // The backend's own part: sends the request with headers already checked.
+    std::shared_ptr<WebRequest> Start(const std::string& url, bool post, std::string body,
+                                      const WebHeaders& headers, const WebRequestOptions& options);
     void Complete(void* easy, int curlCode);
 
     void* multi_ = nullptr;

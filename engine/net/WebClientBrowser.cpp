@@ -13,28 +13,12 @@
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <set>
 
-#include "engine/codec/UrlEncode.h"
-#include "engine/core/Debugger.h"
 
 namespace engine {
 namespace {
-
-bool SameName(const std::string& a, const char* b) {
-    std::string_view bv(b);
-    return a.size() == bv.size() && std::equal(a.begin(), a.end(), bv.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-bool HasHeaderControl(const std::string& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-}
 
 bool IsHttpUrl(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
@@ -106,35 +90,13 @@ WebClient::~WebClient() {
     transfers_.clear();
 }
 
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers,
-                                           const WebRequestOptions& options) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = std::make_shared<WebRequest>(url);
-    return Start(std::move(transfer), headers, options);
-}
-
-std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, std::string body,
-                                                const WebHeaders& headers,
-                                                const WebRequestOptions& options) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = std::make_shared<WebRequest>(url);
-    transfer->method = "POST";
-    transfer->postBody = std::move(body);
-    WebHeaders all = headers;
-    bool hasType = std::any_of(all.begin(), all.end(),
-                               [](const auto& h) { return SameName(h.first, "Content-Type"); });
-    if (!hasType) all.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-    return Start(std::move(transfer), all, options);
-}
-
-std::shared_ptr<WebRequest> WebClient::PostForm(
-    const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
-    const WebHeaders& headers, const WebRequestOptions& options) {
-    return PostForm(url, FormEncode(fields), headers, options);
-}
-
-std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const WebHeaders& headers,
+std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, bool post, std::string body,
+                                             const WebHeaders& headers,
                                              const WebRequestOptions& options) {
+    auto t = std::make_unique<Transfer>();
+    t->request = std::make_shared<WebRequest>(url);
+    if (post) t->method = "POST";
+    t->postBody = std::move(body);
     auto request = t->request;
     auto fail = [&](const std::string& why) {
         request->Finish(WebError::BadRequest, "Bad request: " + why);
@@ -142,23 +104,9 @@ std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> t, const 
     };
     if (!IsHttpUrl(request->Url())) return fail("only http and https URLs are fetched");
     for (const auto& [name, value] : headers) {
-        if (name.empty() || HasHeaderControl(name) || HasHeaderControl(value) ||
-            name.find(':') != std::string::npos)
-            return fail("header " + name + " is malformed");
-        // The browser sends the body's real length itself and refuses a script's own.
-        if (SameName(name, "Content-Length")) {
-            if (value != std::to_string(t->postBody.size()))
-                Debugger::Warn("WebClient: Content-Length " + value + " for a body of " +
-                               std::to_string(t->postBody.size()) +
-                               " bytes; sending the real length");
-            continue;
-        }
         t->headerText.push_back(name);
         t->headerText.push_back(value);
     }
-    for (const auto& h : t->headerText)
-        t->headerPtrs.push_back(h.c_str());
-    t->headerPtrs.push_back(nullptr);
     t->maxReplyBytes = options.maxReplyBytes;
     const double timeoutMs = std::max(0.001, options.timeoutSeconds) * 1000;
     t->deadlineMs = emscripten_get_now() + timeoutMs;
@@ -240,11 +188,6 @@ void WebClient::Cancel(const std::shared_ptr<WebRequest>& request) {
         request->Finish(WebError::Cancelled, "Cancelled");
         return;
     }
-}
-
-WebClient& GetWebClient() {
-    static WebClient client;
-    return client;
 }
 
 }  // namespace engine
