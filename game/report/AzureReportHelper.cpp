@@ -74,8 +74,8 @@ std::string AzureReportHelper::PostUrl(std::string_view base, bool amazon, std::
 void AzureReportHelper::ReportDataPost() {
     // No network (or no tracing service): the entries wait untouched, their post times and
     // counts as they are, until the device is online again.
-    if (BuildSettings::Get("TracingBaseUrl").empty() || !PackageManager::IsNetworkReachable())
-        return;
+    const std::string& base = BuildSettings::Get("TracingBaseUrl");
+    if (base.empty() || !PackageManager::IsNetworkReachable(base)) return;
     ReportDataManager& queue = ReportDataManager::Instance();
     if (queue.ReportDataList.empty()) return;
     if (auto due = queue.TakeDue(TimeManager::GameNow())) StartRoutine(Post(std::move(*due)));

@@ -60,8 +60,8 @@ std::string PackageManager::GetRegion() {
     return AndroidPackageManager::Query("isoRegion", "UN");
 }
 
-bool PackageManager::IsNetworkReachable() {
-    return engine::NetworkReachable();
+bool PackageManager::IsNetworkReachable(std::string_view url) {
+    return engine::NetworkReachable(url);
 }
 
 std::string PackageManager::GetPhoneInfo() {

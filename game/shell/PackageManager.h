@@ -23,8 +23,9 @@ class PackageManager {
     static std::string GetRegion();                 // "UN"
 
     // Whether the device can reach a network at all, as the system says (engine's
-    // NetworkReachable; tests switch it there).
-    static bool IsNetworkReachable();
+    // NetworkReachable; tests switch it there). Given the URL of the service to reach, a
+    // service on this device itself counts as reachable without a network.
+    static bool IsNetworkReachable(std::string_view url = {});
 
     // Not available on this platform: logs a warning and answers "".
     static std::string GetPhoneInfo();

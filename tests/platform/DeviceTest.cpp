@@ -16,6 +16,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/device/AppQuit.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/device/NetworkReachability.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/device/UrlOpener.h"
@@ -193,6 +194,34 @@ class FakeRenderer final : public engine::Renderer {
         return canSave;
     }
 };
+
+// A service on this device answers without a network, so a machine with only loopback still
+// posts its reports to a local service; anything else asks the system.
+TEST(NetworkReachability, AServerOnThisDeviceNeedsNoNetwork) {
+    struct Case {
+        const char* url;
+        bool local;
+    } const cases[] = {
+        {"http://127.0.0.1:8038/tracing/", true},
+        {"http://127.5.6.7/", true},
+        {"http://LOCALHOST:80/report/", true},
+        {"https://user@localhost/x", true},
+        {"http://[::1]:9000/quor", true},
+        {"https://example.com/tracing/", false},
+        {"https://127.0.0.1.example.com/", false},
+        {"https://localhost.example.com:443/", false},
+        {"http://example.com/?next=http://127.0.0.1/", false},
+        {"http://10.0.0.1/", false},
+        {"127.0.0.1", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::IsOnThisDevice(c.url), c.local) << c.url;
+    EXPECT_TRUE(engine::NetworkReachable("http://127.0.0.1:1/"));
+    engine::SetNetworkReachable(false);  // the tests' switch rules over everything
+    EXPECT_FALSE(engine::NetworkReachable("http://127.0.0.1:1/"));
+    engine::SetNetworkReachable(std::nullopt);
+}
 
 TEST(ScreenCapture, WritesThroughTheRendererIntoTheFolder) {
     p38test::TempFolder dir;
