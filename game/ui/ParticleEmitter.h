@@ -2,7 +2,7 @@
 // The base of the particle emitters: one particle record per picture object of ParticleList
 // (set in the layout), stepped every frame. By default every particle is set up when the
 // emitter starts and set up again (Setup with `again`) the moment it dies, so the emitter
-// runs for as long as it is shown; pooled emitters (ParticleCircleRadiate, ParticleMeteor)
+// runs for as long as it is shown; pooled emitters (ParticleMeteor)
 // hand particles out over time instead. Positions are local to the emitter; IntialPosition
 // is the anchor of the bar effects.
 #include <memory>

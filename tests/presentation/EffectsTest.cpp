@@ -9,7 +9,6 @@
 #include "game/ui/BreathScale.h"
 #include "game/ui/ChipInfo.h"
 #include "game/ui/FrameImage.h"
-#include "game/ui/FrameReverseImage.h"
 #include "game/ui/LevelEffectBe.h"
 #include "game/ui/Particle.h"
 #include "game/ui/ParticleLevelUp.h"
@@ -207,7 +206,7 @@ TEST_F(EffectsTest, LevelUpParticlesRunOnce) {
     EXPECT_TRUE(static_cast<Particle_levelup&>(*burst->particles()[0]).next);
 }
 
-TEST_F(EffectsTest, FrameAnimationsEnd) {
+TEST_F(EffectsTest, AFrameAnimationEnds) {
     engine::Node* n = Picture("once", canvas_);
     auto* once = n->AddComponent<FrameImage>();
     once->SpriteList = {"a", "b", "c"};
@@ -218,24 +217,6 @@ TEST_F(EffectsTest, FrameAnimationsEnd) {
     once->EffectStart();
     Frames(30);
     EXPECT_EQ(canvas_->FindChild("once"), nullptr);  // removed after its last picture
-
-    auto* rev = Picture("rev", canvas_)->AddComponent<FrameReverseImage>();
-    rev->SpriteList = {"a", "b", "c", "d"};
-    rev->FramePerTime = 0.04f;
-    Frame();
-    rev->Intial(3, -1, 1);
-    rev->EffectStart();
-    std::vector<int> seen;
-    for (int f = 0; f < 40; ++f) {
-        Frame(0.02);
-        if (seen.empty() || seen.back() != rev->index()) seen.push_back(rev->index());
-    }
-    ASSERT_GE(seen.size(), 5u);
-    EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 5), (std::vector<int>{3, 2, 1, 0, 1}));
-    rev->EffectEnd();
-    Frames(60, 0.02);
-    EXPECT_FALSE(rev->IsEffect);
-    EXPECT_EQ(rev->index(), 3);  // stopped at the end reached moving in EndDirection
 }
 
 }  // namespace

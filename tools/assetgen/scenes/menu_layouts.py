@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_nodes import image, node  # noqa: E402,F401
+from scene_nodes import image, level_bar_effects, node  # noqa: E402,F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
@@ -161,6 +161,7 @@ def menu_scene():
                          "vertical": False, "clip": False}],
                  kids=[viewport])
 
+    glow, sparkle = level_bar_effects("Canvas/LevelInfo/")
     level = node("LevelInfo", 250, -43, 300, 48, anchor=[0, 1],
                  comps=[image(U + "level_frame", ray=True),
                         {"type": "Button", "transition": "None",
@@ -171,13 +172,11 @@ def menu_scene():
                          "LevelParticleMeteor": "Canvas/LevelInfo/sparkle"}],
                  kids=[node("LevelBar", 12, -1, 260, 22,
                             comps=[image(U + "level_fill", imageType="Filled", fillAmount=0)],
-                            kids=[node("glow", 0, 0, 30, 30,
-                                       comps=[image("Textures/Effects/glow")])]),
+                            kids=[glow]),
                        node("badge", -124, 0, 44, 44,
                             kids=[node("LevelText", 0, 0, 44, 30,
                                        comps=text("1", 20, "#ffffff", "Title", wrap=False))]),
-                       node("sparkle", 0, 0, 36, 36, active=False,
-                            comps=[image("Textures/Effects/sparkle")])])
+                       sparkle])
     chip = node("ChipInfo", -330, -43, 300, 64, anchor=[1, 1],
                 comps=[image(U + "balance_frame", ray=True),
                        {"type": "Button", "transition": "None",

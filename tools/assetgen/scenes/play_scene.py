@@ -23,7 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.dirname(HERE))
 from table import BLACK_NUMS, WHEEL  # noqa: E402
-from scene_nodes import image, node  # noqa: E402,F401
+from scene_nodes import image, level_bar_effects, node  # noqa: E402,F401
 
 # Whether the controller's components are in the build: they carry the buttons' calls and
 # the scene references. Without them the scene holds engine components only.
@@ -654,6 +654,7 @@ def level_info():
     """The level badge at the top left: star with the level, experience bar. LevelInfo
     follows the record, spins the badge on a level-up and opens the level tip (button 2)."""
     at = "Canvas/LevelInfo/"
+    glow, sparkle = level_bar_effects(at)
     return node("LevelInfo", 250, -42, 300, 48, anchor=[0, 1],
                 comps=[image(U + "level_frame", ray=True),
                        button(U + "level_frame", None, None, base_click(2)),
@@ -662,13 +663,11 @@ def level_info():
                         "LevelParticleMeteor": at + "sparkle"}],
                 kids=[node("LevelBar", 22, 1, 260, 22,
                            comps=[image(U + "level_fill", imageType="Filled", fillAmount=0)],
-                           kids=[node("glow", 0, 0, 30, 30,
-                                      comps=[image("Textures/Effects/glow")])]),
+                           kids=[glow]),
                       node("badge", -124, 0, 44, 44,
                            kids=[node("LevelText", 0, 0, 40, 30,
                                       comps=[text("1", 20, outline="#000000")])]),
-                      node("sparkle", 0, 0, 36, 36, active=False,
-                           comps=[image("Textures/Effects/sparkle")]),
+                      sparkle,
                       node("ExpText", 22, 1, 240, 22, comps=[text("", 15, outline="#000000")])])
 
 

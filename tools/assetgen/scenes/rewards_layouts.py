@@ -12,6 +12,8 @@ reference units, origin at the parent's centre, y up.
 import json
 import os
 
+from scene_nodes import emitter
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 D = "Textures/Dialog/"
@@ -92,8 +94,9 @@ def pill(name, x, y, w, h, colour, target, method, arg, key, kids=None, size=26)
                 (kids or []))
 
 
-def chip_flight(name, path, count=10):
-    """A chip-collect burst (hidden chips that fly to the balance when started)."""
+def chip_flight(name, path, count=10, kind="ParticlesChipCollect"):
+    """A chip-collect burst (hidden chips that fly to the balance when started); `kind` is the
+    group's flight (the gift box's chips rise small out of the box and grow)."""
     chips = [node(f"chip{i}", 0, 0, 48, 48, active=False,
                   comps=[image("Textures/Effects/chip_spin_0"),
                          {"type": "FrameImage",
@@ -101,7 +104,7 @@ def chip_flight(name, path, count=10):
                           "FramePerTime": 0.06}])
              for i in range(count)]
     return node(name, 0, 0, 10, 10, kids=chips,
-                comps=[{"type": "ParticlesChipCollect",
+                comps=[{"type": kind,
                         "ParticleChipList": [f"{path}/chip{i}" for i in range(count)]}])
 
 
@@ -190,6 +193,10 @@ def achievement_panel():
     title = node("title", 0, 300, 560, 96, comps=[image(D + "title_ribbon")],
                  kids=[node("label", 0, 10, 300, 50,
                             comps=label("Achievement.Title", 34, bold=True))])
+    # Stars twinkle where they stand around the title ribbon, clear of the cards below it.
+    twinkle = emitter("twinkle", "twinkle", "AchievementEffectBe", 8, 26, y=300,
+                      places=[(-330, 20), (-300, -30), (-250, 36), (250, 36), (300, -30),
+                              (330, 20), (-170, 44), (170, 44)])
     write("Prefabs/UI/AchievementPanel", node(
         "AchievementPanel", anchor="stretch",
         comps=[{"type": "Canvas"},
@@ -197,7 +204,8 @@ def achievement_panel():
                 "AchievementItemsRect": "Items", "AchievementItemsViewportRect": "Items/Viewport",
                 "CurParticlesChipCollect": "chipFlight",
                 "AchievementItemList": [f"Items/Viewport/Content/Item{i}" for i in range(rows)]}],
-        kids=[dim(), title, items, close_button("Btn_Close", 590, 300, "", "OnClick", 0),
+        kids=[dim(), title, twinkle, items,
+              close_button("Btn_Close", 590, 300, "", "OnClick", 0),
               chip_flight("chipFlight", "chipFlight")]))
 
 
@@ -319,8 +327,10 @@ def favo_panel():
                 kids=[node("bg", 0, -20, 1000, 580, comps=[image(FP + "Group0/bg_book")]),
                       node("GroupIcon", -455, 232, 100, 100, comps=[image("")]),
                       node("items", 0, -30, 900, 500, kids=[favo_slot(i) for i in range(10)]),
-                      node("UnCompleteTipsGo", -230, -262, 40, 40, comps=[image(U + "coin")]),
-                      node("TipInfoText", 20, -262, 440, 36, comps=[text("", 24, GOLD, bold=True)]),
+                      # The reward line keeps to the left page: the book's spine is at x 0.
+                      node("UnCompleteTipsGo", -420, -262, 40, 40, comps=[image(U + "coin")]),
+                      node("TipInfoText", -215, -262, 350, 36,
+                           comps=[text("", 24, GOLD, bold=True, alignment="MiddleLeft")]),
                       node("CompleteInfo", 430, -230, 150, 150, active=False,
                            comps=[image(D + "stamp_complete")],
                            kids=[node("label", 0, -88, 240, 30,
@@ -367,6 +377,12 @@ def favo_finish_panel():
         kids=[dim(),
               node("panel", 0, 0, 720, 460, comps=[image(D + "panel_medium")],
                    kids=[node("rays", 0, 40, 360, 360, comps=[image("Textures/Effects/light_rays")]),
+                         # The emitter's stars fall in its lower right (x 256..465, y -238..-108):
+                         # placed so that they shoot over the group's picture.
+                         emitter("meteors", "panel/meteors", "FavoFinishParticleMeteor", 4, 44,
+                                 x=-360, y=300,
+                                 fields={"SpriteList": ["Textures/Effects/star_particle",
+                                                        "Textures/Effects/sparkle"]}),
                          node("title", 0, 200, 560, 96, comps=[image(D + "title_ribbon")],
                               kids=[node("label", 0, 10, 300, 50,
                                          comps=label("FavoFinish.Title", 32, bold=True))]),
@@ -497,7 +513,7 @@ def gift_box_button():
                           {"type": "BreathScale", "MinScale": 0.85, "MaxScale": 1.1,
                            "IsEnable": False}],
                    kids=[node("count", 0, 1, 40, 30, comps=[text("", 18, bold=True)])]),
-              chip_flight("chipFlight", "chipFlight")]))
+              chip_flight("chipFlight", "chipFlight", kind="ParticlesGiftBoxChipCollect")]))
     write("Prefabs/UI/FBNativePanel", node(
         "FBNativePanel", anchor="stretch",
         comps=[{"type": "GiftBoxPanel", "CountText": "panel/count", "ChipsText": "panel/chips/text",

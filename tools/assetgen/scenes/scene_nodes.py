@@ -24,3 +24,26 @@ def image(sprite, color=None, ray=False, **fields):
         c["raycastTarget"] = False
     c.update(fields)
     return c
+
+
+def emitter(name, path, kind, count, size, sprite="Textures/Effects/star_particle", x=0.0,
+            y=0.0, w=None, h=None, comps=None, fields=None, places=None, **extra):
+    """A node carrying the particle emitter `kind` (an effect component of the game) and its
+    `count` particle pictures as children (at `places`, for an emitter that keeps them where
+    they are laid out); `path` is how the layout names this node, since ParticleList names each
+    particle by its path."""
+    places = places or [(0, 0)] * count
+    kids = [node(f"p{i}", *places[i], size, size, comps=[image(sprite)]) for i in range(count)]
+    c = {"type": kind, "ParticleList": [f"{path}/p{i}" for i in range(count)]}
+    c.update(fields or {})
+    return node(name, x, y, w, h, comps=(comps or []) + [c], kids=kids, **extra)
+
+
+def level_bar_effects(at):
+    """The level bar's two effects under the LevelInfo at `at` (ending in "/"): the glow kept
+    at the fill end with its drifting sparks, and the sparkle that rises there after a gain."""
+    glow = emitter("glow", at + "LevelBar/glow", "LevelEffectBe", 6, 10, w=30, h=30,
+                   comps=[image("Textures/Effects/glow")])
+    sparkle = emitter("sparkle", at + "sparkle", "LevelParticleMeteor", 5, 12, w=36, h=36,
+                      active=False, comps=[image("Textures/Effects/sparkle")])
+    return glow, sparkle
