@@ -80,10 +80,14 @@ def main():
         replace[os.path.join("Fonts", name)] = cut
     sync_tree(args.assets, args.stage, replace)
 
-    subprocess.run([sys.executable, "/usr/share/emscripten/tools/file_packager.py",
-                    os.path.join(site, "pocket38.data"), "--preload", args.stage + "@/assets",
-                    "--js-output=" + os.path.join(site, "pocket38.data.js")],
-                   check=True, stdout=subprocess.DEVNULL)
+    # Its reminder about FORCE_FILESYSTEM is printed on every run: shown only when it fails.
+    packed = subprocess.run([sys.executable, "/usr/share/emscripten/tools/file_packager.py",
+                             os.path.join(site, "pocket38.data"), "--preload",
+                             args.stage + "@/assets",
+                             "--js-output=" + os.path.join(site, "pocket38.data.js")],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if packed.returncode != 0:
+        sys.exit("make_site: packing the assets failed:\n" + packed.stderr)
 
     for name in PAGE_FILES:
         shutil.copy2(os.path.join(args.page, name), os.path.join(site, name))
