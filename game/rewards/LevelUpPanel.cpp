@@ -18,6 +18,8 @@
 #include "game/shell/GameDataManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/ChipInfo.h"
+#include "game/ui/ParticleLevelUp.h"
+#include "game/ui/ParticlesChipCollect.h"
 #include "game/ui/RateUsPanel.h"
 
 namespace game {
@@ -74,21 +76,33 @@ void LevelUpPanel::PlayShow() {
             .InsertCallback(1.6f, [this] { FlyChips(); })
             .SetRealTime();
     }
+    if (!ParticleLevelUp) return;
     auto& random = engine::GetRandom();
-    for (size_t i = 0; i < ParticleLevelUp.size(); ++i) {
-        engine::Node* star = ParticleLevelUp[i];
+    const std::vector<engine::Node*>& stars = ParticleLevelUp->ParticleList;
+    for (size_t i = 0; i < stars.size(); ++i) {
+        engine::Node* star = stars[i];
         if (!star) continue;
         const float r = 210.f + 140.f * static_cast<float>(random.Value01());
         const float a = (10.f + 10.f * static_cast<float>(random.Value01())) *
                         static_cast<float>(i) * std::numbers::pi_v<float> / 180.f;
-        engine::LocalMove(star, {r * std::sin(a), r * std::cos(a), 0}, 0.6f)
+        const engine::Vector3 to{r * std::sin(a), r * std::cos(a), 0};
+        engine::LocalMove(star, to, 0.6f)
             .SetEase(engine::Ease::InBack)
             .SetDelay(0.8f)
             .SetRealTime();
-        // The star shows once its burst starts.
+        // The star starts 1.3 s in, where its flight ends, so that the particle (which keeps
+        // its picture at its own position) does not pull it back once the move is over.
         star->SetActive(false);
         engine::DelayedCall(
-            1.3f, [star] { star->SetActive(true); }, engine::TimeBase::Real)
+            1.3f,
+            [this, i, star, to] {
+                star->SetActive(true);
+                const auto& particles = ParticleLevelUp->particles();
+                if (i >= particles.size()) return;
+                ParticleLevelUp->ParticleSet(*particles[i]);
+                particles[i]->CurPosition = to;
+            },
+            engine::TimeBase::Real)
             .SetTarget(star);
     }
 }
@@ -103,8 +117,9 @@ void LevelUpPanel::ShowStill() {
         topBg->rect().SetLocalPosition(at);
     }
     if (lightbg) lightbg->rect().localScale = {1, 1, 1};
-    for (engine::Node* star : ParticleLevelUp)
-        if (star) star->SetActive(false);
+    if (ParticleLevelUp)
+        for (engine::Node* star : ParticleLevelUp->ParticleList)
+            if (star) star->SetActive(false);
     // The reward's chips still go to the balance, a moment after the dialog is up.
     engine::DelayedCall(
         0.3f, [this] { FlyChips(); }, engine::TimeBase::Real)
@@ -113,13 +128,11 @@ void LevelUpPanel::ShowStill() {
 
 void LevelUpPanel::FlyChips() {
     if (!ChipAdCollect) return;
-    ChipAdCollect->SetActive(true);
-    if (!ChipInfo::Instance || !ChipInfo::Instance->Icon) return;
-    engine::Node* chips = ChipAdCollect;
-    engine::Move(chips, ChipInfo::Instance->Icon->rect().position(), 0.8f)
-        .SetEase(engine::Ease::InQuad)
-        .SetRealTime()
-        .OnComplete([chips] { chips->SetActive(false); });
+    // The balance icon in the space the chips fly in (they sit inside the dialog's panel).
+    if (engine::Node* space = ChipAdCollect->node()->parent(); space && ChipInfo::Instance)
+        ChipAdCollect->Intial(ChipInfo::Instance->IconPosIn(*space));
+    ChipAdCollect->node()->SetActive(true);
+    ChipAdCollect->EffectStart();
 }
 
 void LevelUpPanel::Update() {

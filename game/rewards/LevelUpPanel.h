@@ -12,6 +12,9 @@
 
 namespace game {
 
+class ParticleLevelUp;
+class ParticlesChipCollect;
+
 class LevelUpPanel : public DialogPanel {
   public:
     static constexpr const char* Path = "Prefabs/UI/LevelUpPanel";
@@ -19,10 +22,10 @@ class LevelUpPanel : public DialogPanel {
 
     engine::Text* LevelUpText = nullptr;
     engine::Text* RewardText = nullptr;
-    engine::Node* topBg = nullptr;               // the title banner
-    engine::Node* lightbg = nullptr;             // the light behind it
-    std::vector<engine::Node*> ParticleLevelUp;  // the stars of the burst
-    engine::Node* ChipAdCollect = nullptr;       // chips that fly to the balance
+    engine::Node* topBg = nullptr;                     // the title banner
+    engine::Node* lightbg = nullptr;                   // the light behind it
+    game::ParticleLevelUp* ParticleLevelUp = nullptr;  // the stars of the burst
+    ParticlesChipCollect* ChipAdCollect = nullptr;     // chips that fly to the balance
     int32_t rewardchip = 0;
     bool lightRotate = false;
     std::vector<std::function<void()>> callBack;

@@ -166,10 +166,7 @@ bool IsEffect(const engine::Component* c) {
 
 TEST(AssetLayouts, EveryEffectComponentIsCarriedByAShippedLayout) {
     // Effects that are started from code rather than laid out, each with its reason.
-    const std::map<std::string, std::string> exceptions = {
-        {"ParticleLevelUp", "the level-up dialog still tweens its stars itself (open)"},
-        {"ParticlesChipLevelUpCollect", "the level-up dialog still flies one coin itself (open)"},
-    };
+    const std::map<std::string, std::string> exceptions = {};
     const std::set<std::string> carried = CarriedTypes(AssetsRoot());
     ASSERT_TRUE(carried.count("Image"));  // the walk read the files
     int effects = 0;

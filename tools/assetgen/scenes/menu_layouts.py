@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_nodes import image, level_bar_effects, node  # noqa: E402,F401
+from scene_nodes import chip_flight, emitter, image, level_bar_effects, node  # noqa: E402,F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
@@ -335,13 +335,12 @@ def setting_panel():
 
 # ---- Level dialogs -----------------------------------------------------------------------
 def level_up_panel():
-    stars = [node("star%d" % i, 0, 0, 40, 40, comps=[image("Textures/Effects/star_particle")])
-             for i in range(12)]
+
     panel = node("panel", 0, -20, 720, 460, comps=[image(D + "panel_medium", ray=True)],
                  kids=[
                      node("lightbg", 0, 150, 400, 400, scale=0.35,
                           comps=[image("Textures/Effects/light_rays")]),
-                     node("stars", 0, 150, 0, 0, kids=stars),
+                     emitter("stars", "panel/stars", "ParticleLevelUp", 12, 40, y=150, w=0, h=0),
                      node("badge", 0, 40, 200, 200, comps=[image("Textures/LevelUp/badge")],
                           kids=[node("level", 0, 0, 120, 80,
                                      comps=text("", 64, "#ffffff", "Title", wrap=False))]),
@@ -350,8 +349,8 @@ def level_up_panel():
                           kids=[node("coin", -120, 0, 44, 44, comps=[image(U + "coin")]),
                                 node("value", 20, 0, 240, 48,
                                      comps=text("", 36, GOLD, "Title", wrap=False))]),
-                     node("chips", 0, -132, 56, 56, active=False,
-                          comps=[image("Textures/Effects/coin_particle")]),
+                     chip_flight("chips", "panel/chips", kind="ParticlesChipLevelUpCollect",
+                                 y=-132),
                      pill("collectBtn", 0, -196, 220, 64, "green", "LevelUp.Collect",
                           click("", "OnBtnClick", 0)),
                  ])
@@ -363,7 +362,7 @@ def level_up_panel():
                                          wrap=False))])
     comps = [{"type": "LevelUpPanel", "LevelUpText": "panel/badge/level",
               "RewardText": "panel/reward/value", "topBg": "topBg", "lightbg": "panel/lightbg",
-              "ParticleLevelUp": ["panel/stars/star%d" % i for i in range(12)],
+              "ParticleLevelUp": "panel/stars",
               "ChipAdCollect": "panel/chips"}]
     return layout("LevelUpPanel", comps, [mask(), panel, banner])
 

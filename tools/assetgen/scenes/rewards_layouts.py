@@ -12,7 +12,7 @@ reference units, origin at the parent's centre, y up.
 import json
 import os
 
-from scene_nodes import emitter
+from scene_nodes import chip_flight, emitter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
@@ -92,20 +92,6 @@ def pill(name, x, y, w, h, colour, target, method, arg, key, kids=None, size=26)
                                                        disabledColor="#8a8a8aff")],
                 kids=[node("label", 0, 2, w - 20, h - 16, comps=label(key, size, bold=True))] +
                 (kids or []))
-
-
-def chip_flight(name, path, count=10, kind="ParticlesChipCollect"):
-    """A chip-collect burst (hidden chips that fly to the balance when started); `kind` is the
-    group's flight (the gift box's chips rise small out of the box and grow)."""
-    chips = [node(f"chip{i}", 0, 0, 48, 48, active=False,
-                  comps=[image("Textures/Effects/chip_spin_0"),
-                         {"type": "FrameImage",
-                          "SpriteList": [f"Textures/Effects/chip_spin_{k}" for k in range(4)],
-                          "FramePerTime": 0.06}])
-             for i in range(count)]
-    return node(name, 0, 0, 10, 10, kids=chips,
-                comps=[{"type": kind,
-                        "ParticleChipList": [f"{path}/chip{i}" for i in range(count)]}])
 
 
 def dim():

@@ -47,3 +47,18 @@ def level_bar_effects(at):
     sparkle = emitter("sparkle", at + "sparkle", "LevelParticleMeteor", 5, 12, w=36, h=36,
                       active=False, comps=[image("Textures/Effects/sparkle")])
     return glow, sparkle
+
+
+def chip_flight(name, path, count=10, kind="ParticlesChipCollect", x=0.0, y=0.0):
+    """A chip-collect burst (hidden chips that fly to the balance when started); `kind` is the
+    group's flight (the gift box's chips rise small out of the box and grow, the level-up
+    dialog's burst out in a ring); `path` is how the layout names this node."""
+    chips = [node(f"chip{i}", 0, 0, 48, 48, active=False,
+                  comps=[image("Textures/Effects/chip_spin_0"),
+                         {"type": "FrameImage",
+                          "SpriteList": [f"Textures/Effects/chip_spin_{k}" for k in range(4)],
+                          "FramePerTime": 0.06}])
+             for i in range(count)]
+    return node(name, x, y, 10, 10, kids=chips,
+                comps=[{"type": kind,
+                        "ParticleChipList": [f"{path}/chip{i}" for i in range(count)]}])
