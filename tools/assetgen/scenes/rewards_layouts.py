@@ -364,9 +364,9 @@ def favo_finish_panel():
               node("panel", 0, 0, 720, 460, comps=[image(D + "panel_medium")],
                    kids=[node("rays", 0, 40, 360, 360, comps=[image("Textures/Effects/light_rays")]),
                          # The emitter's stars fall in its lower right (x 256..465, y -238..-108):
-                         # placed so that they shoot over the group's picture.
+                         # placed so that they shoot over the group's picture, below the title.
                          emitter("meteors", "panel/meteors", "FavoFinishParticleMeteor", 4, 44,
-                                 x=-360, y=300,
+                                 x=-360, y=260,
                                  fields={"SpriteList": ["Textures/Effects/star_particle",
                                                         "Textures/Effects/sparkle"]}),
                          node("title", 0, 200, 560, 96, comps=[image(D + "title_ribbon")],
