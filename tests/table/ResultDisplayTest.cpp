@@ -94,6 +94,49 @@ TEST_F(ResultDisplay, EachRoundSaysWhatItDidAndTheNumberShowsItsColour) {
     }
 }
 
+TEST_F(ResultDisplay, TheNumberShowsItsColourInEveryMode) {
+    // The label is drawn anew each round: each number's colour differs from the one before,
+    // so a label left as the last round or the layout made it shows here.
+    struct Mode {
+        const char* name;
+        bool reduced, quick;
+        double shownAt;  // seconds from the press to the label fully in view
+    } modes[] = {{"full motion", false, false, 6.0 + 0.6},
+                 {"reduced motion", true, false, 2.4 + 0.1},
+                 {"quick spin", false, true, 2.4 + 0.1}};
+    struct Colour {
+        int32_t number;
+        const char* text;
+        const char* label;
+    } colours[] = {{3, "3", "Textures/Table/result_label_red"},
+                   {17, "17", "Textures/Table/result_label"},
+                   {0, "0", "Textures/Table/result_label_green"},
+                   {32, "32", "Textures/Table/result_label_red"},
+                   {37, "00", "Textures/Table/result_label_green"},
+                   {2, "2", "Textures/Table/result_label"}};
+    const engine::Color opaqueWhite{255, 255, 255, 255};
+    session_->Wait(1.6);  // the tray hop
+    for (const Mode& mode : modes) {
+        record().ReducedMotion = mode.reduced;
+        record().QuickSpin = mode.quick;
+        game::ComfortSettings::Changed();
+        for (const Colour& c : colours) {
+            SCOPED_TRACE(std::string(mode.name) + ", " + c.text);
+            PickChip(1);
+            ASSERT_TRUE(session_->Tap(RealSpot("red")));
+            SpinTo(c.number);
+            session_->Wait(mode.shownAt);
+            ASSERT_TRUE(table_->spinResult->activeInHierarchy());
+            EXPECT_EQ(table_->spinResultImage->sprite, c.label);
+            EXPECT_EQ(table_->spinResultImage->color, opaqueWhite);
+            EXPECT_EQ(table_->spinResultText->text, c.text);
+            EXPECT_EQ(table_->spinResultText->color, opaqueWhite);
+            session_->Wait(8);  // the display has ended and the tray is open
+            ASSERT_FALSE(table_->spinResult->activeInHierarchy());
+        }
+    }
+}
+
 TEST_F(ResultDisplay, AStraightUpIsCalmUnderReducedMotion) {
     struct Case {
         bool reduced;
