@@ -17,6 +17,9 @@
 // A purchase lane buys a 46,000-chip pack in the shop over and over: after each kill the
 // balance is the start plus one pack for each order the record lists as credited, and no order
 // is listed twice (the credit and the order list reach the disk together, or neither does).
+// Kills fall at random over the time the quickest first launches took to save two rounds; half
+// the untroubled launches are first let save a round, so however loaded the machine is, kills
+// land after confirmed saves and inside later ones, not in start-ups alone.
 // P38_KILLS sets the number of kills (300 by default; bench/killharness runs more).
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -164,6 +167,20 @@ LogFacts ReadLog(const fs::path& file, bool troubled = false) {
     return f;
 }
 
+// The last lines of a child's log, for a failure's message.
+std::string LogTail(const fs::path& file, size_t lines = 12) {
+    std::ifstream in(file);
+    std::vector<std::string> tail;
+    for (std::string line; std::getline(in, line);) {
+        tail.push_back(line);
+        if (tail.size() > lines) tail.erase(tail.begin());
+    }
+    std::string out;
+    for (const auto& l : tail)
+        out += "  " + l + "\n";
+    return out;
+}
+
 // The launch has settled `rounds` rounds (or credited as many purchases) and confirmed the
 // save after the last of them.
 bool SettledRounds(const LogFacts& f, int rounds) {
@@ -267,26 +284,21 @@ class Lane {
                 return;
             }
             if (k < kTimedLaunches) {
-                while (!SettledRounds(ReadLog(log), kTimedRounds)) {
-                    const bool ended = waitpid(pid, nullptr, WNOHANG) == pid;
-                    if (ended || Clock::now() - start > std::chrono::seconds(120)) {
-                        if (!ended) {
-                            kill(pid, SIGKILL);
-                            waitpid(pid, nullptr, 0);
-                        }
-                        out.failures.push_back("a launch " +
-                                               std::string(ended ? "ended before it" : "never") +
-                                               " settled " + std::to_string(kTimedRounds) +
-                                               " rounds (log " + log.string() + ")");
-                        return;
-                    }
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                }
+                if (!AwaitSettled(pid, log, kTimedRounds, start, out)) return;
                 span = std::min(span, Clock::now() - start);
                 out.spanMs = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
             } else {
+                // Every other untroubled launch is first let reach the table's saves (a round,
+                // or a purchase, settled and saved) and killed a random moment later: on a
+                // loaded machine a launch may run well behind the quickest timed one, and
+                // kills timed from the start alone would then all fall in the start-up.
                 std::uniform_int_distribution<int64_t> delay(0, span.count());
-                std::this_thread::sleep_until(start + Clock::duration(delay(rng_)));
+                Clock::time_point from = start;
+                if (trouble == Trouble::None && plainLaunches_++ % 2 == 1) {
+                    if (!AwaitSettled(pid, log, 1, start, out)) return;
+                    from = Clock::now();
+                }
+                std::this_thread::sleep_until(from + Clock::duration(delay(rng_)));
             }
             kill(pid, SIGKILL);
             int status = 0;
@@ -309,6 +321,27 @@ class Lane {
     }
 
   private:
+    // Waits until the launch has settled `rounds` rounds and saved them (SettledRounds); a
+    // launch that ends first, or takes two minutes, is killed and counted as a failure.
+    static bool AwaitSettled(pid_t pid, const fs::path& log, int rounds,
+                             std::chrono::steady_clock::time_point start, LaneResult& out) {
+        while (!SettledRounds(ReadLog(log), rounds)) {
+            const bool ended = waitpid(pid, nullptr, WNOHANG) == pid;
+            if (ended || std::chrono::steady_clock::now() - start > std::chrono::seconds(120)) {
+                if (!ended) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, nullptr, 0);
+                }
+                out.failures.push_back(
+                    "a launch " + std::string(ended ? "ended before it" : "never") + " settled " +
+                    std::to_string(rounds) + " rounds; its log ends:\n" + LogTail(log));
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
     void Trouble_(Trouble trouble, std::chrono::steady_clock::duration hold,
                   std::promise<void> started) {
         const fs::path file = dir_ / "data" / engine::SqliteKeyValueStore::kFileName;
@@ -427,6 +460,7 @@ class Lane {
     bool troubled_ = false;
     bool purchases_ = false;
     bool full_ = false;
+    int plainLaunches_ = 0;  // untroubled launches past the timed ones
     int64_t expected_ = 0;
     std::vector<game::ReportData> queue_;
 };
