@@ -10,7 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_nodes import chip_flight, emitter, image, level_bar_effects, node  # noqa: E402,F401
+from scene_nodes import (balance_meteor, chip_flight, emitter, image,  # noqa: E402,F401
+                         level_bar_effects, node)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
@@ -182,8 +183,10 @@ def menu_scene():
                        {"type": "Button", "transition": "None",
                         "onClick": click("Canvas/ChipInfo", "OnClick")},
                        {"type": "ChipInfo", "ChipText": "Canvas/ChipInfo/ChipText",
-                        "Icon": "Canvas/ChipInfo/Icon"}],
-                kids=[node("Icon", -118, 0, 48, 48, comps=[image(U + "coin")]),
+                        "Icon": "Canvas/ChipInfo/Icon",
+                        "ParticleMeteor": "Canvas/ChipInfo/meteor"}],
+                kids=[balance_meteor("Canvas/ChipInfo/meteor", -118),
+                      node("Icon", -118, 0, 48, 48, comps=[image(U + "coin")]),
                       node("ChipText", 7, 0, 186, 40,
                            comps=text("0", 28, "#ffffff", "Title", wrap=False))])
     logo = node("logo", 0, -62, 198, 110, anchor=[0.5, 1], comps=[image(M + "logo")])

@@ -62,3 +62,17 @@ def chip_flight(name, path, count=10, kind="ParticlesChipCollect", x=0.0, y=0.0)
     return node(name, x, y, 10, 10, kids=chips,
                 comps=[{"type": kind,
                         "ParticleChipList": [f"{path}/chip{i}" for i in range(count)]}])
+
+
+def balance_meteor(path, x):
+    """What the balance display shows behind its icon at `x` while the free bonus's chips come
+    in: turning light rays and the ParticleMeteor stars. The emitter's stars fall in its lower
+    right (x 256..465, y -238..-108); at 0.4 of its size, placed there, they twinkle over the
+    icon."""
+    rays = node("rays", 0, 0, 120, 120,
+                comps=[image("Textures/Effects/light_rays"),
+                       {"type": "RotateEffect", "Speed": 60, "TimeScaleControle": False}])
+    stars = emitter("stars", path + "/stars", "ParticleMeteor", 4, 40, x=-144, y=69, scale=0.4,
+                    fields={"SpriteList": ["Textures/Effects/star_particle",
+                                           "Textures/Effects/sparkle"]})
+    return node("meteor", x, 0, 120, 120, active=False, kids=[rays, stars])
