@@ -94,7 +94,7 @@ std::string PurchaseScript() {
     s << "wait 3\ntap Canvas/shopBtn\nwait 3\n";
     for (int i = 0; i < 40; ++i)
         s << "tap Canvas/ShopPanel/panel/rows/row5\nframes 5\n"
-             "tap Canvas/MessagePanel/panel/okBtn\nframes 3\n";
+             "tap IAPHelper/IAPCanvas/MessagePanel/panel/okBtn\nframes 3\n";
     return s.str();
 }
 
@@ -376,12 +376,12 @@ class Lane {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             env.emplace_back(*e);
-        for (const char* offline : {"P38_TimeUrl=", "P38_ConfigBaseUrl=", "P38_ReportBaseUrl=",
-                                    "P38_TracingBaseUrl=", "P38_UserCenterHost="})
+        // Offline; the purchase lane's simulated store signs with the development build's own
+        // key, which its settings accept.
+        for (const char* offline :
+             {"P38_TimeUrl=", "P38_ConfigBaseUrl=", "P38_ReportBaseUrl=", "P38_TracingBaseUrl=",
+              "P38_UserCenterHost=", "P38_StoreTestKey="})
             env.emplace_back(offline);
-        if (const char* source = std::getenv("P38_SOURCE_DIR"); purchases_ && source)
-            env.push_back(std::string("P38_StoreTestKey=") + source +
-                          "/tests/monetise/data/store_test_key.pem");
         std::vector<char*> envp;
         for (auto& e : env)
             envp.push_back(e.data());
