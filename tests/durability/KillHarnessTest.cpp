@@ -138,7 +138,12 @@ LogFacts ReadLog(const fs::path& file, bool troubled = false) {
     std::string line;
     int savesSinceRound = 0;
     while (std::getline(in, line)) {
-        if (line.rfind("E ", 0) == 0 && !(troubled && StoreTroubleLine(line)))
+        // An order a kill cut off is credited at the next start, and its notice then covers
+        // the menu, so the purchase script's shop never opens: not a fault of that launch.
+        const bool shopCovered =
+            f.purchases > 0 && line.rfind("E script ", 0) == 0 &&
+            line.find(": tap: no node \"Canvas/ShopPanel/") != std::string::npos;
+        if (line.rfind("E ", 0) == 0 && !(troubled && StoreTroubleLine(line)) && !shopCovered)
             f.problems.push_back("error line: " + line);
         constexpr std::string_view saving = "I ### Saving ";
         if (line.rfind(saving, 0) == 0) {
@@ -404,7 +409,7 @@ class Lane {
                                    what);
         };
         for (const auto& p : facts.problems)
-            fail(p);
+            fail(p + "\n" + LogTail(dir_ / "child.log"));
         // The timed launches are killed where they were timed, not at random: they do not count.
         if (k >= kTimedLaunches) {
             out.rounds += facts.rounds;
