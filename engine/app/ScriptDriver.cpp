@@ -101,7 +101,7 @@ std::optional<ScriptDriver> ScriptDriver::Load(const std::string& file, std::str
         bool ok = true;
         if (v == "wait" || v == "frames")
             ok = n == 1 && ParseNumber(c.args[0], num);
-        else if (v == "tap")
+        else if (v == "tap" || v == "tapif")
             ok = n == 1;
         else if (v == "drag")
             ok = n == 2;
@@ -167,7 +167,11 @@ int ScriptDriver::Execute(const Command& c) {
         GetRandom().ForceNext(static_cast<int64_t>(std::stod(a[0])));
         return 0;
     }
-    if (c.verb == "tap") {
+    if (c.verb == "tap" || c.verb == "tapif") {
+        if (c.verb == "tapif") {
+            const Node* shown = World::Find(a[0]);
+            if (!shown || !shown->activeInHierarchy()) return 0;
+        }
         Node* n = visibleNode(a[0]);
         if (!n) return -1;
         const Vector2 p = n->rect().ScreenCenter();

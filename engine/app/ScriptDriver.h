@@ -5,6 +5,8 @@
 //                              the background)
 //   frames 10                  run 10 frames
 //   tap <path>                 pointer down at the node's screen centre, a frame, up, a frame
+//   tapif <path>               the same when the node is there and shown, else nothing (a notice
+//                              that may or may not have come up)
 //   drag <path> <path>         press on the first node, move in 10 frames to the second, release
 //   back                       the back key, then a frame
 //   type "some text"           types the text into the text field with the focus, then a

@@ -91,7 +91,10 @@ constexpr int64_t kPackChips = 46000;
 
 std::string PurchaseScript() {
     std::ostringstream s;
-    s << "wait 3\ntap Canvas/shopBtn\nwait 3\n";
+    // A purchase cut short by the last kill is delivered again at launch, and its notice sits
+    // over the menu until it is answered.
+    s << "wait 3\ntapif IAPHelper/IAPCanvas/MessagePanel/panel/okBtn\nframes 3\n"
+         "tap Canvas/shopBtn\nwait 3\n";
     for (int i = 0; i < 40; ++i)
         s << "tap Canvas/ShopPanel/panel/rows/row5\nframes 5\n"
              "tap IAPHelper/IAPCanvas/MessagePanel/panel/okBtn\nframes 3\n";

@@ -90,6 +90,17 @@ shot demo.png
     EXPECT_TRUE(fs::exists(dir_ / "data" / "pocket38.log"));
 }
 
+// A tap only when the node is shown: a missing or hidden one is passed over, a shown one tapped.
+TEST_F(DriverTest, TapIfTapsOnlyAShownNode) {
+    const Session s = Run(R"(frames 2
+tapif Canvas/noSuchButton
+tapif Canvas/spinBtn
+wait 0.5
+expect Canvas/status text "Spins: 1"
+)");
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+}
+
 TEST_F(DriverTest, TheScreenshotFollowsTheSizeOption) {
     const Session s = Run("frames 1\nshot small.png\n", "--size 960x540");
     EXPECT_EQ(s.exitCode, 0) << s.output;
