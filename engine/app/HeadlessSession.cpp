@@ -36,6 +36,10 @@ HeadlessSession::HeadlessSession(int width, int height, const std::string& asset
     SetClock(clock_);
     Time::Reset();
     Time::Start();
+    Resize(width, height);
+}
+
+void HeadlessSession::Resize(int width, int height) {
     Screen::width = width;
     Screen::height = height;
     RendererOptions ro;
@@ -43,8 +47,9 @@ HeadlessSession::HeadlessSession(int width, int height, const std::string& asset
     ro.width = width;
     ro.height = height;
     ro.assetsRoot = Resources::Root();
+    const bool drawing = renderer_ == nullptr || UiPass::renderer == renderer_.get();
     renderer_ = CreateRenderer(ro);
-    UiPass::renderer = renderer_.get();
+    if (drawing) UiPass::renderer = renderer_.get();
 }
 
 HeadlessSession::~HeadlessSession() {

@@ -36,6 +36,8 @@ class HeadlessSession {
     bool Drag(const std::string& from, const std::string& to, int steps = 10);
     // The back key, then a frame.
     void Back();
+    // The screen takes another size, as a resized window does; frames after it lay out for it.
+    void Resize(int width, int height);
 
     VirtualClock& clock() { return *clock_; }
 

@@ -28,6 +28,7 @@
 #include "game/table/ButtonLook.h"
 #include "game/table/ResultBanner.h"
 #include "game/table/TableSceneError.h"
+#include "game/table/TableWideShift.h"
 #include "game/table/TrayLabel.h"
 #include "game/ui/AlertPanel.h"
 #include "game/ui/AudioManager.h"
@@ -104,7 +105,6 @@ void BasePlayerScene::Start() {
         ballHome_ = Ball->rect().localPosition();
         ballParent_ = Ball->parent();
     }
-    ratio = std::max(Config::WidthRatio(), Config::HeighRatio());
     Init();
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = "0";
     SetChipTotalBet(0);
@@ -137,9 +137,42 @@ bool BasePlayerScene::HasPendingCollect() const {
 }
 
 void BasePlayerScene::Update() {
+    FollowScreenShape();
     PointerStep();
     FrameTail();
     RefreshButtons();
+}
+
+void BasePlayerScene::FollowScreenShape() {
+    ratio = std::max(Config::WidthRatio(), Config::HeighRatio());
+    if (TableParent != nullptr) {
+        if (auto* wide = TableParent->GetComponent<TableWideShift>()) wide->Follow();
+    }
+    const float dx = WideShift(kTableWideShiftAmount) - dragShift_;
+    const bool resized =
+        screenSeen_ != engine::Vector3(static_cast<float>(engine::Screen::width),
+                                       static_cast<float>(engine::Screen::height), 0);
+    if (dx == 0 && !resized) return;
+    screenSeen_ = {static_cast<float>(engine::Screen::width),
+                   static_cast<float>(engine::Screen::height), 0};
+    dragShift_ += dx;
+    // Each drag chip's home, noted as a place from its anchors so it follows the layout; the
+    // one under the finger stays there.
+    for (auto& [name, chip] : MoveLayerObjects) {
+        auto& rt = chip->rect();
+        const engine::Vector2 held = rt.anchoredPosition + engine::Vector2{dx, 0};
+        engine::Vector2& home = dragHome_[name];
+        home.x += dx;
+        rt.anchoredPosition = home;
+        MoveLayerPos[name] = rt.localPosition();
+        if (canmove && chip == CurrentBetObj) rt.anchoredPosition = held;
+    }
+    // The stacks keep to their spots, which the layout moved in both directions.
+    for (BetInfo* info : BetInfos) {
+        auto spot = ColliderLayerObjects.find(info->userAction.Action);
+        if (spot != ColliderLayerObjects.end())
+            info->node()->rect().SetPosition(spot->second->rect().position());
+    }
 }
 
 void BasePlayerScene::RefreshButtons() {
@@ -178,22 +211,21 @@ void BasePlayerScene::Init() {
     MoveLayerObjects.clear();
     MoveLayerSprites.clear();
     MoveLayerPos.clear();
+    dragHome_.clear();
     if (MoveLayer->childCount() < kTrayChips)
         throw TableSceneError("table scene: 'MoveLayer' holds fewer than five drag chips");
-    const float screenRatio = Config::RatioScreen_Original();
     for (int i = 0; i < kTrayChips; ++i) {
         engine::Node* chip = MoveLayer->GetChild(i);
         MoveLayerObjects[chip->name()] = chip;
         chip->SetActive(false);
         engine::Node* picture = chip->FindChild("chip");
         MoveLayerSprites[chip->name()] = picture ? picture->GetComponent<engine::Image>() : nullptr;
-        if (screenRatio < 1) {
-            engine::Vector3 p = chip->rect().localPosition();
-            p.x += (1 - screenRatio) * 787;
-            chip->rect().SetLocalPosition(p);
-        }
         MoveLayerPos[chip->name()] = chip->rect().localPosition();
+        dragHome_[chip->name()] = chip->rect().anchoredPosition;
     }
+    dragShift_ = 0;
+    screenSeen_ = {};
+    FollowScreenShape();
     for (int i = 1; i <= kTrayChips; ++i) {
         if (!MoveLayerObjects.contains(std::to_string(i) + "chip"))
             throw TableSceneError("table scene: no drag chip '" + std::to_string(i) +

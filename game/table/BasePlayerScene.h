@@ -338,6 +338,14 @@ class BasePlayerScene : public engine::Component, public IBaseClick {
 
     // The frame tail of every frame, after the pointer step.
     void FrameTail();
+    // Follows the screen's shape (at the opening and whenever it changes: a resized window):
+    // the drag chips and the stacks in MoveLayer move right by the wide-screen shift the table's
+    // TableWideShift gives the tray and the spots (by the difference, so stacks stay on their
+    // spots), and a drag follows the finger at the current pointer-to-layout ratio.
+    void FollowScreenShape();
+    float dragShift_ = 0;
+    engine::Vector3 screenSeen_;                       // the screen's size at the last look
+    std::map<std::string, engine::Vector2> dragHome_;  // anchored places of the drag chips
     bool HasPendingCollect() const;
     // Writes the record now: after a round or a credit has been booked.
     void SaveBooked();

@@ -9,14 +9,24 @@ namespace game {
 
 P38_REGISTER_COMPONENT(TableWideShift);
 
-float TableWideShift::Shift() const {
+float WideShift(float amount) {
     const float r = Config::RatioScreen_Original();
     return r < 1 ? (1 - r) * amount : 0;
 }
 
 void TableWideShift::Awake() {
-    const float dx = Shift();
+    Follow();
+}
+
+void TableWideShift::LateUpdate() {
+    Follow();
+}
+
+void TableWideShift::Follow() {
+    const float target = Shift();
+    const float dx = target - applied_;
     if (dx == 0) return;
+    applied_ = target;
     for (engine::Node* n : targets) {
         if (!n) continue;
         auto& rt = n->rect();

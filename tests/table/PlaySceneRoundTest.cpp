@@ -51,7 +51,7 @@ class ShippedTable : public ::testing::Test {
         std::filesystem::create_directories(folder_);
         ::setenv("P38_TimeUrl", "", 1);
         ::setenv("P38_ConfigBaseUrl", "", 1);
-        int w = 1280, h = 720;
+        int w = width_, h = height_;
         if (const char* size = std::getenv("P38_TABLE_SHOTS_SIZE"))
             std::sscanf(size, "%dx%d", &w, &h);
         session_ = std::make_unique<engine::HeadlessSession>(w, h);
@@ -120,6 +120,7 @@ class ShippedTable : public ::testing::Test {
         renderer_->SaveScreenshot((std::filesystem::path(shots_) / (name + ".png")).string());
     }
 
+    int width_ = 1280, height_ = 720;  // the screen the table opens on
     std::filesystem::path folder_;
     std::unique_ptr<engine::HeadlessSession> session_;
     std::unique_ptr<engine::Renderer> renderer_;
@@ -204,6 +205,65 @@ TEST_F(ShippedTable, ARoundOnFixedNumberPaysWhatThePayoutsSay) {
     }
     for (const auto& line : log.lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// A window resized while the table is open (a browser window from the phone's shape to a
+// tablet's and back): the board, the tray and the drag chips follow the screen's shape, the
+// stacks already placed stay on their spots, and a drag after the resize still lands where the
+// finger lets go.
+class ShippedTableOnPhone : public ShippedTable {
+  protected:
+    ShippedTableOnPhone() { width_ = 2340, height_ = 1080; }
+};
+
+TEST_F(ShippedTableOnPhone, TheTableFollowsAResizedWindow) {
+    ASSERT_TRUE(session_->Drag(Tray(2), Spot("Straight/1_17")));
+    session_->Frames(1);
+    ASSERT_TRUE(session_->Tap(Tray(3)));
+    TapBeside(Spot("Outside/red"));
+    std::vector<std::string> stacks = {"Straight/1_17", "Outside/red"};
+    const auto onSpots = [&] {
+        for (const std::string& spot : stacks) {
+            SCOPED_TRACE(spot);
+            Node* stack = World::Find("Canvas/MoveLayer/stack_" + spot.substr(spot.find('/') + 1));
+            ASSERT_NE(stack, nullptr);
+            const auto at = stack->rect().ScreenCenter(),
+                       want = World::Find(Spot(spot))->rect().ScreenCenter();
+            EXPECT_NEAR(at.x, want.x, 1.0f);
+            EXPECT_NEAR(at.y, want.y, 1.0f);
+        }
+    };
+    onSpots();
+    struct Shape {
+        int w, h;
+        const char* drag;  // a spot a chip is dragged onto after the resize
+    } shapes[] = {{2048, 1536, "Straight/1_20"},
+                  {2340, 1080, "Straight/1_5"},
+                  {1280, 720, "Straight/1_32"},
+                  {2048, 1536, "Outside/black"}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+        session_->Resize(shape.w, shape.h);
+        session_->Wait(1.5);  // past the tray chips' hop after the last bet
+        onSpots();
+        for (const char* column : {"Outside/column_1", "Outside/column_13", "Outside/column_25"}) {
+            const engine::Rect r = World::Find(Spot(column))->rect().ScreenRect();
+            EXPECT_GE(r.x, -0.5f) << column;
+            EXPECT_LE(r.xMax(), shape.w + 0.5f) << column;
+        }
+        for (int k = 1; k <= 5; ++k) {
+            const auto tray = World::Find(Tray(k))->rect().ScreenCenter(),
+                       drag = World::Find("Canvas/MoveLayer/" + std::to_string(k) + "chip")
+                                  ->rect()
+                                  .ScreenCenter();
+            EXPECT_NEAR(drag.x, tray.x, 1.0f) << k;
+            EXPECT_NEAR(drag.y, tray.y, 1.0f) << k;
+        }
+        ASSERT_TRUE(session_->Drag(Tray(1), Spot(shape.drag)));
+        session_->Frames(1);
+        stacks.push_back(shape.drag);
+        onSpots();
+    }
 }
 
 }  // namespace
