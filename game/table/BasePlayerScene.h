@@ -328,6 +328,9 @@ class BasePlayerScene : public engine::Component, public IBaseClick {
     // The limits label from the room.
     void ShowLimits();
     void FinishDrag();
+    // The chip under the finger follows it to `pointer`; then the spot under the chip is lit.
+    void DragTo(const engine::Vector3& pointer);
+    void AimAtSpot();
     void RemoveStack(BetInfo* info);
     void DestroyStack(BetInfo* info);
     void Spin();

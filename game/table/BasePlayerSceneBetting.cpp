@@ -73,27 +73,20 @@ void BasePlayerScene::PointerStep() {
             moveBegin = pointer;
             CurrentBetObj->SetActive(true);
         } else {
-            engine::Vector3 p = CurrentBetObj->rect().localPosition();
-            p += (pointer - moveBegin) * ratio;
-            CurrentBetObj->rect().SetLocalPosition(p);
-            moveBegin = pointer;
+            DragTo(pointer);
         }
         inputCheck = true;
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(CurrentBetObj->rect().position(), &hit)) {
-            if (hit.node->name() != currentClickName) {
-                currentClickName = hit.node->name();
-                ShowArea(CalcClickArea(currentClickName));
-            }
-        } else {
-            currentClickName.clear();
-            ClearMaskAll();
-            lastUserChooseList.clear();
-        }
+        AimAtSpot();
         return;
     }
     if (inputCheck) {
         inputCheck = false;
+        // The finger's last moves can arrive in the frame it lifts (a quick flick, a slow
+        // browser frame): the chip goes where the finger left the screen first.
+        if (move && CurrentBetObj != nullptr) {
+            DragTo(engine::Input::mousePosition());
+            AimAtSpot();
+        }
         FinishDrag();
     }
     canmove = false;
@@ -102,6 +95,27 @@ void BasePlayerScene::PointerStep() {
         if (NotEnoughTips) NotEnoughTips->SetActive(false);
         InitChipsBg();
         notEnough = false;
+    }
+}
+
+void BasePlayerScene::DragTo(const engine::Vector3& pointer) {
+    engine::Vector3 p = CurrentBetObj->rect().localPosition();
+    p += (pointer - moveBegin) * ratio;
+    CurrentBetObj->rect().SetLocalPosition(p);
+    moveBegin = pointer;
+}
+
+void BasePlayerScene::AimAtSpot() {
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(CurrentBetObj->rect().position(), &hit)) {
+        if (hit.node->name() != currentClickName) {
+            currentClickName = hit.node->name();
+            ShowArea(CalcClickArea(currentClickName));
+        }
+    } else {
+        currentClickName.clear();
+        ClearMaskAll();
+        lastUserChooseList.clear();
     }
 }
 

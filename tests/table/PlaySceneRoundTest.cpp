@@ -207,6 +207,26 @@ TEST_F(ShippedTable, ARoundOnFixedNumberPaysWhatThePayoutsSay) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
+// A finger whose last moves arrive in the frame it lifts (a quick flick, or a slow browser
+// frame) drops the chip where it left the screen, not where the previous frame saw it.
+TEST_F(ShippedTable, AChipLandsWhereTheFingerLiftsEvenInTheSameFrame) {
+    const auto from = World::Find(Tray(2))->rect().ScreenCenter();
+    const auto to = World::Find(Spot("Outside/red"))->rect().ScreenCenter();
+    const engine::Vector2 half{(from.x + to.x) / 2, from.y + 40};
+    engine::Input::QueuePointerDown(from);
+    session_->Frames(1);
+    engine::Input::QueuePointerMove(half);
+    session_->Frames(1);
+    engine::Input::QueuePointerMove(to);
+    engine::Input::QueuePointerUp(to);
+    session_->Frames(2);
+    Node* stack = World::Find("Canvas/MoveLayer/stack_red");
+    ASSERT_NE(stack, nullptr) << "nothing placed on red";
+    const auto at = stack->rect().ScreenCenter();
+    EXPECT_NEAR(at.x, to.x, 1.0f);
+    EXPECT_NEAR(at.y, to.y, 1.0f);
+}
+
 // A window resized while the table is open (a browser window from the phone's shape to a
 // tablet's and back): the board, the tray and the drag chips follow the screen's shape, the
 // stacks already placed stay on their spots, and a drag after the resize still lands where the
