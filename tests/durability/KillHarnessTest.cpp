@@ -141,12 +141,7 @@ LogFacts ReadLog(const fs::path& file, bool troubled = false) {
     std::string line;
     int savesSinceRound = 0;
     while (std::getline(in, line)) {
-        // An order a kill cut off is credited at the next start, and its notice then covers
-        // the menu, so the purchase script's shop never opens: not a fault of that launch.
-        const bool shopCovered =
-            f.purchases > 0 && line.rfind("E script ", 0) == 0 &&
-            line.find(": tap: no node \"Canvas/ShopPanel/") != std::string::npos;
-        if (line.rfind("E ", 0) == 0 && !(troubled && StoreTroubleLine(line)) && !shopCovered)
+        if (line.rfind("E ", 0) == 0 && !(troubled && StoreTroubleLine(line)))
             f.problems.push_back("error line: " + line);
         constexpr std::string_view saving = "I ### Saving ";
         if (line.rfind(saving, 0) == 0) {
