@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/MainLoop.h"
+#include "engine/app/RealTimeHold.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Clock.h"
@@ -13,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebClient.h"
 #include "engine/render/RendererFactory.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/store/DataFolder.h"
@@ -36,6 +38,7 @@ struct AppState {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<AudioPlayer> audio;
     std::shared_ptr<VirtualClock> virtualClock;
+    RealTimeHold requestHold;  // a scripted session's clock while requests are in flight
     std::map<int, std::function<void()>> frameHooks;
     std::map<int, std::function<void()>> backListeners;
     int nextId = 1;
@@ -344,7 +347,13 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
                     st.exitCode = (*script)->exitCode();
                     return false;
                 }
-                if (!st.paused) RunFrame(false);
+                if (!st.paused) {
+                    if (st.virtualClock)
+                        st.requestHold.BeforeFrame(GetWebClient().InFlight() > 0,
+                                                   st.virtualClock->RealSeconds(),
+                                                   1.0 / std::max(1, Time::targetFrameRate));
+                    RunFrame(false);
+                }
                 return true;
             }
             if (!st.paused) RunFrame(!st.options.headless);

@@ -8,7 +8,8 @@
 //   5. layout, drawing, present; then deferred destroys and scene swaps.
 // The window build runs on the real clock at Time::targetFrameRate without busy-waiting; the
 // headless build runs on a virtual clock advanced exactly 1 / targetFrameRate per frame
-// (paced to real time when no script drives it).
+// (paced to real time when no script drives it, and while a scripted session waits on a web
+// request: RealTimeHold.h).
 #include "engine/app/AppOptions.h"
 
 #include <filesystem>

@@ -21,6 +21,8 @@
 //   log <text>                 writes the text to the log
 //   random N                   the next integer draw of the random source returns N (queued
 //                              in order: "random 17" then a spin lands on 17)
+// While a web request is in flight the virtual clock keeps to real time (RealTimeHold.h), so a
+// session against real services waits for their replies as a device would.
 // Paths are from the scene root: "Canvas/TableParent/spinBtn". A step that names a node that
 // does not exist, or whose check fails, ends the session with an error naming the script line
 // and exit code 1. The end of the script quits.

@@ -20,6 +20,9 @@
 // Kills fall at random over the time the quickest first launches took to save two rounds; half
 // the untroubled launches are first let save a round, so however loaded the machine is, kills
 // land after confirmed saves and inside later ones, not in start-ups alone.
+// The two plain lanes launch beside the local services' clock and configuration server (the
+// reports stay offline, so the queue rule above holds): every launch syncs its clock and may
+// be killed while a request is in flight.
 // P38_KILLS sets the number of kills (300 by default; bench/killharness runs more).
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -52,6 +55,7 @@
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/SaveDataHelper.h"
+#include "platform/ServicesProcess.h"
 
 extern char** environ;
 
@@ -253,6 +257,9 @@ class Lane {
         expected_ = kStartChips;
     }
 
+    // The clock and configuration server the launches use (empty: offline).
+    void UseServices(std::string base) { services_ = std::move(base); }
+
     void Run(int kills, LaneResult& out) {
         const char* build = std::getenv("P38_BUILD_DIR");
         const std::string exe = std::string(build ? build : "build") + "/pocket38";
@@ -379,12 +386,13 @@ class Lane {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             env.emplace_back(*e);
-        // Offline; the purchase lane's simulated store signs with the development build's own
-        // key, which its settings accept.
-        for (const char* offline :
-             {"P38_TimeUrl=", "P38_ConfigBaseUrl=", "P38_ReportBaseUrl=", "P38_TracingBaseUrl=",
-              "P38_UserCenterHost=", "P38_StoreTestKey="})
+        // Reports offline; the purchase lane's simulated store signs with the development
+        // build's own key, which its settings accept.
+        for (const char* offline : {"P38_ReportBaseUrl=", "P38_TracingBaseUrl=",
+                                    "P38_UserCenterHost=", "P38_StoreTestKey="})
             env.emplace_back(offline);
+        env.push_back("P38_TimeUrl=" + (services_.empty() ? "" : services_ + "/time"));
+        env.push_back("P38_ConfigBaseUrl=" + (services_.empty() ? "" : services_ + "/cdn/"));
         std::vector<char*> envp;
         for (auto& e : env)
             envp.push_back(e.data());
@@ -459,6 +467,7 @@ class Lane {
     }
 
     fs::path dir_;
+    std::string services_;
     std::mt19937 rng_;
     bool troubled_ = false;
     bool purchases_ = false;
@@ -475,8 +484,14 @@ TEST(KillHarness, EveryKillLeavesTheLastSavedBalanceAndTheQueue) {
     std::random_device seed;
     const unsigned base = seed();
     Lane lanes[2] = {Lane(root / "a", base), Lane(root / "b", base + 1)};
-    for (auto& lane : lanes)
+    fs::create_directories(root);
+    p38test::ServicesProcess services(
+        root / "services.db",
+        {"--config-file", (p38test::BuildDir() / "assets" / "Data" / "config").string()});
+    for (auto& lane : lanes) {
         lane.Seed();
+        lane.UseServices(services.Url(""));
+    }
     LaneResult results[2];
     std::thread other([&] { lanes[1].Run(kills / 2, results[1]); });
     lanes[0].Run(kills - kills / 2, results[0]);

@@ -44,18 +44,19 @@ class LaunchTest : public ::testing::Test {
     fs::path DataDir() const { return dir_ / "data"; }
 
     // Runs a session; `env` is put before the command ("P38_TimeUrl=... "), `args` after it
-    // ("--size 1440x720").
+    // ("--size 1440x720"). A `launcher` ("scripts/with-services --db F") runs the program and
+    // decides its services; without one the session is offline unless `env` names a service.
     Session Run(const std::string& script, const std::string& env = "",
-                const std::string& args = "") {
+                const std::string& args = "", const std::string& launcher = "") {
         const fs::path s = dir_ / "session.txt";
         std::ofstream(s) << script;
         const char* build = std::getenv("P38_BUILD_DIR");
         const std::string exe = std::string(build ? build : "build") + "/pocket38";
         // Offline unless the test says otherwise: no time or configuration service.
-        const std::string cmd = "cd '" + dir_.string() +
-                                "' && P38_TimeUrl= P38_ConfigBaseUrl= " + env + " '" + exe +
-                                "' --headless --data-dir '" + DataDir().string() + "' --script '" +
-                                s.string() + "' " + args + " 2>&1";
+        const std::string offline = launcher.empty() ? "P38_TimeUrl= P38_ConfigBaseUrl= " : "";
+        const std::string cmd = "cd '" + dir_.string() + "' && " + offline + env + " " + launcher +
+                                " '" + exe + "' --headless --data-dir '" + DataDir().string() +
+                                "' --script '" + s.string() + "' " + args + " 2>&1";
         Session out;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return out;
