@@ -1,6 +1,10 @@
 // p38-services: its endpoints, the request log tests read, the admin switches, and that it
 // never outlives the process that started it.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -120,7 +124,7 @@ TEST(Services, ReportFieldsOfAnySizeAreCheckedAndNoneTakesTheServiceDown) {
     const std::string common =
         "PackageId=com.tarnwick.games.roulette.android&ServerId=1&UserId=u1&Version=120&Lang=en"
         "&Level=3";
-    const std::string huge(100 * 1024, '7');
+    const std::string huge(1000, '7');  // under the field limit: the parsers see it
     struct Case {
         const char* what;
         std::string path, form;
@@ -129,11 +133,23 @@ TEST(Services, ReportFieldsOfAnySizeAreCheckedAndNoneTakesTheServiceDown) {
     } cases[] = {
         {"a coin item", "/report/v1/CoinItem", common + "&LostCoin=Coin:100:-5&LostReason=Bet", 200,
          "OK"},
-        {"a 100 KB coin amount", "/report/v1/CoinItem",
+        {"a 1,000-digit coin amount", "/report/v1/CoinItem",
          common + "&LostCoin=Coin:" + huge + "x:1&LostReason=Bet", 400, "LostCoin malformed"},
-        {"a 100 KB level", "/report/v1/CoinItem",
+        {"a 1,000-digit level", "/report/v1/CoinItem",
          common + huge + "&GainCoin=Coin:1:1&GainReason=Bonus", 400, "Level is not a number"},
-        {"a 100 KB pay kind", "/report/v1/Pay",
+        {"a 1,000-digit coin count", "/report/v1/CoinItem",
+         common + "&GainCoin=Coin:" + huge + ":1&GainReason=Bonus", 400, "GainCoin malformed"},
+        {"an amount past 64 bits", "/report/v1/CoinItem",
+         common + "&GainCoin=Coin:1:99999999999999999999&GainReason=Bonus", 400,
+         "GainCoin malformed"},
+        {"a 1 MB reason", "/report/v1/CoinItem",
+         common + "&LostCoin=Coin:1:-5&LostReason=" + std::string(1 << 20, 'r'), 400,
+         "field LostReason longer than 1024 bytes"},
+        {"a 1 MB user id", "/report/v1/UserInfo",
+         "PackageId=com.tarnwick.games.roulette.android&ServerId=1&Level=3&UserId=" +
+             std::string(1 << 20, 'u'),
+         400, "field UserId longer than 1024 bytes"},
+        {"a 1,000-character pay kind", "/report/v1/Pay",
          common + "&OrderId=o1&Country=1&PayType=1&GoodsId=1&Num=1&Coin=" + huge + "-:1:1", 400,
          "Coin malformed"},
         {"a pay", "/report/v1/Pay",
@@ -149,6 +165,66 @@ TEST(Services, ReportFieldsOfAnySizeAreCheckedAndNoneTakesTheServiceDown) {
         p38test::Await(client, time);
         EXPECT_EQ(time->Status(), 200) << "the service went down";
     }
+}
+
+// Connections that say nothing, or stop in the middle of a request, neither hold up the game's
+// requests nor stay open for long.
+TEST(Services, IdleAndHalfSentConnectionsNeitherDelayTheTimeNorStay) {
+    p38test::TempFolder dir;
+    p38test::ServicesProcess services(dir / "requests.db");
+    std::vector<int> sockets;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(services.Port()));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+        if (i % 2) {
+            const char half[] = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+            ASSERT_GT(send(fd, half, sizeof half - 1, 0), 0);
+        }
+        sockets.push_back(fd);
+    }
+    engine::WebClient client;
+    auto time = client.Get(services.Url("/time"));
+    p38test::Await(client, time, 15);
+    EXPECT_EQ(time->Status(), 200);
+    // A burst of connections is queued, not dropped (a dropped one retries seconds later).
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2)
+        << "the time waited behind idle connections";
+    // Each of them is closed by the service once it has been quiet a while.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    size_t closed = 0;
+    for (int fd : sockets) {
+        pollfd p{fd, POLLIN, 0};
+        char byte;
+        while (std::chrono::steady_clock::now() < until) {
+            if (poll(&p, 1, 100) == 1 && recv(fd, &byte, 1, MSG_DONTWAIT) <= 0) {
+                ++closed;
+                break;
+            }
+        }
+        close(fd);
+    }
+    EXPECT_EQ(closed, sockets.size());
+}
+
+// The request log keeps the newest requests only.
+TEST(Services, TheRequestLogKeepsItsLimit) {
+    p38test::TempFolder dir;
+    p38test::ServicesProcess services(dir / "requests.db", {"--log-limit", "3"});
+    engine::WebClient client;
+    for (int i = 0; i < 5; ++i) {
+        auto r = client.Get(services.Url("/nothing/" + std::to_string(i)));
+        p38test::Await(client, r);
+    }
+    auto log = p38test::AdminRequests(client, services.Url("/admin/requests"));
+    ASSERT_EQ(log.size(), 3u) << log.dump();
+    EXPECT_EQ(log[0]["path"], "/nothing/2");
+    EXPECT_EQ(log[2]["path"], "/nothing/4");
 }
 
 TEST(Services, StopsWhenItsParentDies) {
@@ -180,16 +256,25 @@ TEST(Services, StopsWhenItsParentDies) {
 
 TEST(Services, BadCommandLinesAreRefused) {
     const std::string exe = (p38test::BuildDir() / "p38-services").string();
-    for (const std::string args : {"", "--port 1", "--db /tmp/x.db", "--port x --db /tmp/x.db",
-                                   "--port 70000 --db /tmp/x.db", "--port 1 --db /tmp/x.db --bogus",
-                                   "--port 1 --db /tmp/x.db --static-dir /nonexistent/site",
-                                   "--port 1 --db /tmp/x.db --allow-origin http://127.0.0.1:8000/",
-                                   "--port 1 --db /tmp/x.db --allow-origin 127.0.0.1:8000",
-                                   "--port 1 --db /tmp/x.db --allow-origin"}) {
+    for (const std::string args :
+         {"", "--port 1", "--db /tmp/x.db", "--port x --db /tmp/x.db",
+          "--port 70000 --db /tmp/x.db", "--port 1 --db /tmp/x.db --bogus",
+          "--port 1 --db /tmp/x.db --static-dir /nonexistent/site",
+          "--port 1 --db /tmp/x.db --allow-origin http://127.0.0.1:8000/",
+          "--port 1 --db /tmp/x.db --allow-origin 127.0.0.1:8000",
+          "--port 1 --db /tmp/x.db --allow-origin", "--port 1 --db /tmp/x.db --log-limit 0"}) {
         int status = 0;
         RunAndCapture(exe + " " + args + " 2>/dev/null", &status);
         EXPECT_EQ(WEXITSTATUS(status), 2) << args;
     }
+}
+
+TEST(Services, HelpPrintsTheUsage) {
+    int status = 0;
+    const std::string out =
+        RunAndCapture((p38test::BuildDir() / "p38-services").string() + " --help", &status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(out.find("usage: p38-services --port N --db FILE"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ bool AllDigits(std::string_view text) {
                                         [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// -?\d{1,19}
+// -?\d{1,19}: what a 64-bit amount can hold, no more.
 bool IsNumber(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
     return text.size() <= 19 && AllDigits(text);
@@ -34,10 +34,9 @@ bool IsCoin(std::string_view text, std::string_view kind) {
     if (kind.empty() ? !word : name != kind) return false;
     text.remove_prefix(first + 1);
     const size_t second = text.find(':');
-    if (second == std::string_view::npos || !AllDigits(text.substr(0, second))) return false;
-    text.remove_prefix(second + 1);
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return AllDigits(text);
+    if (second == std::string_view::npos) return false;
+    const std::string_view count = text.substr(0, second);
+    return count.size() <= 19 && AllDigits(count) && IsNumber(text.substr(second + 1));
 }
 
 std::string Value(const ReportDatabase::Fields& fields, const std::string& name) {
@@ -85,6 +84,8 @@ std::string CheckReport(const ReportTable& table, const ReportDatabase::Fields& 
                                std::count(table.optional.begin(), table.optional.end(), name) >
                            0;
         if (!known) return "unknown field " + name;
+        if (value.size() > kMaxFieldBytes)
+            return "field " + name + " longer than " + std::to_string(kMaxFieldBytes) + " bytes";
     }
     for (const std::string& name : table.required)
         if (!Has(fields, name)) return "missing field " + name;

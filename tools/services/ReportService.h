@@ -4,7 +4,8 @@
 //   POST /report/v1/<Login|UserInfo|Pay|CoinItem>   form post of one report -> "OK"; a body
 //        that is not a form, an unknown table, a missing, unknown or repeated field, a package
 //        id of neither store, a level that is not a number, a CoinItem without exactly one
-//        side, or a Pay without "Chip"-style coin text -> 400 and nothing stored. A Pay whose
+//        side, a Pay without "Chip"-style coin text, a field over kMaxFieldBytes or an
+//        amount past 64 bits -> 400 and nothing stored. A Pay whose
 //        OrderId is stored already is answered "OK" and not stored again.
 //   GET  /report/PayReissue?packageId=P&userId=U&ServerId=S -> {"Reissue": "id,id"} with the
 //        products waiting for that player (each handed back once), or {"Reissue": null}.
@@ -21,6 +22,9 @@
 namespace services {
 
 void RegisterReportService(ServiceHost& host, ReportDatabase& db);
+
+// No report the game sends has a field near this long.
+constexpr size_t kMaxFieldBytes = 1024;
 
 // Why `fields` are not a valid report of `table`; empty when they are.
 std::string CheckReport(const ReportTable& table, const ReportDatabase::Fields& fields);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -28,7 +29,8 @@ struct Statement {
 
 }  // namespace
 
-RequestLog::RequestLog(const std::string& dbFile) {
+RequestLog::RequestLog(const std::string& dbFile, size_t maxRequests)
+    : maxRequests_(std::max<size_t>(1, maxRequests)) {
     if (sqlite3_open(dbFile.c_str(), &db_) != SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -49,6 +51,12 @@ RequestLog::RequestLog(const std::string& dbFile) {
         sqlite3_close(db_);
         throw std::runtime_error("request log " + dbFile + ": " + why);
     }
+    Statement totals(db_, "SELECT count(*), coalesce(sum(length(body)), 0) FROM requests");
+    if (sqlite3_step(totals.stmt) == SQLITE_ROW) {
+        count_ = sqlite3_column_int64(totals.stmt, 0);
+        bodyBytes_ = sqlite3_column_int64(totals.stmt, 1);
+    }
+    Trim();  // a log kept under a larger limit
 }
 
 RequestLog::~RequestLog() {
@@ -71,7 +79,26 @@ void RequestLog::Add(const LoggedRequest& r) {
     s.Bind(5, r.query);
     s.Bind(6, r.headers.dump());
     sqlite3_bind_blob(s.stmt, 7, r.body.data(), static_cast<int>(r.body.size()), SQLITE_TRANSIENT);
-    sqlite3_step(s.stmt);
+    if (sqlite3_step(s.stmt) != SQLITE_DONE) return;
+    ++count_;
+    bodyBytes_ += static_cast<int64_t>(r.body.size());
+    Trim();
+}
+
+void RequestLog::Trim() {
+    if (count_ <= static_cast<int64_t>(maxRequests_) && bodyBytes_ <= kMaxBodyBytes) return;
+    Statement oldest(db_, "SELECT id, length(body) FROM requests ORDER BY id");
+    int64_t lastDropped = 0;
+    while ((count_ > static_cast<int64_t>(maxRequests_) || bodyBytes_ > kMaxBodyBytes) &&
+           sqlite3_step(oldest.stmt) == SQLITE_ROW) {
+        lastDropped = sqlite3_column_int64(oldest.stmt, 0);
+        bodyBytes_ -= sqlite3_column_int64(oldest.stmt, 1);
+        --count_;
+    }
+    sqlite3_reset(oldest.stmt);
+    Statement drop(db_, "DELETE FROM requests WHERE id <= ?1");
+    sqlite3_bind_int64(drop.stmt, 1, lastDropped);
+    sqlite3_step(drop.stmt);
 }
 
 nlohmann::json RequestLog::List(int64_t afterId, const std::string& endpoint) const {
@@ -101,6 +128,8 @@ nlohmann::json RequestLog::List(int64_t afterId, const std::string& endpoint) co
 void RequestLog::Clear() {
     std::lock_guard lock(mutex_);
     sqlite3_exec(db_, "DELETE FROM requests", nullptr, nullptr, nullptr);
+    count_ = 0;
+    bodyBytes_ = 0;
 }
 
 }  // namespace services

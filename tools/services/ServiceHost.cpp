@@ -84,7 +84,20 @@ bool ParseFaultKind(const std::string& text, Fault::Kind& kind) {
 }
 
 ServiceHost::ServiceHost(RequestLog& log) : log_(log) {
+    // A connection holds one worker while it is open, idle or half-sent; enough workers that
+    // a hundred such connections leave the game's requests one, and short time-outs so they
+    // let go (the game's own time-out is 10 s).
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server_.set_keep_alive_timeout(kIdleSeconds);
+    server_.set_read_timeout(kIdleSeconds, 0);
+    server_.set_write_timeout(kIdleSeconds, 0);
     server_.set_keep_alive_max_count(100);
+    // The library listens with a backlog of 5, which drops the connections of a burst; the
+    // socket is kept so Bind can listen again with a longer queue.
+    server_.set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
     server_.set_tcp_nodelay(true);  // headers and body go out in separate writes
     server_.set_payload_max_length(size_t{16} << 20);
     server_.set_post_routing_handler(
@@ -218,8 +231,10 @@ void ServiceHost::Delay(int ms) const {
 
 int ServiceHost::Bind(int port, const std::string& address) {
     AddUnknownEndpoint();  // last, so every named endpoint is matched first
-    if (port == 0) return server_.bind_to_any_port(address.c_str());
-    return server_.bind_to_port(address.c_str(), port) ? port : -1;
+    const int bound = port == 0 ? server_.bind_to_any_port(address.c_str())
+                                : (server_.bind_to_port(address.c_str(), port) ? port : -1);
+    if (bound >= 0 && listenSocket_ >= 0) ::listen(listenSocket_, kBacklog);
+    return bound;
 }
 
 void ServiceHost::Run() {

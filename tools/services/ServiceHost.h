@@ -20,6 +20,7 @@
 // Parameters go in the query or a form body; httplib refuses a POST without Content-Length
 // (with curl: -d "").
 // Any other request is stored under the endpoint "unknown" and answered 404.
+// Connections quiet for kIdleSeconds are closed; kWorkers are served at once.
 // POST handlers get the whole body (any size up to 16 MiB) in req.body and only the query in
 // req.params; a form body is read with engine::FormDecode (engine/codec/UrlEncode.h).
 #include <httplib.h>
@@ -42,6 +43,13 @@ class ServiceHost {
   public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
     enum class Method { Get, Post };
+
+    // Requests served at once; connections beyond it wait for a free worker.
+    static constexpr size_t kWorkers = 160;
+    // A connection that sends nothing for this long is closed (idle keep-alive or half-sent).
+    static constexpr time_t kIdleSeconds = 2;
+    // Connections waiting to be accepted.
+    static constexpr int kBacklog = 256;
 
     explicit ServiceHost(RequestLog& log);
 
@@ -81,6 +89,7 @@ class ServiceHost {
     std::map<std::string, Fault> faults_;
     std::atomic<int64_t> fixedUnixTime_{0};
     std::atomic<bool> stopping_{false};
+    int listenSocket_ = -1;
 };
 
 }  // namespace services

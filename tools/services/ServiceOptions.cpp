@@ -6,6 +6,13 @@
 
 namespace services {
 
+const char* Usage() {
+    return "usage: p38-services --port N --db FILE [--config-file F] [--static-dir DIR]\n"
+           "                    [--allow-origin ORIGIN]... [--listen ADDRESS] [--log-limit N]\n"
+           "       p38-services --db FILE --dump-requests\n"
+           "       p38-services --help\n";
+}
+
 std::optional<ServiceOptions> ParseOptions(int argc, char** argv, std::string& error) {
     ServiceOptions options;
     bool havePort = false;
@@ -64,8 +71,21 @@ std::optional<ServiceOptions> ParseOptions(int argc, char** argv, std::string& e
             const char* v = value();
             if (!v) return std::nullopt;
             options.listenAddress = v;
+        } else if (arg == "--log-limit") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            std::string_view text(v);
+            auto [end, ec] =
+                std::from_chars(text.data(), text.data() + text.size(), options.logLimit);
+            if (ec != std::errc() || end != text.data() + text.size() || options.logLimit < 1) {
+                error = "--log-limit wants a number of requests, at least 1";
+                return std::nullopt;
+            }
         } else if (arg == "--dump-requests") {
             options.dumpRequests = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
         } else {
             error = "unknown option " + std::string(arg);
             return std::nullopt;

@@ -26,14 +26,15 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = services::ParseOptions(argc, argv, error);
     if (!options) {
-        std::cerr << "p38-services: " << error << "\n"
-                  << "usage: p38-services --port N --db FILE [--config-file F] [--static-dir DIR]\n"
-                  << "                    [--allow-origin ORIGIN]... [--listen ADDRESS]\n"
-                  << "       p38-services --db FILE --dump-requests\n";
+        std::cerr << "p38-services: " << error << "\n" << services::Usage();
         return 2;
     }
+    if (options->help) {
+        std::cout << services::Usage();
+        return 0;
+    }
     try {
-        services::RequestLog log(options->dbFile);
+        services::RequestLog log(options->dbFile, options->logLimit);
         if (options->dumpRequests) {
             std::cout << log.List(0, "").dump(2, ' ', false,
                                               nlohmann::json::error_handler_t::replace)
