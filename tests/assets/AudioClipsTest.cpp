@@ -1,11 +1,13 @@
 // Every clip the game plays exists under Audios/ in the build's assets, is a real Ogg Vorbis
 // stream that SDL_mixer decodes, and the announcer clips end within the 1 s the table gives
-// each of them.
+// each of them and sound equally loud.
 #include <gtest/gtest.h>
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/MixerDevice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +116,46 @@ TEST(AudioClips, SdlMixerDecodesEveryClipToItsLength) {
         const auto header = OggVorbisSeconds(ReadAll(AudiosDir() / (clip.name + ".ogg")));
         ASSERT_TRUE(header) << path;
         EXPECT_NEAR(clips.Seconds(path), *header, 0.01) << path;
+    }
+}
+
+// RMS level in dBFS of a decoded 16-bit clip, over the windows of 20 ms that carry sound (the
+// silence around a word would make a short word read quieter than it sounds).
+double SpokenLevelDb(const Mix_Chunk& chunk, int frequency, int channels) {
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk.abuf);
+    const size_t count = chunk.alen / sizeof(int16_t);
+    const size_t window = static_cast<size_t>(frequency / 50 * channels);
+    double sum = 0;
+    size_t used = 0;
+    for (size_t at = 0; at + window <= count; at += window) {
+        double w = 0;
+        for (size_t i = at; i < at + window; ++i) w += double(samples[i]) * samples[i];
+        if (10 * std::log10(w / window / (32768.0 * 32768.0) + 1e-12) < -45) continue;
+        sum += w;
+        used += window;
+    }
+    if (used == 0) return -120;
+    return 10 * std::log10(sum / used / (32768.0 * 32768.0));
+}
+
+// A regenerated croupier clip that skipped the level match (a raw synthesiser take sits some
+// 6 dB lower, a peak-normalised short word some 4 dB higher) stands out from the rest.
+TEST(AudioClips, AnnouncerClipsAreLevelMatched) {
+    engine::MixerDevice device(engine::MixerDevice::Kind::Dummy);
+    if (!device.open()) GTEST_SKIP() << "SDL audio (dummy driver) is not available";
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    if (format != AUDIO_S16SYS) GTEST_SKIP() << "the mixer does not decode to 16-bit samples";
+    engine::ClipLibrary clips(AudiosDir().parent_path().string(), device.bytesPerSecond(), true);
+    std::vector<std::string> names = {"betdownplease_f", "f/straightup"};
+    for (const Clip& clip : RequiredClips())
+        if (clip.name.rfind("f/", 0) == 0) names.push_back(clip.name);
+    for (const std::string& name : names) {
+        Mix_Chunk* chunk = clips.Chunk("Audios/" + name);
+        ASSERT_NE(chunk, nullptr) << name;
+        EXPECT_NEAR(SpokenLevelDb(*chunk, frequency, channels), -17.5, 2.5) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every clip under assets/Audios/ (the output is committed, so building the game
-# needs none of these tools). Needs espeak-ng, sox (with Ogg Vorbis) and python3.
+# needs none of these tools). Needs sox (with Ogg Vorbis), python3, and festival with
+# festvox-us-slt-hts for the croupier (espeak-ng where that voice is missing).
 # Usage: tools/assetgen/audio/make_audio.sh [assets dir, default: the repo's assets/]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,7 +11,7 @@ mkdir -p "$audios"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-for tool in espeak-ng sox python3; do
+for tool in sox python3; do
     command -v "$tool" >/dev/null || { echo "make_audio: $tool is missing" >&2; exit 1; }
 done
 
