@@ -52,26 +52,26 @@ void AutoplayController::OnApplicationPause(bool paused) {
 int64_t AutoplayController::Stake() const {
     const BasePlayerScene* table = BasePlayerScene::Instance;
     if (!table) return 0;
-    if (table->UserTotalBetMoney > 0) return table->UserTotalBetMoney;
-    if (table->hasLastUserActions && !table->LastUserActions.empty())
-        return table->LastUserTotalBetMoney;
+    if (table->Bets.UserTotalBetMoney > 0) return table->Bets.UserTotalBetMoney;
+    if (table->Bets.hasLastUserActions && !table->Bets.LastUserActions.empty())
+        return table->Bets.LastUserTotalBetMoney;
     return 0;
 }
 
 bool AutoplayController::Tappable() const {
     const BasePlayerScene* table = BasePlayerScene::Instance;
-    return table && !table->startRoll && !running() && !holdingTable_;
+    return table && !table->Round.startRoll && !running() && !holdingTable_;
 }
 
 bool AutoplayController::CanStart() const {
-    return Tappable() && BasePlayerScene::Instance->StakeFor(Stake()) == Placement::Allowed;
+    return Tappable() && BasePlayerScene::Instance->Bets.StakeFor(Stake()) == Placement::Allowed;
 }
 
 void AutoplayController::OnOpen() {
     if (!Tappable()) return;
     DialogPanel::PlayClick();
     BasePlayerScene* table = BasePlayerScene::Instance;
-    const Placement answer = table->StakeFor(Stake());
+    const Placement answer = table->Bets.StakeFor(Stake());
     if (answer == Placement::NothingToPlace) {
         ShowBanner("Autoplay.NothingToPlay");
         noticeLeft_ = NoticeTime;
@@ -91,7 +91,7 @@ void AutoplayController::Begin(AutoplayOptions options) {
     noticeLeft_ = 0;
     holdingTable_ = true;
     table->bettingLocked = true;
-    if (!table->TrayHeldByRound()) table->SetColliderStatus(false);
+    if (!table->Round.TrayHeldByRound()) table->SetColliderStatus(false);
     if (BackKeyManager::Instance) {
         // On top of the table's own entry: the back key stops the run and stays at the table.
         BackKeyManager::Instance->Register(BackKey, 1, [this] { StopRun(AutoplayStop::BackKey); });
@@ -121,7 +121,7 @@ void AutoplayController::Update() {
         holdingTable_ = false;
         if (table) {
             table->bettingLocked = false;
-            if (!table->TrayHeldByRound()) table->SetColliderStatus(true);
+            if (!table->Round.TrayHeldByRound()) table->SetColliderStatus(true);
         }
     }
     if (noticeLeft_ > 0) {
@@ -165,10 +165,10 @@ void AutoplayController::Step(BasePlayerScene& table) {
         return;
     }
     if (run_->roundOpen()) {
-        if (table.RoundInProgress()) return;
+        if (table.Round.RoundInProgress()) return;
         const int64_t balance =
             GameDataManager::GameData ? GameDataManager::GameData->PlayerChip : 0;
-        run_->RoundClosed(balance, table.winNum);
+        run_->RoundClosed(balance, table.Round.winNum);
         if (!run_->running()) {
             End();
             return;
@@ -178,7 +178,7 @@ void AutoplayController::Step(BasePlayerScene& table) {
         return;
     }
     // A round the player started before the run, or the pause after the last one.
-    if (table.RoundInProgress()) return;
+    if (table.Round.RoundInProgress()) return;
     if (pauseLeft_ > 0) {
         pauseLeft_ -= engine::Time::unscaledDeltaTime;
         return;
@@ -192,26 +192,26 @@ void AutoplayController::StartRound(BasePlayerScene& table) {
         End();
         return;
     }
-    if (table.UserTotalBetMoney <= 0) {
-        if (!table.hasLastUserActions || table.LastUserActions.empty()) {
+    if (table.Bets.UserTotalBetMoney <= 0) {
+        if (!table.Bets.hasLastUserActions || table.Bets.LastUserActions.empty()) {
             StopRun(AutoplayStop::NothingToRebet);
             return;
         }
         // The rebet must pass the rule a chip placed by hand passes; a refusal shows its
         // notice.
-        if (!table.Allow(table.StakeFor(table.LastUserTotalBetMoney))) {
+        if (!table.Allow(table.Bets.StakeFor(table.Bets.LastUserTotalBetMoney))) {
             StopRun(AutoplayStop::Refused);
             return;
         }
         table.OnBaseClick(8);
-        if (table.UserTotalBetMoney != table.LastUserTotalBetMoney) {
+        if (table.Bets.UserTotalBetMoney != table.Bets.LastUserTotalBetMoney) {
             StopRun(AutoplayStop::Refused);
             return;
         }
     }
     run_->NextRound();
     table.OnBaseClick(7);
-    if (!table.startRoll) {
+    if (!table.Round.startRoll) {
         // The spin itself refused (its notice is up).
         StopRun(AutoplayStop::Refused);
         return;

@@ -1,5 +1,3 @@
-// The table controller: opening the table, the tray, the buttons and the neighbour controls.
-// Betting is in BasePlayerSceneBetting.cpp, the spin and settlement in BasePlayerSceneSpin.cpp.
 #include "game/table/BasePlayerScene.h"
 
 #include <algorithm>
@@ -8,17 +6,26 @@
 #include "engine/core/Debugger.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/BoxCollider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPass.h"
 #include "game/progress/Tombstone.h"
+#include "game/rewards/LevelUpRule.h"
+#include "game/rewards/LevelUpShow.h"
+#include "game/rules/BetLayout.h"
+#include "game/rules/Wheel.h"
 #include "game/shell/Config.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/shell/GameDataManager.h"
@@ -27,6 +34,8 @@
 #include "game/table/BetInfo.h"
 #include "game/table/ButtonLook.h"
 #include "game/table/ResultBanner.h"
+#include "game/table/SpinStatistics.h"
+#include "game/table/TableRound.h"
 #include "game/table/TableSceneError.h"
 #include "game/table/TableWideShift.h"
 #include "game/table/TrayLabel.h"
@@ -36,6 +45,9 @@
 #include "game/ui/BackKeyManager.h"
 #include "game/ui/ChipInfo.h"
 #include "game/ui/DialogPanel.h"
+#include "game/ui/ICoinEffect.h"
+#include "game/ui/IGroupFinishPanel.h"
+#include "game/ui/LevelInfo.h"
 #include "game/ui/NeighbourCalls.h"
 
 namespace game {
@@ -69,8 +81,6 @@ void BasePlayerScene::Fields(engine::FieldTable& f) {
     f.Add("GiftBoxController", &BasePlayerScene::GiftBoxController);
     f.Add("VideoAdController", &BasePlayerScene::VideoAdController);
     f.Add("FavoBoxController", &BasePlayerScene::FavoBoxController);
-    f.Add("roleTime", &BasePlayerScene::roleTime);
-    f.Add("ShowTimeMaxCount", &BasePlayerScene::ShowTimeMaxCount);
     f.Method("OnBaseClick", &BasePlayerScene::OnBaseClick);
     f.Method("OnBetClick", &BasePlayerScene::OnBetClick);
 }
@@ -83,7 +93,7 @@ void BasePlayerScene::Awake() {
 
 void BasePlayerScene::Start() {
     tableAudio = node()->AddComponent<AudioSource>();
-    UserTotalBetMoney = 0;
+    Bets.UserTotalBetMoney = 0;
     UIParent = engine::World::Find("Canvas");
     if (UIParent == nullptr) throw TableSceneError("table scene: no root 'Canvas'");
     TableParent = Require(UIParent, "TableParent", "table");
@@ -100,11 +110,15 @@ void BasePlayerScene::Start() {
                               " chip values, five are needed");
     xmlPlayMode = &room;
     config_ = config;
-    UserActions.clear();
-    if (Ball != nullptr) {
-        ballHome_ = Ball->rect().localPosition();
-        ballParent_ = Ball->parent();
-    }
+    Bets.room = &room;
+    Bets.UserActions.clear();
+    Round.ui = UIParent;
+    Round.tableNode = TableParent;
+    Round.ball = Ball;
+    Round.front = Front;
+    Round.audio = tableAudio;
+    Round.payouts = &config->BetRewardList;
+    Round.NoteBallHome();
     Init();
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = "0";
     SetChipTotalBet(0);
@@ -113,27 +127,23 @@ void BasePlayerScene::Start() {
 void BasePlayerScene::OnDestroy() {
     // Leaving by any way other than the back button (a scene load, shutdown) still books the
     // round in flight.
-    leaving_ = true;
-    if (SettleNow()) SaveBooked();
+    Round.leaving = true;
+    if (Round.SettleNow()) TableRound::SaveBooked();
     if (BackKeyManager::Instance != nullptr) BackKeyManager::Instance->UnRegister("PlayScene");
     if (Instance == this) Instance = nullptr;
 }
 
 void BasePlayerScene::OnApplicationPause(bool paused) {
     if (!paused) return;
-    if (!startRoll && !HasPendingCollect()) return;
+    if (!Round.startRoll && !TableRound::HasPendingCollect()) return;
     // The record's own pause save may already have run this frame; save what we booked.
-    if (SettleNow()) SaveBooked();
+    if (Round.SettleNow()) TableRound::SaveBooked();
 }
 
 void BasePlayerScene::OnApplicationQuit() {
-    if (!startRoll && !HasPendingCollect()) return;
-    leaving_ = true;
-    if (SettleNow()) SaveBooked();
-}
-
-bool BasePlayerScene::HasPendingCollect() const {
-    return Tombstone::Instance().PendingCoin("Collect") != 0;
+    if (!Round.startRoll && !TableRound::HasPendingCollect()) return;
+    Round.leaving = true;
+    if (Round.SettleNow()) TableRound::SaveBooked();
 }
 
 void BasePlayerScene::Update() {
@@ -168,7 +178,7 @@ void BasePlayerScene::FollowScreenShape() {
         if (canmove && chip == CurrentBetObj) rt.anchoredPosition = held;
     }
     // The stacks keep to their spots, which the layout moved in both directions.
-    for (BetInfo* info : BetInfos) {
+    for (BetInfo* info : Bets.BetInfos) {
         auto spot = ColliderLayerObjects.find(info->userAction.Action);
         if (spot != ColliderLayerObjects.end())
             info->node()->rect().SetPosition(spot->second->rect().position());
@@ -178,9 +188,9 @@ void BasePlayerScene::FollowScreenShape() {
 void BasePlayerScene::RefreshButtons() {
     // Clear and rebet look as the rule answers (a rebet clears the table first, so only its
     // stake counts); rebet also waits for the closing of the round (AfterEndRound).
-    EnableButton(ClearBetBtn, !startRoll && !UserActions.empty());
-    EnableButton(ResetBtn,
-                 OffersRebet() && !rebetPending_ && StakeFor(RebetStake()) == Placement::Allowed);
+    EnableButton(ClearBetBtn, !Round.startRoll && !Bets.UserActions.empty());
+    EnableButton(ResetBtn, OffersRebet() && !Round.rebetPending() &&
+                               Bets.StakeFor(Bets.RebetStake()) == Placement::Allowed);
 }
 
 void BasePlayerScene::ShowLimits() {
@@ -208,6 +218,7 @@ void BasePlayerScene::Init() {
     }
     // 3. Drag chips, shifted on screens wider than 16:9 like the tray they sit over.
     MoveLayer = Require(UIParent, "MoveLayer", "drag-chip layer");
+    Round.moveLayer = MoveLayer;
     MoveLayerObjects.clear();
     MoveLayerSprites.clear();
     MoveLayerPos.clear();
@@ -249,7 +260,6 @@ void BasePlayerScene::Init() {
     EnableButton(SpinBtn, false);
     // 6. The tray.
     engine::Node* chipBg = Require(TableParent, "chipBg", "chip tray");
-    chipBg_ = chipBg;
     if (chipBg->childCount() < kTrayChips)
         throw TableSceneError("table scene: 'chipBg' holds fewer than five tray chips");
     ChipBtns.clear();
@@ -289,38 +299,40 @@ void BasePlayerScene::Init() {
             ++historySlotCount;
     }
     // 9.
-    BetInfos.clear();
+    Bets.BetInfos.clear();
     // 10. Result sign and winning-number label of the wheel.
     engine::Node* wheelParent = Front ? Front->parent() : nullptr;
     for (engine::Node* root : {wheelParent, TableParent, UIParent}) {
         if (root == nullptr) continue;
-        if (spinShowResultBg == nullptr) spinShowResultBg = root->Find("roulettebg/showresult");
-        if (spinResult == nullptr) spinResult = root->Find("roulettebg/SpinResult");
-        if (resultBanner_ == nullptr)
+        if (Round.spinShowResultBg == nullptr)
+            Round.spinShowResultBg = root->Find("roulettebg/showresult");
+        if (Round.spinResult == nullptr) Round.spinResult = root->Find("roulettebg/SpinResult");
+        if (Round.resultBanner == nullptr)
             if (engine::Node* b = root->Find("roulettebg/ResultBanner"))
-                resultBanner_ = b->GetComponent<ResultBanner>();
+                Round.resultBanner = b->GetComponent<ResultBanner>();
     }
-    if (spinShowResultBg) {
-        if (engine::Node* t = spinShowResultBg->FindChild("Text"))
-            spinShowResultText = t->GetComponent<engine::Text>();
-        spinShowResultBg->SetActive(false);
+    if (Round.spinShowResultBg) {
+        if (engine::Node* t = Round.spinShowResultBg->FindChild("Text"))
+            Round.spinShowResultText = t->GetComponent<engine::Text>();
+        Round.spinShowResultBg->SetActive(false);
     }
-    if (spinResult) {
-        if (engine::Node* t = spinResult->FindChild("Text"))
-            spinResultText = t->GetComponent<engine::Text>();
-        spinResultImage = spinResult->GetComponent<engine::Image>();
+    if (Round.spinResult) {
+        if (engine::Node* t = Round.spinResult->FindChild("Text"))
+            Round.spinResultText = t->GetComponent<engine::Text>();
+        Round.spinResultImage = Round.spinResult->GetComponent<engine::Image>();
         // The label and its number first show at four times their size: their raster and
         // font are made now, so that the result's first frame costs no more than any other.
         if (engine::Renderer* r = engine::UiPass::renderer) {
-            if (spinResultImage) {
-                const engine::Rect shown = spinResult->rect().ScreenRect();
+            if (Round.spinResultImage) {
+                const engine::Rect shown = Round.spinResult->rect().ScreenRect();
                 for (int32_t colour : {0, 1, 2})  // green, red, black
-                    r->Prepare(ResultLabelSprite(colour), {shown.width * 4, shown.height * 4});
+                    r->Prepare(TableRound::ResultLabelSprite(colour),
+                               {shown.width * 4, shown.height * 4});
             }
-            if (spinResultText && spinResultText->rect().rect().height > 0) {
-                const float scale = spinResultText->rect().ScreenRect().height /
-                                    spinResultText->rect().rect().height;
-                r->PrepareText(spinResultText->Style(4 * scale), "0123456789");
+            if (Round.spinResultText && Round.spinResultText->rect().rect().height > 0) {
+                const float scale = Round.spinResultText->rect().ScreenRect().height /
+                                    Round.spinResultText->rect().rect().height;
+                r->PrepareText(Round.spinResultText->Style(4 * scale), "0123456789");
             }
             // The spin button turns grey in that same frame.
             if (SpinBtn && !SpinBtn->disabledSprite.empty()) {
@@ -328,7 +340,7 @@ void BasePlayerScene::Init() {
                 r->Prepare(SpinBtn->disabledSprite, {button.width, button.height});
             }
         }
-        spinResult->SetActive(false);
+        Round.spinResult->SetActive(false);
     }
     // 11. The not-enough tip sits in the tray; the total text.
     NotEnoughTips = TableParent->FindChild("notEnoughTips");
@@ -411,12 +423,12 @@ void BasePlayerScene::BackKeyPressed() {
 }
 
 void BasePlayerScene::OnBaseClick(int index) {
-    if (startRoll && index != 0) return;
+    if (Round.startRoll && index != 0) return;
     if (AudioManager::Init) AudioManager::Init->PlayBtnClick();
     switch (index) {
         case 0:
             // A round in flight is booked before the table goes.
-            SettleNow();
+            Round.SettleNow();
             engine::SceneManager::LoadAsync("MenuScene");
             break;
         case 2:
@@ -432,14 +444,14 @@ void BasePlayerScene::OnBaseClick(int index) {
             ShowAlert(0);
             break;
         case 7:
-            Spin();
+            Round.Spin();
             break;
         case 8:
-            ClearBets();
-            ReBet();
+            Bets.ClearBets();
+            Bets.ReBet();
             break;
         case 9:
-            ClearBets();
+            Bets.ClearBets();
             break;
         case 10:
         case 11: {
@@ -499,6 +511,340 @@ void BasePlayerScene::EnableButton(engine::Button* b, bool on) {
 void BasePlayerScene::PlayTableSound(const std::string& path) {
     if (GameDataManager::GameData && !GameDataManager::GameData->IsSoundOpen) return;
     if (tableAudio) tableAudio->PlayOneShot(AudioClip{path});
+}
+
+// ---- The pointer, taps on spots, highlights ----
+
+std::vector<std::string> BasePlayerScene::CalcClickArea(const std::string& clickName) {
+    lastUserChooseList = game::CalcClickArea(clickName);
+    return lastUserChooseList;
+}
+
+// ---- C. The pointer loop ----
+
+void BasePlayerScene::PointerStep() {
+    if (engine::Input::GetMouseButton(0)) {
+        if (Round.startRoll || bettingLocked) return;
+        const engine::Vector3 pointer = engine::Input::mousePosition();
+        if (!canmove && !notEnough && engine::Time::timeScale > 0) {
+            engine::RaycastHit hit;
+            if (engine::Physics::Raycast(pointer.xy(), &hit) &&
+                MoveLayerObjects.contains(hit.node->name())) {
+                const std::string name = hit.node->name();
+                currentBetIndex = std::stoi(name.substr(0, name.find("chip"))) - 1;
+                CurrentBetMoney = xmlPlayMode->BetList()[static_cast<size_t>(currentBetIndex)];
+                engine::Node* trayChip = hit.node;
+                if (BetSelectImage) {
+                    BetSelectImage->SetParent(trayChip, false);
+                    BetSelectImage->rect().SetLocalPosition({0, 0, 0});
+                }
+                // The limit is told at the release, wherever the chip is dropped.
+                if (Bets.PlacementFor(CurrentBetMoney) == Placement::NotEnoughChips) {
+                    notEnough = true;
+                    if (NotEnoughTips) {
+                        engine::Vector3 p = NotEnoughTips->rect().localPosition();
+                        p.x = trayChip->rect().localPosition().x;
+                        NotEnoughTips->rect().SetLocalPosition(p);
+                        NotEnoughTips->SetActive(true);
+                        NotEnoughTips->SetAsLastSibling();
+                    }
+                    if (auto* img = ChipBtns[name]) img->color = engine::Color{128, 128, 128, 255};
+                } else {
+                    CurrentBetObj = MoveLayerObjects[name];
+                    canmove = true;
+                    CurrentBetObj->SetAsLastSibling();
+                }
+                MoveBetInfo = nullptr;
+            }
+            if (!canmove) return;
+        }
+        if (!canmove || CurrentBetObj == nullptr) return;
+        if (!move) {
+            move = true;
+            moveBegin = pointer;
+            CurrentBetObj->SetActive(true);
+        } else {
+            DragTo(pointer);
+        }
+        inputCheck = true;
+        AimAtSpot();
+        return;
+    }
+    if (inputCheck) {
+        inputCheck = false;
+        // The finger's last moves can arrive in the frame it lifts (a quick flick, a slow
+        // browser frame): the chip goes where the finger left the screen first.
+        if (move && CurrentBetObj != nullptr) {
+            DragTo(engine::Input::mousePosition());
+            AimAtSpot();
+        }
+        FinishDrag();
+    }
+    canmove = false;
+    move = false;
+    if (notEnough) {
+        if (NotEnoughTips) NotEnoughTips->SetActive(false);
+        InitChipsBg();
+        notEnough = false;
+    }
+}
+
+void BasePlayerScene::DragTo(const engine::Vector3& pointer) {
+    engine::Vector3 p = CurrentBetObj->rect().localPosition();
+    p += (pointer - moveBegin) * ratio;
+    CurrentBetObj->rect().SetLocalPosition(p);
+    moveBegin = pointer;
+}
+
+void BasePlayerScene::AimAtSpot() {
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(CurrentBetObj->rect().position(), &hit)) {
+        if (hit.node->name() != currentClickName) {
+            currentClickName = hit.node->name();
+            ShowArea(CalcClickArea(currentClickName));
+        }
+    } else {
+        currentClickName.clear();
+        ClearMaskAll();
+        lastUserChooseList.clear();
+    }
+}
+
+void BasePlayerScene::FinishDrag() {
+    const bool onSpot =
+        !currentClickName.empty() && currentClickName.find("chip") == std::string::npos;
+    if (MoveBetInfo == nullptr) {
+        const Placement answer = Bets.PlacementFor(CurrentBetMoney);
+        if (answer == Placement::OverLimit) {
+            // Wherever the chip was dropped.
+            OnBaseClick(6);
+        } else if (onSpot && Allow(answer)) {
+            PlayTableSound("Audios/bet");
+            BetSth(currentClickName, CurrentBetMoney, lastUserChooseList);
+        }
+    } else {
+        if (!onSpot)
+            Bets.RemoveStack(MoveBetInfo);
+        else if (Bets.MovePlacement(*MoveBetInfo) == Placement::Allowed)
+            BetSthByMoveBetInfo(currentClickName, lastUserChooseList);
+        else
+            MoveBetInfo->node()->SetActive(true);  // back on its own spot
+        MoveBetInfo = nullptr;
+    }
+    if (CurrentBetObj) {
+        CurrentBetObj->SetActive(false);
+        CurrentBetObj->rect().SetLocalPosition(MoveLayerPos[CurrentBetObj->name()]);
+    }
+    ClearMaskAll();
+    currentClickName.clear();
+}
+
+// ---- D. Tapping a spot ----
+
+void BasePlayerScene::OnBetClick() {
+    const int32_t chip = SelectedChip();
+    if (!Bets.CheckPlacement(chip)) return;
+    engine::Node* selected = engine::EventSystem::currentSelectedGameObject();
+    if (selected == nullptr) return;
+    const std::string name = selected->name();
+    ShowArea(CalcClickArea(name));
+    StartRoutine(StopShowArea());
+    if (name.empty()) return;
+    PlayTableSound("Audios/bet");
+    BetSth(name, chip, lastUserChooseList);
+}
+
+// ---- The chip picked and the notices ----
+
+bool BasePlayerScene::Allow(Placement answer) {
+    switch (answer) {
+        case Placement::Allowed:
+            return true;
+        case Placement::NotEnoughChips:
+            ShowAlert(1);
+            break;
+        case Placement::OverLimit:
+            OnBaseClick(6);
+            break;
+        case Placement::WheelTurning:
+        case Placement::NothingToPlace:
+            break;
+    }
+    return false;
+}
+
+int32_t BasePlayerScene::SelectedChip() const {
+    return xmlPlayMode->BetList()[static_cast<size_t>(currentBetIndex)];
+}
+
+// ---- E. Placing a chip ----
+
+void BasePlayerScene::BetSth(const std::string& clickname, int32_t bet,
+                             const std::vector<std::string>& betNums) {
+    Bets.Place(clickname, bet, betNums);
+}
+
+// ---- F. Moving and removing stacks ----
+
+void BasePlayerScene::MoveObj(BetInfo* moveInfo) {
+    if (Round.startRoll || canmove || engine::Time::timeScale == 0 || moveInfo == nullptr) return;
+    auto drag = MoveLayerObjects.find(moveInfo->lastMoveName);
+    if (drag == MoveLayerObjects.end())
+        throw TableSceneError("table scene: no drag chip '" + moveInfo->lastMoveName + "'");
+    CurrentBetObj = drag->second;
+    CurrentBetObj->SetAsLastSibling();
+    canmove = true;
+    CurrentBetObj->rect().SetLocalPosition(moveInfo->node()->rect().localPosition() +
+                                           engine::Vector3(0, 100, 0));
+    MoveBetInfo = moveInfo;
+    moveInfo->node()->SetActive(false);
+}
+
+void BasePlayerScene::BetSthByMoveBetInfo(const std::string& clickname,
+                                          const std::vector<std::string>& betNums) {
+    Bets.MoveStack(MoveBetInfo, clickname, betNums);
+}
+
+// ---- H. Highlights ----
+
+void BasePlayerScene::ShowArea(const std::vector<std::string>& _chooseList) {
+    ClearMaskAll();
+    for (const std::string& name : _chooseList) {
+        auto it = MaskLayerObjects.find(name);
+        if (it == MaskLayerObjects.end()) {
+            engine::Debugger::LogError("###:Error Show Area " + name);
+            continue;
+        }
+        it->second->SetActive(true);
+    }
+}
+
+void BasePlayerScene::ClearMaskAll() {
+    for (auto& [name, square] : MaskLayerObjects)
+        square->SetActive(false);
+}
+
+engine::Routine BasePlayerScene::StopShowArea() {
+    co_await engine::WaitSeconds(0.5);
+    ClearMaskAll();
+}
+
+// ---- The round's replaceable steps ----
+
+void BasePlayerScene::SpinStop() {
+    Round.ShowResult();
+}
+
+void BasePlayerScene::AddCoin(int64_t coin, float delay) {
+    Round.Credit(coin, delay);
+}
+
+void BasePlayerScene::AddExp(int32_t exp) {
+    Round.CreditExp(exp);
+    if (Round.settlingAtOnce()) return;  // levelled up when the next table opens
+    LevelUpEffect();
+    if (auto* bar = FindNeighbour<game::LevelInfo>(LevelInfo, "LevelInfo::AddExpEffect"))
+        bar->AddExpEffect();
+}
+
+void BasePlayerScene::EndRound(float delay) {
+    StartRoutine(AfterEndRound(delay));
+}
+
+engine::Routine BasePlayerScene::AfterEndRound(float delay) {
+    co_await engine::WaitSeconds(delay);
+    // The rebet button follows the placement rule from now on (RefreshButtons).
+    Round.RebetDecided();
+    RefreshButtons();
+}
+
+// ---- G. The level-up rule ----
+
+void BasePlayerScene::LevelUpEffect() {
+    LevelUpRule::Run([this](int32_t reward, std::function<void()> next) {
+        ShowLevelUp(reward, std::move(next));
+    });
+}
+
+void BasePlayerScene::ShowLevelUp(int32_t reward, std::function<void()> next) {
+    ShowLevelUpPass(reward, LevelInfo, std::move(next));
+}
+
+// ---- H. The frame tail ----
+
+void BasePlayerScene::FrameTail() {
+    if (checkgift) CheckGiftbox();
+    Round.FrameStep();
+    Tombstone& ledger = Tombstone::Instance();
+    if (ledger.CheckFavoGroupFinish) {
+        ledger.CheckFavoGroupFinish = false;
+        const int32_t group = ledger.FavoGroupFinishIndex;
+        if (group != -1 && GameDataManager::GameData) {
+            auto& flags = GameDataManager::GameData->GroupFinishList;
+            if (group >= 0 && static_cast<size_t>(group) < flags.size())
+                flags[static_cast<size_t>(group)] = true;
+            engine::Node* panel =
+                engine::Resources::LoadLayout("Prefabs/UI/FavoGroupFinishPanel", UIParent);
+            if (auto* shown = FindNeighbour<IGroupFinishPanel>(panel, "IGroupFinishPanel::Init"))
+                shown->Init(group);
+            ledger.FavoGroupFinishIndex = -1;
+        }
+    }
+}
+
+void BasePlayerScene::CheckGiftbox() {
+    GameData* record = GameDataManager::GameData.get();
+    if (record == nullptr || record->PlayerRunGift <= 0) return;
+    Tombstone::Instance().AddTempResource("Giftbox", record->PlayerRunGift, Tombstone::kChips);
+    record->PlayerRunGift = 0;
+    if (auto* box = FindNeighbour<ICoinEffect>(GiftBoxController, "AddCoinEffect"))
+        box->AddCoinEffect();
+    checkgift = false;
+    StartRoutine(Round.AddCoinEffect("Giftbox", 1));
+}
+
+// ---- The history strip ----
+
+void BasePlayerScene::RefreshHistoryList() {
+    if (historySlotCount == 0) return;
+    auto& list = Tombstone::Instance().HistoryList[playModeId];
+    // A new room's strip starts with random numbers, kept as the room's history.
+    FillHistory(list, static_cast<size_t>(historySlotCount),
+                [] { return DrawPocket(engine::GetRandom()); });
+    for (int32_t i = 0; i < historySlotCount; ++i) {
+        engine::Text* text = HistoryTextList["History" + std::to_string(i)];
+        if (text == nullptr) continue;
+        const int32_t x = list[static_cast<size_t>(i)];
+        const StripStyle style = StripStyleOf(x);
+        text->text = NumText(x);
+        text->color = style.TextColor;
+        text->node()->rect().anchoredPosition = {style.OffsetX, 0};
+    }
+}
+
+// ---- What the parts ask of the table ----
+
+engine::Node* BasePlayerScene::DragChip(const std::string& name) const {
+    auto it = MoveLayerObjects.find(name);
+    return it != MoveLayerObjects.end() ? it->second : nullptr;
+}
+
+std::string BasePlayerScene::ChipPicture(const std::string& name) const {
+    auto it = MoveLayerSprites.find(name);
+    return it != MoveLayerSprites.end() && it->second ? it->second->sprite : std::string();
+}
+
+engine::Node* BasePlayerScene::Spot(const std::string& key) const {
+    auto it = ColliderLayerObjects.find(key);
+    return it != ColliderLayerObjects.end() ? it->second : nullptr;
+}
+
+void BasePlayerScene::ShowTotal(int64_t total) {
+    if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(total);
+}
+
+void BasePlayerScene::EnableSpin(bool on) {
+    EnableButton(SpinBtn, on);
 }
 
 }  // namespace game

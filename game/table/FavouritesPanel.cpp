@@ -114,7 +114,7 @@ bool FavouritesPanel::open() const {
 
 void FavouritesPanel::Update() {
     BasePlayerScene* table = BasePlayerScene::Instance;
-    const bool spinning = table && table->startRoll;
+    const bool spinning = table && table->Round.startRoll;
     if (button_) {
         if (auto* b = button_->GetComponent<engine::Button>()) {
             if (b->interactable == spinning) b->SetInteractable(!spinning);
@@ -127,7 +127,7 @@ void FavouritesPanel::Update() {
 void FavouritesPanel::OnToggle() {
     if (drawer_ == nullptr) return;
     BasePlayerScene* table = BasePlayerScene::Instance;
-    if (!open() && table && table->startRoll) return;
+    if (!open() && table && table->Round.startRoll) return;
     Click();
     if (open()) {
         OnClose();
@@ -195,7 +195,7 @@ void FavouritesPanel::Notice(const std::string& text, bool refusal) {
 std::vector<UserAction> FavouritesPanel::TableStacks() {
     BasePlayerScene* table = BasePlayerScene::Instance;
     std::vector<UserAction> stacks;
-    if (table) stacks = StacksOf(table->UserActions);
+    if (table) stacks = StacksOf(table->Bets.UserActions);
     if (stacks.empty())
         Notice(Lang().GetFromFile("Common", "Favourites.NothingToSave",
                                   "Place chips on the table first, then save them"),
@@ -242,13 +242,13 @@ void FavouritesPanel::OnSlot(int slot) {
     }
     BasePlayerScene* table = BasePlayerScene::Instance;
     if (table == nullptr) return;
-    switch (table->PlaceStacks(favourites_[i].Stacks)) {
-        case BasePlayerScene::StacksPlaced::Placed:
+    switch (table->Bets.PlaceStacks(favourites_[i].Stacks)) {
+        case TableBets::StacksPlaced::Placed:
             OnClose();  // the chips are on the board; the wheel shows again
             break;
-        case BasePlayerScene::StacksPlaced::Refused:
+        case TableBets::StacksPlaced::Refused:
             break;  // the table's notice is showing
-        case BasePlayerScene::StacksPlaced::NoChips:
+        case TableBets::StacksPlaced::NoChips:
             Notice(Lang().GetFromFile("Common", "Favourites.NoChips",
                                       "This room's chips cannot make \u201c{0}\u201d",
                                       {favourites_[i].Name}),

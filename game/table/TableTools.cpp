@@ -47,11 +47,11 @@ void TableTools::Awake() {
 void TableTools::Update() {
     // The wheel lies under the track: it must be seen while it turns.
     BasePlayerScene* table = BasePlayerScene::Instance;
-    if (table && table->startRoll && trackOpen()) track_->SetActive(false);
+    if (table && table->Round.startRoll && trackOpen()) track_->SetActive(false);
     // The buttons look as their actions would be answered.
-    SetButtonLook(undo_, table && table->CanUndo());
+    SetButtonLook(undo_, table && table->Bets.CanUndo());
     SetButtonLook(double_,
-                  table && table->PlacementFor(table->UserTotalBetMoney) == Placement::Allowed);
+                  table && table->Bets.PlacementFor(table->Bets.UserTotalBetMoney) == Placement::Allowed);
     // However the track opened or closed, the back key follows it.
     ListenToBackKey(trackOpen());
 }
@@ -76,16 +76,16 @@ bool TableTools::trackOpen() const {
 }
 
 void TableTools::OnUndo() {
-    if (BasePlayerScene::Instance) BasePlayerScene::Instance->UndoLastChip();
+    if (BasePlayerScene::Instance) BasePlayerScene::Instance->Bets.UndoLastChip();
 }
 
 void TableTools::OnDouble() {
-    if (BasePlayerScene::Instance) BasePlayerScene::Instance->DoubleBets();
+    if (BasePlayerScene::Instance) BasePlayerScene::Instance->Bets.DoubleBets();
 }
 
 void TableTools::OnTrack() {
     BasePlayerScene* table = BasePlayerScene::Instance;
-    if (track_ == nullptr || (table && table->startRoll)) return;
+    if (track_ == nullptr || (table && table->Round.startRoll)) return;
     if (AudioManager::Init) AudioManager::Init->PlayBtnClick();
     track_->SetActive(!track_->activeSelf());
 }
@@ -94,7 +94,7 @@ void TableTools::OnTrackNumber(int num) {
     BasePlayerScene* table = BasePlayerScene::Instance;
     if (table == nullptr) return;
     const std::vector<std::string> keys = NeighbourKeys(num, neighbours);
-    if (!table->PlaceChips(keys, table->SelectedChip())) return;
+    if (!table->Bets.PlaceChips(keys, table->SelectedChip())) return;
     // The covered numbers light on the layout for a moment, as for a tapped spot.
     std::vector<std::string> masks;
     for (const std::string& key : keys) {

@@ -102,7 +102,7 @@ void TutorialScene::AddCoin(int64_t coin, float /*delay*/) {
 
 void TutorialScene::SpinStop() {
     // The demonstration of the numbers cut the last blinking short; this result blinks fully.
-    ShowTimeMaxCount = 4;
+    Round.ShowTimeMaxCount = 4;
     BasePlayerScene::SpinStop();
 }
 
@@ -156,19 +156,18 @@ void TutorialScene::OnClick(int index) {
 }
 
 void TutorialScene::Spin() {
-    if (startRoll || UserTotalBetMoney <= 0 || !GameDataManager::GameData) return;
+    const int32_t stake = Bets.UserTotalBetMoney;
+    if (Round.startRoll || stake <= 0 || !GameDataManager::GameData) return;
     const bool replay = IsReplay();
-    if (!replay && UserTotalBetMoney > GameDataManager::GameData->PlayerChip) {
+    if (!replay && stake > GameDataManager::GameData->PlayerChip) {
         ShowAlert(1);
         return;
     }
     if (AudioManager::Init) AudioManager::Init->PlayBtnClick();
     // 1. The stake; a replay moves no chips.
-    if (!replay) Ledger().AddResource(-UserTotalBetMoney, Tombstone::kChips, "Bet", 0);
+    if (!replay) Ledger().AddResource(-stake, Tombstone::kChips, "Bet", 0);
     SetChipTotalBet(0);
-    winNum = 0;
-    startRoll = true;
-    settledAtOnce_ = false;
+    Round.Begin();
     // 2.
     if (auto it = Collider2d.find(kFirstChip); it != Collider2d.end() && it->second)
         it->second->SetEnabled(false);
@@ -181,12 +180,10 @@ void TutorialScene::Spin() {
     EnableButton(ClearBetBtn, false);
     // 3. Always a red number, so the bet on red wins.
     MoveLayer->SetParent(TableParent);
-    SpinResult = kSpinNumber;
-    StartSpin(SpinResult);
+    Round.SpinResult = kSpinNumber;
+    Round.StartSpin(Round.SpinResult);
     engine::LocalMoveX(TableParent, 450, 1).SetEase(engine::Ease::InOutBack).SetRealTime();
-    LastUserActions = UserActions;
-    LastUserTotalBetMoney = UserTotalBetMoney;
-    hasLastUserActions = true;
+    Bets.RememberLast();
 }
 
 // ---- Every frame ----
@@ -259,7 +256,7 @@ void TutorialScene::StepReaction(int32_t step) {
             break;
         case 4:
         case 5:
-            StopShowSpinNums();
+            Round.StopShowSpinNums();
             showList.clear();
             for (int32_t num : RouletteTurntableNums)
                 showList.push_back(MaskName(num));

@@ -31,21 +31,21 @@ class AutoplaySceneTest : public RealTableSceneTest {
         session_->Wait(1.6);  // the tray hop
         PickChip(3);
         ASSERT_TRUE(session_->Tap(RealSpot("red")));
-        ASSERT_EQ(table_->UserTotalBetMoney, 100);
+        ASSERT_EQ(table_->Bets.UserTotalBetMoney, 100);
         ASSERT_NE(autoplay(), nullptr);
         EXPECT_TRUE(autoplay()->CanStart());
         engine::GetRandom().ForceNext(first);
         autoplay()->Begin({rounds, 0, 0});
         session_->Frames(1);
         ASSERT_TRUE(autoplay()->running());
-        ASSERT_TRUE(table_->startRoll) << "the first round spins at once";
+        ASSERT_TRUE(table_->Round.startRoll) << "the first round spins at once";
     }
     // From the first press to the quiet time after it closes: 6 s of wheel, the result
     // display, the credit and the rebet's re-evaluation (S + 4.25 s), before the pause ends.
     void ToBetweenRounds() {
         session_->Wait(6.0 + 4.25 + 0.3);
         ASSERT_TRUE(autoplay()->running());
-        ASSERT_FALSE(table_->RoundInProgress());
+        ASSERT_FALSE(table_->Round.RoundInProgress());
         ASSERT_EQ(autoplay()->run()->started(), 1);
     }
 };
@@ -130,7 +130,7 @@ TEST_F(AutoplaySceneTest, TheButtonSaysWhyWhenThereIsNothingToPlay) {
     session_->Frames(1);
     EXPECT_FALSE(enabled()) << "the wheel turns";
     session_->Wait(6.0 + 4.25 + 0.3);
-    EXPECT_TRUE(table_->UserActions.empty());
+    EXPECT_TRUE(table_->Bets.UserActions.empty());
     EXPECT_TRUE(enabled());
     EXPECT_TRUE(autoplay()->CanStart()) << "the last bets can be repeated";
 }
@@ -145,7 +145,7 @@ TEST_F(AutoplaySceneTest, TheNextRoundWaitsUntilThePaidChipsHaveLanded) {
     engine::GetRandom().ForceNext(32);  // red
     autoplay()->Begin({2, 0, 0});
     session_->Frames(1);
-    ASSERT_TRUE(table_->startRoll);
+    ASSERT_TRUE(table_->Round.startRoll);
     engine::Node* moveLayer = table_->MoveLayer;
     auto onScreen = [&](std::string_view prefix, engine::Node* under) {
         size_t n = 0;
@@ -155,15 +155,15 @@ TEST_F(AutoplaySceneTest, TheNextRoundWaitsUntilThePaidChipsHaveLanded) {
     };
     engine::GetRandom().ForceNext(32);
     // Past the first settlement, then frame by frame until the rebet has put stacks down.
-    for (int frame = 0; frame < 30 * 10 && !table_->UserActions.empty(); ++frame)
+    for (int frame = 0; frame < 30 * 10 && !table_->Bets.UserActions.empty(); ++frame)
         session_->Frames(1);
-    ASSERT_TRUE(table_->UserActions.empty()) << "the first round settled";
-    for (int frame = 0; frame < 30 * 10 && table_->UserActions.empty(); ++frame)
+    ASSERT_TRUE(table_->Bets.UserActions.empty()) << "the first round settled";
+    for (int frame = 0; frame < 30 * 10 && table_->Bets.UserActions.empty(); ++frame)
         session_->Frames(1);
     ASSERT_EQ(autoplay()->run()->started(), 2);
-    ASSERT_EQ(table_->BetInfos.size(), 2u);
+    ASSERT_EQ(table_->Bets.BetInfos.size(), 2u);
     // The first round's chips are gone: none still flying, none under the new stacks.
-    EXPECT_EQ(onScreen("stack_", moveLayer), table_->BetInfos.size());
+    EXPECT_EQ(onScreen("stack_", moveLayer), table_->Bets.BetInfos.size());
     EXPECT_EQ(onScreen("payout_", engine::World::Find("Canvas")), 0u);
     EXPECT_EQ(record().PlayerChip, kStartChips - 200) << "the first round broke even";
     Shot("autoplay_second_rebet");
@@ -178,13 +178,13 @@ TEST_F(AutoplaySceneTest, BetweenRoundsTheTableIsHeldAndATapOnASpotOnlyStopsTheR
     ASSERT_TRUE(session_->Tap(RealSpot("black")));
     EXPECT_FALSE(autoplay()->running());
     EXPECT_EQ(autoplay()->run()->reason(), game::AutoplayStop::Tap);
-    EXPECT_TRUE(table_->UserActions.empty()) << "the tap placed nothing";
+    EXPECT_TRUE(table_->Bets.UserActions.empty()) << "the tap placed nothing";
     EXPECT_TRUE(table_->alerts.empty());
     session_->Frames(1);
     EXPECT_FALSE(table_->bettingLocked);
     EXPECT_TRUE(table_->Collider2d["1chip"]->enabled()) << "the tray is the player's again";
     session_->Wait(2);
-    EXPECT_FALSE(table_->startRoll) << "no round after the stop";
+    EXPECT_FALSE(table_->Round.startRoll) << "no round after the stop";
     EXPECT_EQ(record().PlayerChip, kStartChips - 100);
     // The table plays by hand again, and the run's bets are the Rebet button's.
     EXPECT_TRUE(table_->ResetBtn->interactable);
@@ -197,13 +197,13 @@ TEST_F(AutoplaySceneTest, APressOnTheTrayThatStopsTheRunDragsNoChip) {
     ASSERT_TRUE(session_->Drag(TrayPath(5), RealSpot("1_17")));
     session_->Frames(1);
     EXPECT_EQ(autoplay()->run()->reason(), game::AutoplayStop::Tap);
-    EXPECT_TRUE(table_->UserActions.empty());
+    EXPECT_TRUE(table_->Bets.UserActions.empty());
     EXPECT_FALSE(table_->canmove);
     // The next press is the player's.
     ASSERT_TRUE(session_->Drag(TrayPath(1), RealSpot("1_17")));
     session_->Frames(1);
-    ASSERT_EQ(table_->UserActions.size(), 1u);
-    EXPECT_EQ(table_->UserActions[0].Action, "1_17");
+    ASSERT_EQ(table_->Bets.UserActions.size(), 1u);
+    EXPECT_EQ(table_->Bets.UserActions[0].Action, "1_17");
 }
 
 TEST_F(AutoplaySceneTest, WithReducedMotionARunPlaysItsShorterRoundsToTheEnd) {

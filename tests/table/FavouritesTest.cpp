@@ -11,7 +11,7 @@ namespace p38test {
 namespace {
 
 using game::UserAction;
-using Placed = game::BasePlayerScene::StacksPlaced;
+using Placed = game::TableBets::StacksPlaced;
 
 std::vector<std::string> Actions(const std::vector<UserAction>& actions) {
     std::vector<std::string> out;
@@ -93,37 +93,37 @@ TEST_F(TableTest, FavouritesArePlacedWholeInTheRoomsChipsOrNotAtAll) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        table_->ClearBets();
+        table_->Bets.ClearBets();
         record().PlayerChip = c.balance;
         PickChip(5);
         for (int i = 0; i < c.placedFirst; ++i)
             TapSpot("red");
         table_->alerts.clear();
-        table_->startRoll = c.spinning;
-        EXPECT_EQ(table_->PlaceStacks(c.stacks), c.result);
-        table_->startRoll = false;
+        table_->Round.startRoll = c.spinning;
+        EXPECT_EQ(table_->Bets.PlaceStacks(c.stacks), c.result);
+        table_->Round.startRoll = false;
         EXPECT_EQ(table_->alerts, c.alerts);
-        EXPECT_EQ(Actions(table_->UserActions), c.after);
+        EXPECT_EQ(Actions(table_->Bets.UserActions), c.after);
         int64_t total = 0;
-        for (const auto& a : table_->UserActions)
+        for (const auto& a : table_->Bets.UserActions)
             total += a.Bet;
-        EXPECT_EQ(table_->UserTotalBetMoney, total);
+        EXPECT_EQ(table_->Bets.UserTotalBetMoney, total);
         EXPECT_EQ(table_->fakePlayerChip(), c.balance - total);
         int64_t stacked = 0;
-        for (const auto* s : table_->BetInfos)
+        for (const auto* s : table_->Bets.BetInfos)
             stacked += s->userAction.Bet;
         EXPECT_EQ(stacked, total);
     }
     // Undo takes a placed favourite back one chip at a time, the last first.
-    table_->ClearBets();
+    table_->Bets.ClearBets();
     record().PlayerChip = 10000;
-    ASSERT_EQ(table_->PlaceStacks({{"1_17", 60}, {"red", 100}}), Placed::Placed);
-    ASSERT_TRUE(table_->UndoLastChip());
-    EXPECT_EQ(Actions(table_->UserActions), (std::vector<std::string>{"1_17:10", "1_17:50"}));
-    ASSERT_TRUE(table_->UndoLastChip());
-    ASSERT_TRUE(table_->UndoLastChip());
-    EXPECT_TRUE(table_->UserActions.empty());
-    EXPECT_TRUE(table_->BetInfos.empty());
+    ASSERT_EQ(table_->Bets.PlaceStacks({{"1_17", 60}, {"red", 100}}), Placed::Placed);
+    ASSERT_TRUE(table_->Bets.UndoLastChip());
+    EXPECT_EQ(Actions(table_->Bets.UserActions), (std::vector<std::string>{"1_17:10", "1_17:50"}));
+    ASSERT_TRUE(table_->Bets.UndoLastChip());
+    ASSERT_TRUE(table_->Bets.UndoLastChip());
+    EXPECT_TRUE(table_->Bets.UserActions.empty());
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
 }
 
 class FavouritesSceneTest : public RealTableSceneTest {
@@ -221,8 +221,8 @@ TEST_F(FavouritesSceneTest, TheDrawerSavesRefusesReplacesDeletesAndRenames) {
     // One tap on a saved slot adds its chips and closes the drawer.
     Tap("slots/slot0");
     EXPECT_FALSE(Visible(""));
-    EXPECT_EQ(table_->UserTotalBetMoney, 400);
-    EXPECT_EQ(Actions(table_->UserActions),
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 400);
+    EXPECT_EQ(Actions(table_->Bets.UserActions),
               (std::vector<std::string>{"red:100", "1_17:100", "red:100", "1_17:100"}));
 }
 
@@ -236,7 +236,7 @@ TEST_F(FavouritesSceneTest, TheDrawerGivesWayToTheWheelAndTheRacetrack) {
     // A favourite this room's chips cannot make says so and places nothing.
     Tap("slots/slot0");
     EXPECT_EQ(Shown("status"), "This room's chips cannot make \xE2\x80\x9Codd one\xE2\x80\x9D");
-    EXPECT_TRUE(table_->UserActions.empty());
+    EXPECT_TRUE(table_->Bets.UserActions.empty());
     EXPECT_TRUE(Visible(""));
 
     // The racetrack opened over the drawer closes it; the drawer opened hides the track.
@@ -251,7 +251,7 @@ TEST_F(FavouritesSceneTest, TheDrawerGivesWayToTheWheelAndTheRacetrack) {
 
     // The spin closes the drawer and the button waits for the round's end.
     Tap("slots/slot1");
-    ASSERT_EQ(table_->UserTotalBetMoney, 100);
+    ASSERT_EQ(table_->Bets.UserTotalBetMoney, 100);
     ASSERT_TRUE(session_->Tap(button));
     session_->Frames(1);
     ASSERT_TRUE(Visible(""));

@@ -62,14 +62,14 @@ TEST_F(PlacementPaths, EveryWayInAnswersAsTheRule) {
         // The 1000 chip is picked first (a press on the tray near the limit tells it too).
         {"tap", false, [](PlacementPaths& t) { t.TapSpot("red"); }},
         {"drag", false, [](PlacementPaths& t) { t.DragChip(5, "red"); }},
-        {"double", true, [](PlacementPaths& t) { t.table_->DoubleBets(); }},
+        {"double", true, [](PlacementPaths& t) { t.table_->Bets.DoubleBets(); }},
         {"racetrack chips", false,
          [](PlacementPaths& t) {
-             t.table_->PlaceChips({"1_30", "1_31"}, 500);
+             t.table_->Bets.PlaceChips({"1_30", "1_31"}, 500);
          }},
         {"favourite", false,
          [](PlacementPaths& t) {
-             t.table_->PlaceStacks({{"red", 1000}});
+             t.table_->Bets.PlaceStacks({{"red", 1000}});
          }},
     };
     for (const Path& p : paths) {
@@ -89,31 +89,31 @@ TEST_F(PlacementPaths, EveryWayInAnswersAsTheRule) {
         };
         for (const Edge& e : edges) {
             SCOPED_TRACE(std::string(p.name) + ", " + e.name);
-            table_->ClearBets();
+            table_->Bets.ClearBets();
             record().PlayerChip = kStartChips;
             HoldTotal(e.held);
-            ASSERT_EQ(table_->UserTotalBetMoney, e.held);
+            ASSERT_EQ(table_->Bets.UserTotalBetMoney, e.held);
             record().PlayerChip = e.balance;
             PickChip(5);
             table_->alerts.clear();
             p.act(*this);
             session_->Frames(1);
             const int32_t added = e.placed ? (p.doubles ? e.held : 1000) : 0;
-            EXPECT_EQ(table_->UserTotalBetMoney, e.held + added);
+            EXPECT_EQ(table_->Bets.UserTotalBetMoney, e.held + added);
             EXPECT_EQ(table_->alerts, e.alerts);
-            EXPECT_EQ(table_->totalBet(), table_->UserTotalBetMoney);
+            EXPECT_EQ(table_->totalBet(), table_->Bets.UserTotalBetMoney);
         }
     }
 }
 
 TEST_F(PlacementPaths, AStackMovedAtTheFullLimitStillMoves) {
     HoldTotal(5000);
-    ASSERT_EQ(table_->UserTotalBetMoney, 5000);
+    ASSERT_EQ(table_->Bets.UserTotalBetMoney, 5000);
     DragStack("1_1", Centre(SpotPath("red")));
     EXPECT_TRUE(table_->alerts.empty());
-    ASSERT_EQ(table_->BetInfos.size(), 5u);
-    EXPECT_EQ(table_->BetInfos[0]->userAction.Action, "red");
-    EXPECT_EQ(table_->UserTotalBetMoney, 5000);
+    ASSERT_EQ(table_->Bets.BetInfos.size(), 5u);
+    EXPECT_EQ(table_->Bets.BetInfos[0]->userAction.Action, "red");
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 5000);
 }
 
 TEST_F(PlacementPaths, RebetAndSpinAskTheRuleForTheWholeStake) {
@@ -128,28 +128,28 @@ TEST_F(PlacementPaths, RebetAndSpinAskTheRuleForTheWholeStake) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        table_->ClearBets();
+        table_->Bets.ClearBets();
         record().PlayerChip = kStartChips;
         HoldTotal(5000);
         Spin();
-        ASSERT_TRUE(table_->startRoll) << "a stake of exactly the limit spins";
+        ASSERT_TRUE(table_->Round.startRoll) << "a stake of exactly the limit spins";
         RunRound();
         record().PlayerChip = c.balanceAfterRound;
         session_->Frames(1);
         EXPECT_EQ(table_->ResetBtn->interactable, c.rebets);
         table_->OnBaseClick(8);
-        EXPECT_EQ(table_->UserTotalBetMoney, c.rebets ? 5000 : 0);
-        EXPECT_EQ(table_->RebetStake(), 5000);
+        EXPECT_EQ(table_->Bets.UserTotalBetMoney, c.rebets ? 5000 : 0);
+        EXPECT_EQ(table_->Bets.RebetStake(), 5000);
     }
     // Chips placed while the balance could cover them, then the balance falls (a credit
     // taken back): the spin refuses with the not-enough notice and takes nothing.
-    table_->ClearBets();
+    table_->Bets.ClearBets();
     record().PlayerChip = kStartChips;
     HoldTotal(1000);
     record().PlayerChip = 999;
     table_->alerts.clear();
     Spin();
-    EXPECT_FALSE(table_->startRoll);
+    EXPECT_FALSE(table_->Round.startRoll);
     EXPECT_EQ(table_->alerts, (std::vector<int>{1}));
     EXPECT_EQ(record().PlayerChip, 999);
 }
@@ -174,13 +174,13 @@ TEST_F(PlacementPaths, TheSettlementBooksThePlainSums) {
             TapSpot(a.Action);
         }
         std::vector<UserAction> stacks;
-        for (const auto* s : table_->BetInfos)
+        for (const auto* s : table_->Bets.BetInfos)
             stacks.push_back(s->userAction);
         const game::RoundResult sums = game::SettleRound(
             stacks, c.number, game::XmlConfigManager::Instance()->XmlConfig->BetRewardList);
         SpinTo(c.number);
         RunRound();
-        EXPECT_EQ(table_->winNum, sums.WinSum);
+        EXPECT_EQ(table_->Round.winNum, sums.WinSum);
         EXPECT_EQ(record().PlayerChip, kStartChips - sums.TotalStake + sums.TotalCredit);
     }
 }

@@ -24,8 +24,8 @@ TEST_F(RealTableSceneTest, FullRoundOnTheShippedScenePaysExactly) {
     EXPECT_EQ(table_->ColliderLayerObjects.size(), game::LayoutKeys().size());
     for (const std::string& key : game::LayoutKeys())
         EXPECT_TRUE(table_->ColliderLayerObjects.contains(key)) << key;
-    EXPECT_NE(table_->spinResult, nullptr);
-    EXPECT_NE(table_->spinShowResultBg, nullptr);
+    EXPECT_NE(table_->Round.spinResult, nullptr);
+    EXPECT_NE(table_->Round.spinShowResultBg, nullptr);
     session_->Wait(1.6);  // the tray hop
     struct Placed {
         int tray;
@@ -35,8 +35,8 @@ TEST_F(RealTableSceneTest, FullRoundOnTheShippedScenePaysExactly) {
         PickChip(b.tray);
         ASSERT_TRUE(session_->Tap(RealSpot(b.key))) << b.key;
     }
-    ASSERT_EQ(table_->UserTotalBetMoney, 800);
-    EXPECT_EQ(table_->BetInfos.size(), 5u);
+    ASSERT_EQ(table_->Bets.UserTotalBetMoney, 800);
+    EXPECT_EQ(table_->Bets.BetInfos.size(), 5u);
     EXPECT_TRUE(table_->SpinBtn->interactable);
     Shot("before_spin");
     SpinTo(17);
@@ -47,8 +47,8 @@ TEST_F(RealTableSceneTest, FullRoundOnTheShippedScenePaysExactly) {
     Shot("result");
     session_->Wait(3.9 + 0.5 - 1.8);
     EXPECT_EQ(record().PlayerChip, kStartChips - 800 + 36 * 50 + 18 * 50 + 9 * 100 + 3 * 100);
-    EXPECT_TRUE(table_->BetInfos.empty());
-    EXPECT_FALSE(table_->startRoll);
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
+    EXPECT_FALSE(table_->Round.startRoll);
 }
 
 // What a round asks of the controls of other features beside the table, through their
@@ -86,7 +86,7 @@ TEST_F(RealTableSceneTest, ARoundReachesTheControlsBesideTheTable) {
 
     PickChip(4);
     ASSERT_TRUE(session_->Tap(RealSpot("red")));
-    EXPECT_EQ(game::ChipInfo::Instance->totalBet, table_->UserTotalBetMoney);
+    EXPECT_EQ(game::ChipInfo::Instance->totalBet, table_->Bets.UserTotalBetMoney);
     SpinTo(1);
     session_->Wait(1);
     for (const Control& c : controls)
@@ -99,7 +99,7 @@ TEST_F(RealTableSceneTest, ARoundReachesTheControlsBesideTheTable) {
     }
     EXPECT_TRUE(sparkled) << "the level bar's sparkle after the round's experience";
     session_->Wait(6);
-    EXPECT_TRUE(table_->BetInfos.empty());
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
     for (const Control& c : controls)
         EXPECT_TRUE(c.canClick()) << c.path << " after the round";
     EXPECT_EQ(game::ChipInfo::Instance->totalBet, 0);

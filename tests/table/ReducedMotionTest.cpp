@@ -14,7 +14,7 @@
 namespace p38test {
 namespace {
 
-using game::BasePlayerScene;
+using game::TableRound;
 using game::SpinTimings;
 
 TEST(SpinTimingsTest, TheFullRunKeepsTheTableTimes) {
@@ -31,7 +31,7 @@ TEST(SpinTimingsTest, TheFullRunKeepsTheTableTimes) {
     EXPECT_EQ(t.resultSeconds, 3.9f);
     // The ball's turn is its resting angle plus three laps, to the last bit.
     for (int32_t n = 0; n <= 37; ++n) {
-        const float a = BasePlayerScene::BallAngleOf(n);
+        const float a = TableRound::BallAngleOf(n);
         EXPECT_EQ(t.BallTurn(a), a + 1080) << n;
     }
     // The base duration still sets the wheel's and the ball's time.
@@ -45,7 +45,7 @@ TEST(SpinTimingsTest, EveryRunRestsTheBallOnItsPocket) {
     for (bool reduced : {false, true}) {
         const SpinTimings t = SpinTimings::For(reduced, 2);
         for (int32_t n = 0; n <= 37; ++n) {
-            const float a = BasePlayerScene::BallAngleOf(n);
+            const float a = TableRound::BallAngleOf(n);
             const float turn = t.BallTurn(a);
             // Seen from the wheel at the landing, the ball lies at its pocket's angle.
             const float inWheel = turn - t.WheelAngleAt(t.ballSeconds);
@@ -79,7 +79,7 @@ TEST(SpinTimingsTest, ReducedMotionIsShorterCalmerAndNeverFaster) {
               std::fabs(full.wheelTurn / full.wheelSeconds));
     float fastestCalm = 0, slowestFull = 1e9f;
     for (int32_t n = 0; n <= 37; ++n) {
-        const float a = BasePlayerScene::BallAngleOf(n);
+        const float a = TableRound::BallAngleOf(n);
         fastestCalm = std::max(fastestCalm, calm.BallTurn(a) / calm.ballSeconds);
         slowestFull = std::min(slowestFull, full.BallTurn(a) / full.ballSeconds);
     }
@@ -116,7 +116,7 @@ class ReducedMotionTable : public TableTest {
     // What the rounds so far have booked.
     Booked BookedNow() {
         Booked b;
-        b.number = table_->SpinResult;
+        b.number = table_->Round.SpinResult;
         b.chips = record().PlayerChip;
         b.exp = record().PlayerExp;
         b.energy = record().FavoBoxCount;
@@ -156,10 +156,10 @@ TEST_F(ReducedMotionTable, QuickSpinBooksTheSameRoundsAndRecordAsTheFullRun) {
             }
             Spin();
             double waited = 0;
-            for (; waited < 15 && table_->TrayHeldByRound(); waited += 0.1)
+            for (; waited < 15 && table_->Round.TrayHeldByRound(); waited += 0.1)
                 session_->Wait(0.1);
             p.seconds = std::max(p.seconds, waited);
-            for (double more = 0; more < 15 && table_->RoundInProgress(); more += 0.1)
+            for (double more = 0; more < 15 && table_->Round.RoundInProgress(); more += 0.1)
                 session_->Wait(0.1);  // the paid chips have landed
             p.rounds.push_back(BookedNow());
         }
@@ -198,19 +198,19 @@ TEST_F(ReducedMotionTable, TheResultShowsAtOnceWhenTheWheelStops) {
     SpinTo(7);
     session_->Wait(1);
     EXPECT_EQ(table_->TableParent->rect().localPosition().x, 0);  // the table stays put
-    EXPECT_TRUE(table_->roll);
+    EXPECT_TRUE(table_->Round.roll);
     session_->Wait(1.1);  // the ball has landed (2 s)
-    EXPECT_TRUE(table_->ballStatic);
+    EXPECT_TRUE(table_->Round.ballStatic);
     EXPECT_GT(table_->Ball->rect().pivot.y, 0.185f);
     EXPECT_TRUE(Visible("Canvas/TableParent/wheel/roulettebg/showresult"));
     const float inWheel = table_->Ball->rect().rotation() - table_->Front->rect().localRotation;
-    EXPECT_NEAR(std::remainder(inWheel - table_->ballAngle, 360.f), 0, 0.01);
+    EXPECT_NEAR(std::remainder(inWheel - table_->Round.ballAngle, 360.f), 0, 0.01);
     session_->Wait(0.45);  // the wheel has stopped (2.4 s): label shown still, bets settled
     ASSERT_TRUE(Visible(label));
-    EXPECT_EQ(table_->spinResultText->text, "7");
-    EXPECT_EQ(table_->spinResultText->color.a, 255);
-    EXPECT_EQ(table_->spinResult->rect().localScale.x, 1);
-    EXPECT_FALSE(table_->startRoll);
+    EXPECT_EQ(table_->Round.spinResultText->text, "7");
+    EXPECT_EQ(table_->Round.spinResultText->color.a, 255);
+    EXPECT_EQ(table_->Round.spinResult->rect().localScale.x, 1);
+    EXPECT_FALSE(table_->Round.startRoll);
     session_->Wait(1.5);  // the winnings have flown in
     EXPECT_EQ(record().PlayerChip, kStartChips + 100);
     EXPECT_TRUE(Visible(label));
@@ -227,14 +227,14 @@ TEST_F(ReducedMotionTable, TheSwitchOffKeepsTheFullRun) {
     session_->Wait(1.05);
     EXPECT_NEAR(table_->TableParent->rect().localPosition().x, 450, 0.5);
     session_->Wait(1.5);  // where the short run would be settled, this one still rolls
-    EXPECT_TRUE(table_->startRoll);
+    EXPECT_TRUE(table_->Round.startRoll);
     EXPECT_FALSE(Visible("Canvas/TableParent/wheel/roulettebg/SpinResult"));
     // A switch turned on mid-spin leaves the round in flight as it started.
     record().ReducedMotion = true;
     session_->Wait(3.6);  // 6.15 s: the wheel has stopped
-    EXPECT_TRUE(table_->startRoll);
+    EXPECT_TRUE(table_->Round.startRoll);
     EXPECT_TRUE(Visible("Canvas/TableParent/wheel/roulettebg/SpinResult"));
-    EXPECT_GT(table_->spinResult->rect().localScale.x, 1);  // still zooming in
+    EXPECT_GT(table_->Round.spinResult->rect().localScale.x, 1);  // still zooming in
 }
 
 }  // namespace

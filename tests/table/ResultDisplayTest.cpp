@@ -72,10 +72,10 @@ TEST_F(ResultDisplay, EachRoundSaysWhatItDidAndTheNumberShowsItsColour) {
         EXPECT_EQ(BannerText(), c.banner);
         EXPECT_EQ(Visible(kBigWin), c.straightUp);
         EXPECT_EQ(Called("Audios/f/straightup"), c.straightUp);
-        EXPECT_EQ(table_->spinResultImage->sprite, c.label);
+        EXPECT_EQ(table_->Round.spinResultImage->sprite, c.label);
         // The medallion at rest: over the wheel, off the board, the outside spots and the
         // Favourites button.
-        const engine::Rect label = table_->spinResult->rect().ScreenRect();
+        const engine::Rect label = table_->Round.spinResult->rect().ScreenRect();
         const engine::Rect plate =
             engine::World::Find(std::string(kWheel) + "plate")->rect().ScreenRect();
         EXPECT_GE(label.x, plate.x);
@@ -126,13 +126,13 @@ TEST_F(ResultDisplay, TheNumberShowsItsColourInEveryMode) {
             ASSERT_TRUE(session_->Tap(RealSpot("red")));
             SpinTo(c.number);
             session_->Wait(mode.shownAt);
-            ASSERT_TRUE(table_->spinResult->activeInHierarchy());
-            EXPECT_EQ(table_->spinResultImage->sprite, c.label);
-            EXPECT_EQ(table_->spinResultImage->color, opaqueWhite);
-            EXPECT_EQ(table_->spinResultText->text, c.text);
-            EXPECT_EQ(table_->spinResultText->color, opaqueWhite);
+            ASSERT_TRUE(table_->Round.spinResult->activeInHierarchy());
+            EXPECT_EQ(table_->Round.spinResultImage->sprite, c.label);
+            EXPECT_EQ(table_->Round.spinResultImage->color, opaqueWhite);
+            EXPECT_EQ(table_->Round.spinResultText->text, c.text);
+            EXPECT_EQ(table_->Round.spinResultText->color, opaqueWhite);
             session_->Wait(8);  // the display has ended and the tray is open
-            ASSERT_FALSE(table_->spinResult->activeInHierarchy());
+            ASSERT_FALSE(table_->Round.spinResult->activeInHierarchy());
         }
     }
 }

@@ -63,10 +63,10 @@ TEST_F(TableTest, TapsStackOnOneSpotAndLowerTheShownBalance) {
     PickChip(3);  // 100
     TapSpot("red");
     TapSpot("red");
-    ASSERT_EQ(table_->BetInfos.size(), 1u);
-    EXPECT_EQ(table_->BetInfos[0]->userAction.Bet, 200);
-    EXPECT_EQ(Keys(table_->UserActions), (std::vector<std::string>{"red:100", "red:100"}));
-    EXPECT_EQ(table_->UserTotalBetMoney, 200);
+    ASSERT_EQ(table_->Bets.BetInfos.size(), 1u);
+    EXPECT_EQ(table_->Bets.BetInfos[0]->userAction.Bet, 200);
+    EXPECT_EQ(Keys(table_->Bets.UserActions), (std::vector<std::string>{"red:100", "red:100"}));
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 200);
     EXPECT_EQ(table_->totalBet(), 200);
     EXPECT_EQ(table_->fakePlayerChip(), kStartChips - 200);
     EXPECT_EQ(record().PlayerChip, kStartChips);  // nothing taken before the spin
@@ -87,9 +87,9 @@ TEST_F(TableTest, TapsStackOnOneSpotAndLowerTheShownBalance) {
 
 TEST_F(TableTest, DraggedChipLandsOnTheSpotUnderIt) {
     DragChip(2, "1_17");
-    ASSERT_EQ(table_->BetInfos.size(), 1u);
-    EXPECT_EQ(StackKeys(table_->BetInfos), (std::vector<std::string>{"1_17:50"}));
-    EXPECT_EQ(table_->BetInfos[0]->BetNum, (std::vector<std::string>{"mask_17"}));
+    ASSERT_EQ(table_->Bets.BetInfos.size(), 1u);
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_17:50"}));
+    EXPECT_EQ(table_->Bets.BetInfos[0]->BetNum, (std::vector<std::string>{"mask_17"}));
     EXPECT_EQ(table_->currentBetIndex, 1);
     // The drag chip went home hidden; the stack sits on the spot.
     EXPECT_FALSE(Visible("Canvas/MoveLayer/2chip"));
@@ -100,7 +100,7 @@ TEST_F(TableTest, DraggedChipLandsOnTheSpotUnderIt) {
     // Dropped on nothing or back on the tray: nothing placed.
     ASSERT_TRUE(session_->Drag(TrayPath(2), TrayPath(4)));
     session_->Frames(1);
-    EXPECT_EQ(table_->UserTotalBetMoney, 50);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 50);
 }
 
 TEST_F(TableTest, MovedStackMergesIntoTheStackOnTheTargetSpot) {
@@ -109,10 +109,10 @@ TEST_F(TableTest, MovedStackMergesIntoTheStackOnTheTargetSpot) {
         TapSpot("red");
     TapSpot("black");
     DragStack("red", Centre(SpotPath("black")));
-    EXPECT_EQ(StackKeys(table_->BetInfos), (std::vector<std::string>{"black:400"}));
-    EXPECT_EQ(Keys(table_->UserActions),
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"black:400"}));
+    EXPECT_EQ(Keys(table_->Bets.UserActions),
               (std::vector<std::string>{"black:100", "black:100", "black:100", "black:100"}));
-    EXPECT_EQ(table_->UserTotalBetMoney, 400);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 400);
     session_->Frames(1);
     EXPECT_EQ(engine::World::Find("Canvas/MoveLayer/stack_red"), nullptr);
 }
@@ -123,12 +123,12 @@ TEST_F(TableTest, MovedStackOntoAnEmptySpotIsReKeyedAndMovedToTheEnd) {
     TapSpot("red");
     TapSpot("odd");
     DragStack("odd", Centre(SpotPath("1_5")));
-    EXPECT_EQ(StackKeys(table_->BetInfos), (std::vector<std::string>{"1_5:20", "red:10"}));
-    EXPECT_EQ(Keys(table_->UserActions), (std::vector<std::string>{"red:10", "1_5:10", "1_5:10"}));
-    EXPECT_EQ(table_->BetInfos[0]->BetNum, (std::vector<std::string>{"mask_5"}));
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_5:20", "red:10"}));
+    EXPECT_EQ(Keys(table_->Bets.UserActions), (std::vector<std::string>{"red:10", "1_5:10", "1_5:10"}));
+    EXPECT_EQ(table_->Bets.BetInfos[0]->BetNum, (std::vector<std::string>{"mask_5"}));
     // Back on its own spot: nothing changes.
     DragStack("1_5", Centre(SpotPath("1_5")));
-    EXPECT_EQ(StackKeys(table_->BetInfos), (std::vector<std::string>{"1_5:20", "red:10"}));
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_5:20", "red:10"}));
     EXPECT_TRUE(Visible("Canvas/MoveLayer/stack_1_5"));
 }
 
@@ -137,9 +137,9 @@ TEST_F(TableTest, StackDraggedOntoTheTrayIsRemovedAndTheButtonsFollow) {
     for (int i = 0; i < 3; ++i)
         TapSpot("red");
     DragStack("red", Centre(TrayPath(3)));
-    EXPECT_TRUE(table_->BetInfos.empty());
-    EXPECT_TRUE(table_->UserActions.empty());
-    EXPECT_EQ(table_->UserTotalBetMoney, 0);
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
+    EXPECT_TRUE(table_->Bets.UserActions.empty());
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 0);
     EXPECT_EQ(table_->fakePlayerChip(), kStartChips);
     EXPECT_FALSE(table_->SpinBtn->interactable);
     EXPECT_FALSE(table_->ClearBetBtn->interactable);
@@ -149,7 +149,7 @@ TEST_F(TableTest, LimitNoticeForTapsAndForDragsDroppedAnywhere) {
     PickChip(5);  // 1000
     for (int i = 0; i < 5; ++i)
         TapSpot("1_" + std::to_string(i));
-    EXPECT_EQ(table_->UserTotalBetMoney, 5000);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 5000);
     EXPECT_TRUE(table_->alerts.empty());
     TapSpot("red");
     EXPECT_EQ(table_->alerts, (std::vector<int>{0}));
@@ -157,7 +157,7 @@ TEST_F(TableTest, LimitNoticeForTapsAndForDragsDroppedAnywhere) {
     ASSERT_TRUE(session_->Drag(TrayPath(1), TrayPath(1)));
     session_->Frames(1);
     EXPECT_EQ(table_->alerts, (std::vector<int>{0, 0}));
-    EXPECT_EQ(table_->UserTotalBetMoney, 5000);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 5000);
 }
 
 TEST_F(TableTest, NotEnoughChipsTipOnPickAndNoticeOnTap) {
@@ -176,10 +176,10 @@ TEST_F(TableTest, NotEnoughChipsTipOnPickAndNoticeOnTap) {
     // The chip stays selected: a tap now asks for more chips.
     TapSpot("red");
     EXPECT_EQ(table_->alerts, (std::vector<int>{1}));
-    EXPECT_TRUE(table_->BetInfos.empty());
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
     // 10 drags.
     DragChip(1, "red");
-    EXPECT_EQ(table_->UserTotalBetMoney, 10);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 10);
 }
 
 TEST_F(TableTest, ClearTakesEverythingOff) {
@@ -187,9 +187,9 @@ TEST_F(TableTest, ClearTakesEverythingOff) {
     TapSpot("red");
     TapSpot("1_3");
     ASSERT_TRUE(session_->Tap("Canvas/TableParent/clearbetBtn"));
-    EXPECT_TRUE(table_->BetInfos.empty());
-    EXPECT_TRUE(table_->UserActions.empty());
-    EXPECT_EQ(table_->UserTotalBetMoney, 0);
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
+    EXPECT_TRUE(table_->Bets.UserActions.empty());
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 0);
     EXPECT_EQ(table_->totalBet(), 0);
     EXPECT_EQ(table_->UserTotalBetMoneyText->text, "0");
     EXPECT_FALSE(table_->SpinBtn->interactable);
@@ -205,9 +205,9 @@ TEST_F(TableTest, RebetReplaysTheLastBetsFromLastToFirst) {
     EXPECT_TRUE(table_->ResetBtn->interactable);
     ASSERT_TRUE(session_->Tap("Canvas/TableParent/rebetBtn"));
     // The "1_0" entry placed last comes back first.
-    EXPECT_EQ(StackKeys(table_->BetInfos), (std::vector<std::string>{"1_0:100", "red:50"}));
-    EXPECT_EQ(Keys(table_->UserActions), (std::vector<std::string>{"1_0:50", "red:50", "1_0:50"}));
-    EXPECT_EQ(table_->UserTotalBetMoney, 150);
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_0:100", "red:50"}));
+    EXPECT_EQ(Keys(table_->Bets.UserActions), (std::vector<std::string>{"1_0:50", "red:50", "1_0:50"}));
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 150);
     EXPECT_EQ(table_->totalBet(), 150);
 }
 
@@ -222,11 +222,11 @@ TEST_F(TableTest, RebetWithTooFewChipsDisablesItselfAndLeavesTheTableCleared) {
     TapSpot("odd");
     EXPECT_FALSE(table_->ResetBtn->interactable) << "it looks as it would answer";
     table_->OnBaseClick(8);  // pressed all the same
-    EXPECT_TRUE(table_->BetInfos.empty());
-    EXPECT_EQ(table_->UserTotalBetMoney, 0);
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 0);
     EXPECT_FALSE(table_->ResetBtn->interactable);
     // The round's closing wait also leaves it off when the balance is short.
-    EXPECT_EQ(table_->LastUserTotalBetMoney, 1000);
+    EXPECT_EQ(table_->Bets.LastUserTotalBetMoney, 1000);
 }
 
 TEST_F(TableTest, InputWhileTheWheelTurnsChangesNothing) {
@@ -238,8 +238,8 @@ TEST_F(TableTest, InputWhileTheWheelTurnsChangesNothing) {
     ASSERT_TRUE(session_->Drag(TrayPath(1), SpotPath("odd")));
     ASSERT_TRUE(session_->Tap("Canvas/TableParent/clearbetBtn"));
     session_->Frames(1);
-    EXPECT_EQ(StackKeys(table_->BetInfos), (std::vector<std::string>{"red:50"}));
-    EXPECT_EQ(table_->UserTotalBetMoney, 50);
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"red:50"}));
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 50);
     EXPECT_FALSE(table_->canmove);
 }
 
@@ -249,13 +249,13 @@ TEST_F(TableTest, PointerOffScreenChangesNothing) {
     engine::Input::QueuePointerUp({-50, -50});
     session_->Frames(1);
     EXPECT_FALSE(table_->canmove);
-    EXPECT_TRUE(table_->BetInfos.empty());
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
 }
 
 TEST_F(TableTest, SceneAndRoomErrorsAreRaised) {
     EXPECT_THROW(table_->BetSth("1_99_nothing", 10, {}), game::TableSceneError);
     EXPECT_THROW(table_->BetSth("red", 77, {}), game::TableSceneError);  // no such chip value
-    EXPECT_TRUE(table_->UserActions.empty());
+    EXPECT_TRUE(table_->Bets.UserActions.empty());
     // A drag chip missing from the move layer.
     engine::World::Find("Canvas/MoveLayer/3chip")->SetName("chip3");
     EXPECT_THROW(table_->Init(), game::TableSceneError);
@@ -309,7 +309,7 @@ TEST_F(TableTest, DragsFollowTheFingerOnEveryScreenShape) {
         table_->MoveLayerPos["2chip"] = home;
         drag->rect().SetLocalPosition(home);
         DragChip(2, "1_20");
-        ASSERT_EQ(table_->BetInfos.size(), 1u);
+        ASSERT_EQ(table_->Bets.BetInfos.size(), 1u);
         const auto spot = Centre(SpotPath("1_20"));
         const auto stack = Centre("Canvas/MoveLayer/stack_1_20");
         EXPECT_NEAR(stack.x, spot.x, 1.0);

@@ -52,7 +52,7 @@ TEST_F(TableSessionTest, ARoundCutShortCountsOnceToo) {
     TapSpot("red");
     SpinTo(7);
     session_->Wait(3);
-    ASSERT_TRUE(table_->startRoll);
+    ASSERT_TRUE(table_->Round.startRoll);
     table_->BackKeyPressed();
     EXPECT_EQ(session().Rounds, 1);
     EXPECT_EQ(session().Wagered, 100);

@@ -40,20 +40,20 @@ TEST_F(TableSpinTest, FullRoundPaysExactlyWhatTheBetsWon) {
     // Straight, split, corner, dozen and red on 17 (black): all but red win.
     Place({{2, "1_17"}, {2, "2_17_20"}, {3, "4_13_16"}, {3, "column_13"}, {4, "red"}});
     const int64_t stakes = 50 + 50 + 100 + 100 + 500;
-    ASSERT_EQ(table_->UserTotalBetMoney, stakes);
+    ASSERT_EQ(table_->Bets.UserTotalBetMoney, stakes);
     SpinTo(17);
     EXPECT_EQ(record().PlayerChip, kStartChips - stakes);
     EXPECT_EQ(table_->fakePlayerChip(), kStartChips - stakes);  // the display does not move
-    EXPECT_TRUE(table_->startRoll);
+    EXPECT_TRUE(table_->Round.startRoll);
     EXPECT_FALSE(table_->ClearBetBtn->interactable);
-    EXPECT_EQ(table_->SpinResult, 17);
+    EXPECT_EQ(table_->Round.SpinResult, 17);
     session_->Wait(6.1);
     EXPECT_TRUE(Visible("Canvas/TableParent/wheel/roulettebg/SpinResult"));
     session_->Wait(1.75);  // S + 1.7: settled, nothing credited yet
-    EXPECT_FALSE(table_->startRoll);
+    EXPECT_FALSE(table_->Round.startRoll);
     EXPECT_EQ(record().PlayerChip, kStartChips - stakes);
     const int64_t credit = 36 * 50 + 18 * 50 + 9 * 100 + 3 * 100;
-    EXPECT_EQ(table_->winNum, credit - 300);
+    EXPECT_EQ(table_->Round.winNum, credit - 300);
     session_->Wait(3);
     EXPECT_EQ(record().PlayerChip, kStartChips - stakes + credit);
     EXPECT_EQ(ledger().HistoryList[1].back(), 17);
@@ -71,7 +71,7 @@ TEST_F(TableSpinTest, FullRoundPaysExactlyWhatTheBetsWon) {
     // Back to betting: the tray is open and the stacks are gone.
     EXPECT_FALSE(Visible("Canvas/TableParent/wheel/roulettebg/SpinResult"));
     EXPECT_FALSE(Visible("Canvas/TableParent/chipBgMask"));
-    EXPECT_TRUE(table_->BetInfos.empty());
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
     EXPECT_EQ(engine::World::Find("Canvas/MoveLayer/stack_red"), nullptr);
     EXPECT_EQ(table_->Front->rect().localRotation, 0);
 }
@@ -145,7 +145,7 @@ TEST_P(CreditTiming, WinnersLandAfterTheirDelay) {
     Place(c.bets);
     SpinTo(7);
     // Run to the settlement (S + 1.7 s), then watch the balance frame by frame.
-    while (table_->startRoll)
+    while (table_->Round.startRoll)
         session_->Frames(1);
     const double settled = engine::Time::realtimeSinceStartup;
     const int64_t before = record().PlayerChip;
@@ -153,7 +153,7 @@ TEST_P(CreditTiming, WinnersLandAfterTheirDelay) {
         session_->Frames(1);
     EXPECT_NEAR(engine::Time::realtimeSinceStartup - settled, c.creditAfter, 1.5 / 30);
     EXPECT_EQ(record().PlayerChip, c.balance);
-    EXPECT_EQ(table_->winNum, c.winNum);
+    EXPECT_EQ(table_->Round.winNum, c.winNum);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,10 +196,10 @@ TEST_F(TableSpinTest, AnnouncerSpeaksColourNumberParityOneSecondApart) {
 }
 
 TEST(BallAngleTest, RestsOnThePocketCentre) {
-    EXPECT_NEAR(game::BasePlayerScene::BallAngleOf(0), 355.263, 0.001);
-    EXPECT_NEAR(game::BasePlayerScene::BallAngleOf(37), 175.263, 0.001);
-    EXPECT_NEAR(game::BasePlayerScene::BallAngleOf(2), 4.737, 0.001);
-    EXPECT_EQ(game::BasePlayerScene::BallAngleOf(99), 0);
+    EXPECT_NEAR(game::TableRound::BallAngleOf(0), 355.263, 0.001);
+    EXPECT_NEAR(game::TableRound::BallAngleOf(37), 175.263, 0.001);
+    EXPECT_NEAR(game::TableRound::BallAngleOf(2), 4.737, 0.001);
+    EXPECT_EQ(game::TableRound::BallAngleOf(99), 0);
 }
 
 TEST_F(TableSpinTest, BallLandsInThePocketAndTurnsWithTheWheel) {
@@ -208,27 +208,27 @@ TEST_F(TableSpinTest, BallLandsInThePocketAndTurnsWithTheWheel) {
     session_->Wait(4.7);
     EXPECT_FALSE(Visible("Canvas/TableParent/wheel/roulettebg/showresult"));
     session_->Wait(0.2);
-    EXPECT_TRUE(table_->ballStatic);
+    EXPECT_TRUE(table_->Round.ballStatic);
     EXPECT_EQ(table_->Ball->parent(), table_->Front);
     EXPECT_GT(table_->Ball->rect().pivot.y, 0.185f);
-    EXPECT_EQ(table_->spinShowResultText->text, "00");
+    EXPECT_EQ(table_->Round.spinShowResultText->text, "00");
     // Its angle on screen is the wheel's plus its own: the pocket of 00 under the wheel turn.
     const float onScreen = table_->Ball->rect().rotation();
-    const float expected = table_->Front->rect().localRotation + table_->ballAngle;
+    const float expected = table_->Front->rect().localRotation + table_->Round.ballAngle;
     EXPECT_NEAR(std::remainder(onScreen - expected, 360.f), 0, 0.01);
     session_->Wait(1.3);
-    EXPECT_EQ(table_->spinResultText->text, "00");
+    EXPECT_EQ(table_->Round.spinResultText->text, "00");
 }
 
 TEST_F(TableSpinTest, BackKeyMidSpinSettlesTheRoundAtOnce) {
     Place({{3, "red"}, {3, "1_7"}, {3, "black"}});
     SpinTo(7);
     session_->Wait(3);
-    ASSERT_TRUE(table_->startRoll);
+    ASSERT_TRUE(table_->Round.startRoll);
     table_->BackKeyPressed();
     // Booked at once: 200 + 3600 back on 300 staked, experience, energy, history, counters.
-    EXPECT_FALSE(table_->startRoll);
-    EXPECT_TRUE(table_->settledAtOnce());
+    EXPECT_FALSE(table_->Round.startRoll);
+    EXPECT_TRUE(table_->Round.settledAtOnce());
     EXPECT_EQ(record().PlayerChip, kStartChips - 300 + 200 + 3600);
     EXPECT_EQ(record().PlayerExp, 3);
     EXPECT_EQ(record().FavoBoxCount, 1);
@@ -252,15 +252,15 @@ TEST_F(TableSpinTest, AppGoingAwayMidSpinSettlesOnceAndShowsTheResultOnReturn) {
     engine::App::SetPaused(false);
     session_->Frames(1);
     EXPECT_TRUE(Visible("Canvas/TableParent/wheel/roulettebg/showresult"));
-    EXPECT_EQ(table_->spinShowResultText->text, "20");
-    EXPECT_FALSE(table_->startRoll);
+    EXPECT_EQ(table_->Round.spinShowResultText->text, "20");
+    EXPECT_FALSE(table_->Round.startRoll);
     session_->Wait(10);
     EXPECT_EQ(record().PlayerChip, kStartChips - 500 + 36 * 500);
     EXPECT_EQ(ledger().HistorySpinList[1].back(), 20);
     // Betting goes on.
     PickChip(1);
     TapSpot("red");
-    EXPECT_EQ(table_->UserTotalBetMoney, 10);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 10);
 }
 
 TEST_F(TableSpinTest, LevelUpFromAnInstantSettlementWaitsForTheNextTable) {
@@ -285,12 +285,12 @@ TEST_F(TableSpinTest, LevelUpFromAnInstantSettlementWaitsForTheNextTable) {
 TEST_F(TableSpinTest, ChipsPlacedBeforeTheCreditStayOffTheShownBalance) {
     Place({{3, "red"}});
     SpinTo(7);
-    while (table_->startRoll)
+    while (table_->Round.startRoll)
         session_->Frames(1);
     // Settled, credit on its way, tray still closed: a tap is taken.
     PickChip(3);  // the tray is closed: picking does nothing, the last chip stays selected
     TapSpot("black");
-    EXPECT_EQ(table_->UserTotalBetMoney, 100);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 100);
     session_->Wait(2);  // the credit lands
     EXPECT_EQ(record().PlayerChip, kStartChips + 100);
     EXPECT_EQ(table_->totalBet(), 100);
@@ -322,7 +322,7 @@ TEST_F(TableSpinTest, EachRoundReachesTheStoreOnceItIsBooked) {
         Place({{3, "red"}});
         SpinTo(c.number);
         EXPECT_EQ(stored(), before) << "nothing is stored while the wheel turns";
-        while (table_->startRoll)
+        while (table_->Round.startRoll)
             session_->Frames(1);
         EXPECT_EQ(stored(), c.storedSettled);
         session_->Wait(3);  // the chips land
@@ -335,14 +335,14 @@ TEST_F(TableSpinTest, EachRoundReachesTheStoreOnceItIsBooked) {
 TEST_F(TableSpinTest, SpinPressedWhileTheLastResultShowsRunsToItsEnd) {
     Place({{3, "red"}});
     SpinTo(7);
-    while (table_->startRoll)
+    while (table_->Round.startRoll)
         session_->Frames(1);
     session_->Wait(0.5);  // the label is still up
     TapSpot("1_20");
     SpinTo(20);
-    ASSERT_TRUE(table_->startRoll);
+    ASSERT_TRUE(table_->Round.startRoll);
     RunRound();
-    EXPECT_FALSE(table_->startRoll);
+    EXPECT_FALSE(table_->Round.startRoll);
     EXPECT_EQ(record().PlayerChip, kStartChips + 100 - 100 + 3600);
     EXPECT_EQ(ledger().HistorySpinList[1].back(), 20);
 }
@@ -352,9 +352,9 @@ TEST_F(TableSpinTest, StakeAboveTheBalanceAtThePressIsRefused) {
     record().PlayerChip = 1500;  // something took chips since they were placed
     Spin();
     EXPECT_EQ(table_->alerts, (std::vector<int>{1}));
-    EXPECT_FALSE(table_->startRoll);
+    EXPECT_FALSE(table_->Round.startRoll);
     EXPECT_EQ(record().PlayerChip, 1500);
-    EXPECT_EQ(table_->UserTotalBetMoney, 2000);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 2000);
 }
 
 // The gift count is capped at twenty; a tampered record's counters at the 32-bit maximum stay
@@ -382,7 +382,7 @@ TEST_F(TableSpinTest, WinningSquaresBlinkThreeTimes) {
     Place({{1, "1_36"}});
     SpinTo(36);
     session_->Wait(6.0 + 1.75);
-    EXPECT_EQ(table_->showSpinNumList,
+    EXPECT_EQ(table_->Round.showSpinNumList,
               (std::vector<std::string>{"mask_even", "mask_18_19", "mask_column_25", "mask_row_3",
                                         "mask_36", "mask_red"}));
     int lit = 0;

@@ -134,26 +134,26 @@ TEST_F(TableTest, UndoAndDoubleAtTheLimitAndAtTheBalance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        table_->ClearBets();
+        table_->Bets.ClearBets();
         record().PlayerChip = c.balance;
         for (const UserAction& a : c.placed) {
             PickChip(TrayOf(a.Bet));
             TapSpot(a.Action);
         }
-        ASSERT_EQ(table_->UserActions.size(), c.placed.size());
+        ASSERT_EQ(table_->Bets.UserActions.size(), c.placed.size());
         table_->alerts.clear();
-        const bool done = c.op == Undo ? table_->UndoLastChip() : table_->DoubleBets();
+        const bool done = c.op == Undo ? table_->Bets.UndoLastChip() : table_->Bets.DoubleBets();
         EXPECT_EQ(done, c.done);
         EXPECT_EQ(table_->alerts, c.alerts);
-        EXPECT_EQ(Actions(table_->UserActions), c.after);
+        EXPECT_EQ(Actions(table_->Bets.UserActions), c.after);
         int64_t total = 0;
-        for (const auto& a : table_->UserActions)
+        for (const auto& a : table_->Bets.UserActions)
             total += a.Bet;
-        EXPECT_EQ(table_->UserTotalBetMoney, total);
+        EXPECT_EQ(table_->Bets.UserTotalBetMoney, total);
         EXPECT_EQ(table_->totalBet(), total);
         EXPECT_EQ(table_->fakePlayerChip(), c.balance - total);
         int64_t stacked = 0;
-        for (const auto* s : table_->BetInfos)
+        for (const auto* s : table_->Bets.BetInfos)
             stacked += s->userAction.Bet;
         EXPECT_EQ(stacked, total);
         EXPECT_EQ(table_->SpinBtn->interactable, total > 0);
@@ -166,13 +166,13 @@ TEST_F(TableTest, UndoRepeatsBackToAnEmptyTable) {
     PickChip(1);
     TapSpot("red");
     TapSpot("1_7");
-    ASSERT_TRUE(table_->DoubleBets());
-    ASSERT_EQ(table_->UserActions.size(), 6u);
+    ASSERT_TRUE(table_->Bets.DoubleBets());
+    ASSERT_EQ(table_->Bets.UserActions.size(), 6u);
     std::vector<int32_t> totals;
-    while (table_->UndoLastChip())
-        totals.push_back(table_->UserTotalBetMoney);
+    while (table_->Bets.UndoLastChip())
+        totals.push_back(table_->Bets.UserTotalBetMoney);
     EXPECT_EQ(totals, (std::vector<int32_t>{230, 220, 120, 110, 100, 0}));
-    EXPECT_TRUE(table_->BetInfos.empty());
+    EXPECT_TRUE(table_->Bets.BetInfos.empty());
     EXPECT_EQ(table_->fakePlayerChip(), kStartChips);
     EXPECT_FALSE(table_->SpinBtn->interactable);
     EXPECT_FALSE(table_->ClearBetBtn->interactable);
@@ -183,23 +183,23 @@ TEST_F(TableTest, UndoShowsTheChipNowOnTopOfTheStack) {
     TapSpot("red");
     PickChip(5);
     TapSpot("red");
-    ASSERT_EQ(table_->BetInfos[0]->lastMoveName, "5chip");
-    ASSERT_TRUE(table_->UndoLastChip());
-    ASSERT_EQ(table_->BetInfos.size(), 1u);
-    EXPECT_EQ(table_->BetInfos[0]->userAction.Bet, 100);
-    EXPECT_EQ(table_->BetInfos[0]->lastMoveName, "3chip");
+    ASSERT_EQ(table_->Bets.BetInfos[0]->lastMoveName, "5chip");
+    ASSERT_TRUE(table_->Bets.UndoLastChip());
+    ASSERT_EQ(table_->Bets.BetInfos.size(), 1u);
+    EXPECT_EQ(table_->Bets.BetInfos[0]->userAction.Bet, 100);
+    EXPECT_EQ(table_->Bets.BetInfos[0]->lastMoveName, "3chip");
 }
 
 TEST_F(TableTest, ToolsDoNothingWhileTheWheelTurns) {
     PickChip(3);
     TapSpot("red");
     ASSERT_TRUE(session_->Tap("Canvas/TableParent/spinBtn"));
-    ASSERT_TRUE(table_->startRoll);
+    ASSERT_TRUE(table_->Round.startRoll);
     table_->alerts.clear();
-    EXPECT_FALSE(table_->UndoLastChip());
-    EXPECT_FALSE(table_->DoubleBets());
-    EXPECT_FALSE(table_->PlaceChips({"1_7"}, 10));
-    EXPECT_EQ(Actions(table_->UserActions), (std::vector<std::string>{"red:100"}));
+    EXPECT_FALSE(table_->Bets.UndoLastChip());
+    EXPECT_FALSE(table_->Bets.DoubleBets());
+    EXPECT_FALSE(table_->Bets.PlaceChips({"1_7"}, 10));
+    EXPECT_EQ(Actions(table_->Bets.UserActions), (std::vector<std::string>{"red:100"}));
     EXPECT_TRUE(table_->alerts.empty());
 }
 
@@ -227,16 +227,16 @@ TEST_F(TableToolsSceneTest, TrackPlacesNeighboursAsStraightUps) {
     PickChip(2);  // 50
     ASSERT_TRUE(session_->Tap(std::string(kTools) + "/track/n1"));
     ASSERT_TRUE(session_->Tap(Cell(37)));
-    EXPECT_EQ(Actions(table_->UserActions),
+    EXPECT_EQ(Actions(table_->Bets.UserActions),
               (std::vector<std::string>{"1_1:50", "1_37:50", "1_27:50"}));
     Shot("track_n1_00");
     ASSERT_TRUE(session_->Tap(std::string(kTools) + "/track/n4"));
     EXPECT_EQ(tools()->neighbours, 4);
     ASSERT_TRUE(session_->Tap(Cell(0)));
-    EXPECT_EQ(table_->UserActions.size(), 12u);
-    EXPECT_EQ(table_->UserTotalBetMoney, 600);
+    EXPECT_EQ(table_->Bets.UserActions.size(), 12u);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 600);
     // Nine new straight-up stacks beside the first three, one chip each.
-    for (const auto* s : table_->BetInfos)
+    for (const auto* s : table_->Bets.BetInfos)
         EXPECT_EQ(s->userAction.Bet, 50) << s->userAction.Action;
     Shot("track_n4_0");
     // Past the limit: 5000 - 600 leaves room for fewer than nine chips of 1000.
@@ -244,14 +244,14 @@ TEST_F(TableToolsSceneTest, TrackPlacesNeighboursAsStraightUps) {
     table_->alerts.clear();
     ASSERT_TRUE(session_->Tap(Cell(17)));
     EXPECT_EQ(table_->alerts, (std::vector<int>{0}));
-    EXPECT_EQ(table_->UserTotalBetMoney, 600);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 600);
     // Undo and double from the tools row.
     ASSERT_TRUE(session_->Tap(std::string(kTools) + "/track/close"));
     EXPECT_FALSE(tools()->trackOpen());
     ASSERT_TRUE(session_->Tap(std::string(kTools) + "/undoBtn"));
-    EXPECT_EQ(table_->UserTotalBetMoney, 550);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 550);
     ASSERT_TRUE(session_->Tap(std::string(kTools) + "/doubleBtn"));
-    EXPECT_EQ(table_->UserTotalBetMoney, 1100);
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 1100);
     session_->Frames(2);
     Shot("tools_after_double");
     // The track closes while the wheel turns.

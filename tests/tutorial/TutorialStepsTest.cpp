@@ -74,15 +74,15 @@ TEST_F(TutorialTest, TheBettingStepTakesOnlyRedAndPlacesNothingElsewhere) {
     for (const char* spot : {"Outside/black", "Straight/1_17", "Outside/odd"}) {
         DragTo(spot);
         EXPECT_EQ(step(), 2) << spot;
-        EXPECT_THAT(scene_->UserActions, IsEmpty()) << spot;
-        EXPECT_THAT(scene_->BetInfos, IsEmpty()) << spot;
+        EXPECT_THAT(scene_->Bets.UserActions, IsEmpty()) << spot;
+        EXPECT_THAT(scene_->Bets.BetInfos, IsEmpty()) << spot;
     }
     EXPECT_FALSE(Visible("Canvas/Hand")) << "the first drag sends the hand away";
     EXPECT_FALSE(scene_->Collider2d["2chip"]->enabled()) << "only the first chip can be picked";
     BetOnRed();
     EXPECT_EQ(step(), 3);
-    ASSERT_EQ(scene_->UserActions.size(), 1u);
-    EXPECT_EQ(scene_->UserActions[0].Action, "red");
+    ASSERT_EQ(scene_->Bets.UserActions.size(), 1u);
+    EXPECT_EQ(scene_->Bets.UserActions[0].Action, "red");
     EXPECT_FALSE(scene_->Collider2d["1chip"]->enabled()) << "the tray closes after the bet";
     // No autoplay here: it would spin past the steps.
     EXPECT_EQ(Find("Canvas/TableParent/autoplayBtn"), nullptr);
@@ -103,7 +103,7 @@ TEST_F(TutorialTest, TheSpinLandsOnOneAndPaysTheRedBetAfterOneSecond) {
     EXPECT_EQ(record().PlayerChip, kStartChips - 10) << "the stake leaves at the press";
     EXPECT_FALSE(Visible(std::string(kGuide) + "NextPanel"));
     session_->Wait(6.0 + 1.7 + 0.1);  // the settlement
-    EXPECT_EQ(scene_->SpinResult, 1);
+    EXPECT_EQ(scene_->Round.SpinResult, 1);
     EXPECT_EQ(record().PlayerChip, kStartChips - 10);
     session_->Wait(1.0);
     EXPECT_EQ(record().PlayerChip, kStartChips - 10 + 20);

@@ -1,23 +1,19 @@
-// The spin: the press, the draw, wheel and ball, the landing and the announcer, the result
-// display, the settlement through the ledger, the level-up rule, the history strip, and the
-// frame tail. A round in flight that would be cut off is settled at once (SettleNow).
+#include "game/table/TableRound.h"
+
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Debugger.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/Tombstone.h"
-#include "game/rewards/LevelUpRule.h"
-#include "game/rewards/LevelUpShow.h"
 #include "game/rules/BetLayout.h"
 #include "game/rules/Payout.h"
 #include "game/rules/ResultLine.h"
@@ -27,20 +23,12 @@
 #include "game/shell/ComfortSettings.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameHelper.h"
-#include "game/shell/PlayMode.h"
-#include "game/shell/XmlConfig.h"
-#include "game/table/BasePlayerScene.h"
 #include "game/table/BetInfo.h"
+#include "game/table/IRoundTable.h"
 #include "game/table/ResultBanner.h"
 #include "game/table/SessionSummary.h"
-#include "game/table/SpinStatistics.h"
-#include "game/table/SpinTimings.h"
-#include "game/table/TrayLabel.h"
+#include "game/table/TableBets.h"
 #include "game/ui/AudioSource.h"
-#include "game/ui/ICoinEffect.h"
-#include "game/ui/IGroupFinishPanel.h"
-#include "game/ui/LevelInfo.h"
-#include "game/ui/NeighbourCalls.h"
 
 namespace game {
 namespace {
@@ -55,14 +43,14 @@ bool SoundOn() {
 
 }  // namespace
 
-float BasePlayerScene::BallAngleOf(int32_t num) {
+float TableRound::BallAngleOf(int32_t num) {
     const int32_t i = WheelIndexOf(num);
     if (i < 0) return 0;
     const double step = 360.0 / kPocketCount;
     return static_cast<float>(360.0 - (step * 0.5 + step * i));
 }
 
-std::vector<std::string> BasePlayerScene::WinNumClips(int32_t num) {
+std::vector<std::string> TableRound::WinNumClips(int32_t num) {
     std::vector<std::string> names;
     const bool inner = num >= 1 && num <= 36;
     if (inner) names.push_back(IsBlackNum(num) ? "f/black" : "f/red");
@@ -71,31 +59,36 @@ std::vector<std::string> BasePlayerScene::WinNumClips(int32_t num) {
     return names;
 }
 
-std::string BasePlayerScene::ResultLabelSprite(int32_t num) {
+std::string TableRound::ResultLabelSprite(int32_t num) {
     // The board's colours: 0 and 00 green, then the black table.
     if (num == 0 || num == kDoubleZero) return "Textures/Table/result_label_green";
     return IsBlackNum(num) ? "Textures/Table/result_label" : "Textures/Table/result_label_red";
 }
 
-void BasePlayerScene::AnnounceResult(const ResultLine& line) {
-    if (resultBanner_) resultBanner_->Show(line, reducedRound_);
-    if (line.straightUp && SoundOn()) StartRoutine(CallStraightUp());
+void TableRound::NoteBallHome() {
+    if (ball == nullptr) return;
+    ballHome_ = ball->rect().localPosition();
+    ballParent_ = ball->parent();
 }
 
-engine::Routine BasePlayerScene::CallStraightUp() {
+void TableRound::AnnounceResult(const ResultLine& line) {
+    if (resultBanner) resultBanner->Show(line, reducedRound_);
+    if (line.straightUp && SoundOn()) owner_.StartRoutine(CallStraightUp());
+}
+
+engine::Routine TableRound::CallStraightUp() {
     // After the croupier has named the number (each clip ends within a second).
     while (reading_ || engine::Time::realtimeSinceStartup < lastCallAt_ + 1)
         co_await engine::NextFrame();
-    PlayTableSound("Audios/f/straightup");
+    table_.PlayTableSound("Audios/f/straightup");
 }
 
 // ---- A. The spin button ----
 
-void BasePlayerScene::Spin() {
-    // The stake must pass the placement rule at the press (chips may have been placed while
-    // the last winnings were still on their way).
-    if (!GameDataManager::GameData || !Allow(StakeFor(UserTotalBetMoney))) return;
-    if (resultBanner_) resultBanner_->Hide(0);
+void TableRound::Spin() {
+    if (!GameDataManager::GameData || !table_.Allow(bets_.StakeFor(bets_.UserTotalBetMoney)))
+        return;
+    if (resultBanner) resultBanner->Hide(0);
     // A spin pressed while the last result is still on show (bets are taken from the
     // settlement on) ends that display first, so its closing reset cannot stop this wheel.
     if (resultShowing_) {
@@ -106,60 +99,67 @@ void BasePlayerScene::Spin() {
     }
     Tombstone& ledger = Tombstone::Instance();
     ledger.AchieveAddFactor(AchievementStatus::SpinFever, 1);
-    winNum = 0;
-    SetColliderStatus(false);
-    startRoll = true;
-    settledAtOnce_ = false;
-    DisableBtn();
-    ledger.AddResource(-UserTotalBetMoney, Tombstone::kChips, "Bet", 0);
-    SetChipTotalBet(0);
+    table_.SetColliderStatus(false);
+    Begin();
+    table_.DisableBtn();
+    ledger.AddResource(-bets_.UserTotalBetMoney, Tombstone::kChips, "Bet", 0);
+    table_.SetChipTotalBet(0);
     Record().PlayerGift = std::min(AddToCount(Record().PlayerGift, 1), 20);
     SpinResult = DrawPocket(engine::GetRandom());
-    MoveLayer->SetParent(TableParent);
+    moveLayer->SetParent(tableNode);
     // Reduced motion and quick spin shorten the run only: the number is drawn above, the
     // same either way.
     const ComfortSettings switches = ComfortSettings::Current();
     reducedRound_ = switches.ReducedMotion || switches.QuickSpin;
     StartSpin(SpinResult);
     if (spin_.tableSlideSeconds > 0) {
-        engine::LocalMoveX(TableParent, spin_.tableSlideX, spin_.tableSlideSeconds)
+        engine::LocalMoveX(tableNode, spin_.tableSlideX, spin_.tableSlideSeconds)
             .SetEase(engine::Ease::InOutBack)
             .SetRealTime();
     }
-    LastUserActions = UserActions;
-    LastUserTotalBetMoney = UserTotalBetMoney;
-    hasLastUserActions = true;
+    bets_.RememberLast();
     rebetPending_ = true;
-    EnableButton(ClearBetBtn, false);
+    // Clear goes grey with the wheel turning, rebet while its decision is pending.
+    table_.RefreshButtons();
 }
 
-bool BasePlayerScene::RoundInProgress() const {
+void TableRound::Begin() {
+    winNum = 0;
+    startRoll = true;
+    settledAtOnce_ = false;
+}
+
+bool TableRound::RoundInProgress() const {
     return startRoll || resultShowing_ || rebetPending_ || HasPendingCollect() || StacksLeaving();
 }
 
-bool BasePlayerScene::StacksLeaving() const {
-    if (MoveLayer == nullptr) return false;
-    for (const auto& child : MoveLayer->children()) {
+bool TableRound::StacksLeaving() const {
+    if (moveLayer == nullptr) return false;
+    for (const auto& child : moveLayer->children()) {
         if (child->destroyed()) continue;
         if (const auto* info = child->GetComponent<BetInfo>(); info && info->settled) return true;
     }
     return false;
 }
 
+bool TableRound::HasPendingCollect() {
+    return Tombstone::Instance().PendingCoin("Collect") != 0;
+}
+
 // ---- B. Wheel and ball ----
 
-void BasePlayerScene::StartSpin(int32_t num) {
+void TableRound::StartSpin(int32_t num) {
     spin_ = SpinTimings::For(reducedRound_, roleTime);
     ballAngle = BallAngleOf(num);
-    if (Ball) {
-        if (ballParent_ && Ball->parent() != ballParent_) Ball->SetParent(ballParent_, false);
-        Ball->rect().localRotation = 0;
-        Ball->rect().pivot = {0.5f, -0.3f};
-        Ball->rect().SetLocalPosition(ballHome_);
+    if (ball) {
+        if (ballParent_ && ball->parent() != ballParent_) ball->SetParent(ballParent_, false);
+        ball->rect().localRotation = 0;
+        ball->rect().pivot = {0.5f, -0.3f};
+        ball->rect().SetLocalPosition(ballHome_);
     }
-    PlayTableSound("Audios/ballrolling");
-    if (Front) {
-        engine::LocalRotate(Front, spin_.wheelTurn, spin_.wheelSeconds)
+    table_.PlayTableSound("Audios/ballrolling");
+    if (front) {
+        engine::LocalRotate(front, spin_.wheelTurn, spin_.wheelSeconds)
             .SetEase(engine::Ease::Linear)
             .SetRealTime()
             .OnComplete([this] {
@@ -169,8 +169,8 @@ void BasePlayerScene::StartSpin(int32_t num) {
     }
     roll = true;
     pivotTime = spin_.ballSeconds;
-    if (Ball) {
-        engine::LocalRotate(Ball, spin_.BallTurn(ballAngle), spin_.ballSeconds)
+    if (ball) {
+        engine::LocalRotate(ball, spin_.BallTurn(ballAngle), spin_.ballSeconds)
             .SetEase(engine::Ease::Linear)
             .SetRealTime()
             .OnComplete([this] { BallLands(); });
@@ -183,21 +183,21 @@ void BasePlayerScene::StartSpin(int32_t num) {
 
 // ---- C. The ball lands ----
 
-void BasePlayerScene::BallLands() {
-    PlayTableSound("Audios/ballfall");
+void TableRound::BallLands() {
+    table_.PlayTableSound("Audios/ballfall");
     ballStatic = true;
-    if (Ball && Front) Ball->SetParent(Front, true);
+    if (ball && front) ball->SetParent(front, true);
     if (spinShowResultText) spinShowResultText->text = NumText(SpinResult);
     if (spinShowResultBg) spinShowResultBg->SetActive(true);
-    if (SoundOn()) readRoutine_ = StartRoutine(StartReadWinNum(WinNumClips(SpinResult)));
+    if (SoundOn()) readRoutine_ = owner_.StartRoutine(StartReadWinNum(WinNumClips(SpinResult)));
 }
 
-engine::Routine BasePlayerScene::StartReadWinNum(std::vector<std::string> names) {
+engine::Routine TableRound::StartReadWinNum(std::vector<std::string> names) {
     reading_ = true;
     while (!names.empty()) {
         const std::string first = names.front();
         names.erase(names.begin());
-        if (tableAudio) tableAudio->PlayOneShot(AudioClip{"Audios/" + first});
+        if (audio) audio->PlayOneShot(AudioClip{"Audios/" + first});
         lastCallAt_ = engine::Time::realtimeSinceStartup;
         if (names.empty()) break;
         co_await engine::WaitSeconds(1);
@@ -207,8 +207,8 @@ engine::Routine BasePlayerScene::StartReadWinNum(std::vector<std::string> names)
 
 // ---- D. The wheel stops: the result display ----
 
-void BasePlayerScene::SpinStop() {
-    EnableButton(SpinBtn, false);
+void TableRound::ShowResult() {
+    table_.EnableSpin(false);
     resultShowing_ = true;
     if (!spin_.resultAnimated) {
         ShowResultStill();
@@ -269,14 +269,14 @@ void BasePlayerScene::SpinStop() {
             spin_.resultSeconds, [this] { ResultDisplayEnded(); }, engine::TimeBase::Real)
             .SetTarget(this);
     }
-    engine::LocalMove(TableParent, {0, 0, 0}, spin_.settleAt - spin_.resultIn)
+    engine::LocalMove(tableNode, {0, 0, 0}, spin_.settleAt - spin_.resultIn)
         .SetDelay(spin_.resultIn)
         .SetEase(engine::Ease::InOutBack, 1.5f)
         .SetRealTime()
         .OnComplete([this] { TableBack(); });
 }
 
-void BasePlayerScene::ShowResultStill() {
+void TableRound::ShowResultStill() {
     // The label where it rests, over the wheel, at full size and opaque; the table never
     // moved, so the bets settle now.
     if (spinResult) {
@@ -299,61 +299,61 @@ void BasePlayerScene::ShowResultStill() {
     TableBack();
 }
 
-void BasePlayerScene::TableBack() {
-    MoveLayer->SetParent(UIParent);
-    MoveLayer->rect().anchoredPosition = {0, 0};
+void TableRound::TableBack() {
+    moveLayer->SetParent(ui);
+    moveLayer->rect().anchoredPosition = {0, 0};
     if (spinShowResultBg) spinShowResultBg->SetActive(false);
     showSpinNumList = CheckNum(SpinResult);
     ShowSpinNum(showSpinNumList);
     CheckBetSuccess(SpinResult);
 }
 
-void BasePlayerScene::ResultDisplayEnded() {
+void TableRound::ResultDisplayEnded() {
     resultShowing_ = false;
-    if (resultBanner_) resultBanner_->Hide(0.3f);
+    if (resultBanner) resultBanner->Hide(0.3f);
     ResetWheel();
-    InitBetStatus();
+    table_.InitBetStatus();
 }
 
-void BasePlayerScene::ResetWheel() {
+void TableRound::ResetWheel() {
     if (spinResult) {
         engine::KillTweens(spinResult);
         spinResult->SetActive(false);
         spinResult->rect().SetLocalPosition({-3, 5, 0});
         spinResult->rect().localScale = {1, 1, 1};
     }
-    if (Ball) {
-        engine::KillTweens(Ball);
-        Ball->rect().pivot = {0.5f, -0.3f};
-        if (ballParent_) Ball->SetParent(ballParent_, false);
-        Ball->rect().SetLocalPosition(ballHome_);
-        Ball->rect().localRotation = 0;
+    if (ball) {
+        engine::KillTweens(ball);
+        ball->rect().pivot = {0.5f, -0.3f};
+        if (ballParent_) ball->SetParent(ballParent_, false);
+        ball->rect().SetLocalPosition(ballHome_);
+        ball->rect().localRotation = 0;
     }
-    if (Front) {
-        engine::KillTweens(Front);
-        Front->rect().localRotation = 0;
+    if (front) {
+        engine::KillTweens(front);
+        front->rect().localRotation = 0;
     }
 }
 
 // ---- E. Settlement ----
 
-void BasePlayerScene::CheckBetSuccess(int32_t num) {
+void TableRound::CheckBetSuccess(int32_t num) {
     Settle(num, /*animate=*/true);
 }
 
-void BasePlayerScene::Settle(int32_t num, bool animate) {
+void TableRound::Settle(int32_t num, bool animate) {
     Tombstone& ledger = Tombstone::Instance();
-    const engine::Vector3 o(-100, ratio * static_cast<float>(engine::Screen::height), 0);
-    const engine::Vector3 to = ChipInfoWorldPos();
-    const std::vector<BetInfo*> stacks = std::move(BetInfos);
-    BetInfos.clear();
+    const engine::Vector3 o(-100, table_.LayoutRatio() * static_cast<float>(engine::Screen::height),
+                            0);
+    const engine::Vector3 to = table_.ChipInfoWorldPos();
+    const std::vector<BetInfo*> stacks = bets_.TakeStacks();
     // What every stack wins is the plain settlement's (SettleRound); what follows books it in
     // the order and at the times of the animation.
     std::vector<UserAction> bets;
     bets.reserve(stacks.size());
     for (const BetInfo* info : stacks)
         bets.push_back(info->userAction);
-    const RoundResult round = SettleRound(bets, num, config_->BetRewardList);
+    const RoundResult round = SettleRound(bets, num, *payouts);
     winNum = round.WinSum;
     const int64_t paid = round.TotalCredit;
     int32_t bestMultiple = 0;
@@ -365,9 +365,9 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
     auto pay = [&](size_t i, float winDelay, float creditDelay) {
         BetInfo* info = stacks[i];
         ledger.SpinResultModifyAchieve(info->userAction.Action);
-        AddCoin(round.Outcomes[i].Credit, creditDelay);
+        table_.AddCoin(round.Outcomes[i].Credit, creditDelay);
         if (animate)
-            info->Win(TableParent, o, to, winDelay);
+            info->Win(tableNode, o, to, winDelay);
         else
             engine::Destroy(info->node());
     };
@@ -396,213 +396,141 @@ void BasePlayerScene::Settle(int32_t num, bool animate) {
         ledger.AchieveAddFactor(AchievementStatus::TooLucky, 1);
         ledger.AchieveModify(AchievementStatus::LuckyDuck, static_cast<float>(winNum));
     }
+    const int32_t stake = bets_.UserTotalBetMoney;
     ledger.RefreshPlayModelHistory(num);
-    if (CountsInSession()) SessionSummary::Current().Book(UserTotalBetMoney, paid);
+    if (table_.CountsInSession()) SessionSummary::Current().Book(stake, paid);
     startRoll = false;
-    RefreshHistoryList();
-    UserActions.clear();
-    AddExp(Tombstone::CalcExp(UserTotalBetMoney));
-    Record().FavoBoxCount =
-        AddToCount(Record().FavoBoxCount, Tombstone::CalcEnergy(UserTotalBetMoney));
-    engine::Debugger::Log("Round {0}: stake {1}, paid {2}", NumText(num), UserTotalBetMoney, paid);
-    if (animate) AnnounceResult(ResultLine::Of(UserTotalBetMoney, paid, bestMultiple));
-    UserTotalBetMoney = 0;
-    if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(0);
-    if (animate || (!leaving_ && isActiveAndEnabled()))
-        EndRound(lost ? spin_.rebetAfterLoss : spin_.rebetAfter);
+    table_.RefreshHistoryList();
+    bets_.UserActions.clear();
+    table_.AddExp(Tombstone::CalcExp(stake));
+    Record().FavoBoxCount = AddToCount(Record().FavoBoxCount, Tombstone::CalcEnergy(stake));
+    engine::Debugger::Log("Round {0}: stake {1}, paid {2}", NumText(num), stake, paid);
+    if (animate) AnnounceResult(ResultLine::Of(stake, paid, bestMultiple));
+    bets_.UserTotalBetMoney = 0;
+    table_.ShowTotal(0);
+    if (animate || (!leaving && owner_.isActiveAndEnabled()))
+        table_.EndRound(lost ? spin_.rebetAfterLoss : spin_.rebetAfter);
     else
         rebetPending_ = false;
-    EnableBtn();
+    table_.EnableBtn();
     // A round without winnings is booked in full now; one with winnings when they land.
     if (!instantSettle_ && paid == 0) SaveBooked();
 }
 
-void BasePlayerScene::SaveBooked() {
+void TableRound::SaveBooked() {
     if (GameDataManager::GameData) GameDataManager::TrySaveData();
 }
 
-void BasePlayerScene::AddCoin(int64_t coin, float delay) {
+void TableRound::Credit(int64_t coin, float delay) {
     Tombstone::Instance().AddTempResource("Collect", coin, Tombstone::kChips);
     if (instantSettle_) return;  // SettleNow books the pot itself
-    StartRoutine(AddCoinEffect("Collect", delay));
+    owner_.StartRoutine(AddCoinEffect("Collect", delay));
 }
 
-engine::Routine BasePlayerScene::AddCoinEffect(std::string key, float delay) {
+void TableRound::CreditExp(int32_t exp) {
+    Tombstone& ledger = Tombstone::Instance();
+    ledger.AddTempResource("Collect", exp, Tombstone::kExp);
+    ledger.ClearAndSave("Collect", Tombstone::kExp);
+}
+
+engine::Routine TableRound::AddCoinEffect(std::string key, float delay) {
     co_await GameHelper::WaitForRealSeconds(delay);
     Tombstone& ledger = Tombstone::Instance();
     const bool credits = ledger.PendingCoin(key) != 0;
     ledger.ClearAndSave(key, Tombstone::kChips);
     // Chips placed while the credit was on its way stay off the shown balance.
-    if (key == "Collect") SetChipTotalBet(UserTotalBetMoney);
+    if (key == "Collect") table_.SetChipTotalBet(bets_.UserTotalBetMoney);
     // A killed app must not lose a round (or a gift) once its chips have landed.
     if (credits) SaveBooked();
 }
 
-void BasePlayerScene::AddExp(int32_t exp) {
-    Tombstone& ledger = Tombstone::Instance();
-    ledger.AddTempResource("Collect", exp, Tombstone::kExp);
-    ledger.ClearAndSave("Collect", Tombstone::kExp);
-    if (instantSettle_) return;  // levelled up when the next table opens
-    LevelUpEffect();
-    if (auto* bar = FindNeighbour<game::LevelInfo>(LevelInfo, "LevelInfo::AddExpEffect"))
-        bar->AddExpEffect();
-}
-
-void BasePlayerScene::EndRound(float delay) {
-    StartRoutine(AfterEndRound(delay));
-}
-
-engine::Routine BasePlayerScene::AfterEndRound(float delay) {
-    co_await engine::WaitSeconds(delay);
-    // The rebet button follows the placement rule from now on (RefreshButtons).
-    rebetPending_ = false;
-    RefreshButtons();
-}
-
 // ---- Instant settlement of a round that would be cut off ----
 
-bool BasePlayerScene::SettleNow() {
+bool TableRound::SettleNow() {
     if (!GameDataManager::GameData) return false;
     Tombstone& ledger = Tombstone::Instance();
     const bool booked = startRoll || HasPendingCollect();
     if (startRoll) {
         instantSettle_ = true;
-        for (engine::Node* n : {Front, Ball, TableParent, spinResult})
+        for (engine::Node* n : {front, ball, tableNode, spinResult})
             if (n) engine::KillTweens(n);
         engine::TweenManager::Instance().KillTarget(this);
-        if (readRoutine_) StopRoutine(readRoutine_);
+        if (readRoutine_) owner_.StopRoutine(readRoutine_);
         reading_ = false;
         roll = false;
         ballStatic = false;
         spinStop = false;
-        if (TableParent) TableParent->rect().SetLocalPosition({0, 0, 0});
-        if (MoveLayer && UIParent && MoveLayer->parent() != UIParent) {
-            MoveLayer->SetParent(UIParent);
-            MoveLayer->rect().anchoredPosition = {0, 0};
+        if (tableNode) tableNode->rect().SetLocalPosition({0, 0, 0});
+        if (moveLayer && ui && moveLayer->parent() != ui) {
+            moveLayer->SetParent(ui);
+            moveLayer->rect().anchoredPosition = {0, 0};
         }
         Settle(SpinResult, /*animate=*/false);
         instantSettle_ = false;
         settledAtOnce_ = true;
         ResetWheel();
-        if (resultBanner_) resultBanner_->Hide(0);
+        if (resultBanner) resultBanner->Hide(0);
         resultShowing_ = false;  // its closing tweens are gone with the wheel's
-        if (!leaving_ && isActiveAndEnabled()) {
+        if (!leaving && owner_.isActiveAndEnabled()) {
             // The player comes back to the result and an open tray.
             if (spinShowResultText) spinShowResultText->text = NumText(SpinResult);
             if (spinShowResultBg) spinShowResultBg->SetActive(true);
             showSpinNumList = CheckNum(SpinResult);
             ShowSpinNum(showSpinNumList);
-            InitBetStatus();
+            table_.InitBetStatus();
         }
     }
     // Winnings still waiting for their flying chips are booked now, once.
     ledger.ClearAndSave("Collect", Tombstone::kChips);
-    SetChipTotalBet(UserTotalBetMoney);
+    table_.SetChipTotalBet(bets_.UserTotalBetMoney);
     return booked;
 }
 
 // ---- F. Blinking the winning squares ----
 
-void BasePlayerScene::ShowSpinNum(const std::vector<std::string>& numList) {
+void TableRound::ShowSpinNum(const std::vector<std::string>& numList) {
     if (numList.empty()) return;
     showtime = 0;
-    if (blinkRoutine_) StopRoutine(blinkRoutine_);
-    blinkRoutine_ = StartRoutine(StartShowSpinNums(numList));
+    if (blinkRoutine_) owner_.StopRoutine(blinkRoutine_);
+    blinkRoutine_ = owner_.StartRoutine(StartShowSpinNums(numList));
 }
 
-engine::Routine BasePlayerScene::StartShowSpinNums(std::vector<std::string> numList) {
+engine::Routine TableRound::StartShowSpinNums(std::vector<std::string> numList) {
     while (true) {
         ++showtime;
         if (showtime >= ShowTimeMaxCount) break;
-        ShowArea(numList);
+        table_.ShowArea(numList);
         co_await engine::WaitRealSeconds(0.3);
-        ClearMaskAll();
+        table_.ClearMaskAll();
         co_await engine::WaitRealSeconds(0.3);
         if (showtime >= ShowTimeMaxCount) break;
     }
 }
 
-void BasePlayerScene::StopShowSpinNums() {
+void TableRound::StopShowSpinNums() {
     ShowTimeMaxCount = showtime - 1;
-    ClearMaskAll();
+    table_.ClearMaskAll();
 }
 
-// ---- G. The level-up rule ----
+// ---- The frame tail's part ----
 
-void BasePlayerScene::LevelUpEffect() {
-    LevelUpRule::Run([this](int32_t reward, std::function<void()> next) {
-        ShowLevelUp(reward, std::move(next));
-    });
-}
-
-void BasePlayerScene::ShowLevelUp(int32_t reward, std::function<void()> next) {
-    ShowLevelUpPass(reward, LevelInfo, std::move(next));
-}
-
-// ---- H. The frame tail ----
-
-void BasePlayerScene::FrameTail() {
-    if (checkgift) CheckGiftbox();
-    if (ballStatic && Ball) Ball->rect().localRotation = ballAngle;
+void TableRound::FrameStep() {
+    if (ballStatic && ball) ball->rect().localRotation = ballAngle;
     if (spinStop) {
         spinStop = false;
-        SpinStop();
+        table_.SpinStop();
     }
     if (roll) {
         pivotTime -= engine::Time::deltaTime;
-        if (Ball) {
+        if (ball) {
             if (pivotTime < spin_.dropBefore) {
-                Ball->rect().pivot.y += spin_.dropRate * engine::Time::deltaTime;
-                if (Ball->rect().pivot.y > 0.185f) roll = false;
+                ball->rect().pivot.y += spin_.dropRate * engine::Time::deltaTime;
+                if (ball->rect().pivot.y > 0.185f) roll = false;
             }
-            Ball->rect().SetLocalPosition(ballHome_);
+            ball->rect().SetLocalPosition(ballHome_);
         } else if (pivotTime < 0) {
             roll = false;
         }
-    }
-    Tombstone& ledger = Tombstone::Instance();
-    if (ledger.CheckFavoGroupFinish) {
-        ledger.CheckFavoGroupFinish = false;
-        const int32_t group = ledger.FavoGroupFinishIndex;
-        if (group != -1 && GameDataManager::GameData) {
-            auto& flags = Record().GroupFinishList;
-            if (group >= 0 && static_cast<size_t>(group) < flags.size())
-                flags[static_cast<size_t>(group)] = true;
-            engine::Node* panel =
-                engine::Resources::LoadLayout("Prefabs/UI/FavoGroupFinishPanel", UIParent);
-            if (auto* shown = FindNeighbour<IGroupFinishPanel>(panel, "IGroupFinishPanel::Init"))
-                shown->Init(group);
-            ledger.FavoGroupFinishIndex = -1;
-        }
-    }
-}
-
-void BasePlayerScene::CheckGiftbox() {
-    if (!GameDataManager::GameData || Record().PlayerRunGift <= 0) return;
-    Tombstone::Instance().AddTempResource("Giftbox", Record().PlayerRunGift, Tombstone::kChips);
-    Record().PlayerRunGift = 0;
-    if (auto* box = FindNeighbour<ICoinEffect>(GiftBoxController, "AddCoinEffect"))
-        box->AddCoinEffect();
-    checkgift = false;
-    StartRoutine(AddCoinEffect("Giftbox", 1));
-}
-
-// ---- The history strip ----
-
-void BasePlayerScene::RefreshHistoryList() {
-    if (historySlotCount == 0) return;
-    auto& list = Tombstone::Instance().HistoryList[playModeId];
-    // A new room's strip starts with random numbers, kept as the room's history.
-    FillHistory(list, static_cast<size_t>(historySlotCount),
-                [] { return DrawPocket(engine::GetRandom()); });
-    for (int32_t i = 0; i < historySlotCount; ++i) {
-        engine::Text* text = HistoryTextList["History" + std::to_string(i)];
-        if (text == nullptr) continue;
-        const int32_t x = list[static_cast<size_t>(i)];
-        const StripStyle style = StripStyleOf(x);
-        text->text = NumText(x);
-        text->color = style.TextColor;
-        text->node()->rect().anchoredPosition = {style.OffsetX, 0};
     }
 }
 
