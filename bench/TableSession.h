@@ -29,6 +29,7 @@
 #include "game/shell/GameDataManager.h"
 #include "game/shell/TimeManager.h"
 #include "game/table/BasePlayerScene.h"
+#include "game/ui/ScreenFitPanel.h"
 
 namespace bench {
 
@@ -154,14 +155,16 @@ class TableSession {
         return closed;
     }
     // A dialog over the scene: a node whose name ends in "Panel", under the canvas or at the
-    // root.
+    // root; the screen-fit cover, a long-lived root over every scene, is none.
     static engine::Node* OpenDialog() {
+        const engine::Node* cover =
+            game::ScreenFitPanel::Instance ? game::ScreenFitPanel::Instance->node() : nullptr;
         std::vector<engine::Node*> places = engine::World::Roots();
         if (engine::Node* canvas = engine::World::Find("Canvas"))
             for (const auto& n : canvas->children())
                 places.push_back(n.get());
         for (engine::Node* n : places)
-            if (n->activeInHierarchy() && n->name().ends_with("Panel")) return n;
+            if (n != cover && n->activeInHierarchy() && n->name().ends_with("Panel")) return n;
         return nullptr;
     }
     int64_t Balance() const {

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMode.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,7 +151,10 @@ void BM_ColdStart(benchmark::State& state) {
         state.SkipWithError(e.what());
     }
 }
-BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ColdStart)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::ShortRun() ? 3 : 30);
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/BareSqlite.h"
+#include "bench/BenchMode.h"
 #include "engine/codec/Uuid.h"
 #include "engine/core/Debugger.h"
 #include "engine/store/KeyValueStore.h"
@@ -145,5 +146,5 @@ void BM_SaveData(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SaveData)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveData)->Unit(benchmark::kMillisecond)->MinTime(bench::ShortRun() ? 0.05 : 2.0);
 BENCHMARK_MAIN();

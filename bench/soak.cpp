@@ -12,7 +12,8 @@
 //    achievement step that can be claimed claimed, then into the first room again.
 // P38_SOAK_ROUNDS rounds (20,000 by default; bench/soak runs it). Checked at the end:
 //  - no error line in the log;
-//  - memory flat: peak resident size after all rounds within 10 % of that after 1,000;
+//  - memory flat: peak resident size after all rounds within 10 % of that after 1,000 (half
+//    way through a short soak);
 //  - the ledger: the balance equals the balance at the start plus every credit minus every
 //    debit, summed by reason from the ledger's coin reporter, which sees every chip change;
 //  - every reward feature above paid at least once, and the favo box gave items too (a soak
@@ -21,6 +22,7 @@
 // benchmark with an error.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -29,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMode.h"
 #include "bench/TableSession.h"
 #include "engine/core/Debugger.h"
 #include "engine/core/Node.h"
@@ -80,9 +83,17 @@ class LedgerTally : public game::CoinReporter {
     game::CoinReporter* next_;
 };
 
+// P38_SOAK_ROUNDS (1,000 at least), else 20,000; the short form (./check) plays 300.
 int Rounds() {
     const char* n = std::getenv("P38_SOAK_ROUNDS");
-    return n && *n ? std::max(1000, std::atoi(n)) : 20000;
+    if (n && *n) return std::max(1000, std::atoi(n));
+    return bench::ShortRun() ? 300 : 20000;
+}
+
+// The round after which the peak memory is the reference of the memory check: the 1,000th,
+// or half way through a short soak.
+int ReferenceRound(int rounds) {
+    return std::min(1000, rounds / 2);
 }
 
 bool Shown(const std::string& path) {
@@ -228,7 +239,7 @@ void BM_Soak(benchmark::State& state) {
             std::uniform_int_distribution<int> chips(1, 5), chip(1, 2);
             Player player(table, rng);
             const int rounds = Rounds();
-            double peakAt1000 = 0;
+            double peakAtReference = 0;
             int reopened = 0;
             for (int round = 0; round < rounds; ++round) {
                 if (game::BasePlayerScene::Instance == nullptr) {
@@ -247,16 +258,18 @@ void BM_Soak(benchmark::State& state) {
                 player.WatchVideo();
                 player.CloseDialogs();
                 if ((round + 1) % 250 == 0 && !player.VisitMenu()) ++reopened;
-                if (round + 1 == 1000) peakAt1000 = bench::StatusMB("VmHWM");
+                if (round + 1 == ReferenceRound(rounds)) peakAtReference = bench::StatusMB("VmHWM");
             }
             const double peakEnd = bench::StatusMB("VmHWM");
             ledger.SetCoinReporter(nullptr);
             const int64_t balance = record.PlayerChip;
             state.counters["rounds"] = rounds;
             state.counters["errors"] = errors;
-            state.counters["peak_MB_1000"] = peakAt1000;
+            state.counters["reference_round"] = ReferenceRound(rounds);
+            state.counters["peak_MB_reference"] = peakAtReference;
             state.counters["peak_MB_end"] = peakEnd;
-            state.counters["growth_pct"] = peakAt1000 > 0 ? (peakEnd / peakAt1000 - 1) * 100 : 0;
+            state.counters["growth_pct"] =
+                peakAtReference > 0 ? (peakEnd / peakAtReference - 1) * 100 : 0;
             state.counters["ledger_diff"] = static_cast<double>(balance - (start + tally.Net()));
             state.counters["dialogs"] = player.dialogs;
             state.counters["table_reopened"] = reopened;
@@ -287,7 +300,7 @@ void BM_Soak(benchmark::State& state) {
             if (errors > 0)
                 problem +=
                     std::to_string(errors) + " error lines (first: " + firstErrors[0] + "); ";
-            if (peakEnd > peakAt1000 * 1.10) problem += "memory grew more than 10 %; ";
+            if (peakEnd > peakAtReference * 1.10) problem += "memory grew more than 10 %; ";
             if (balance != start + tally.Net()) problem += "the ledger does not add up; ";
             // Each reward feature credited its chips at least once, under its own reason.
             const std::pair<const char*, const char*> paid[] = {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/BareSqlite.h"
+#include "bench/BenchMode.h"
 #include "engine/codec/Uuid.h"
 #include "engine/store/SqliteKeyValueStore.h"
 
@@ -61,5 +62,5 @@ void BM_StoreFlush64K(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StoreFlush64K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StoreFlush64K)->Unit(benchmark::kMillisecond)->MinTime(bench::ShortRun() ? 0.05 : 2.0);
 BENCHMARK_MAIN();

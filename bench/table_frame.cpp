@@ -46,6 +46,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "bench/BenchMode.h"
 #include "bench/TableSession.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessSession.h"
@@ -363,5 +364,8 @@ void BM_TableSpinFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TableSpinFrame)->Iterations(3 * 6 * 30)->Unit(benchmark::kMillisecond);  // three spins
+// Three spins; the short form two, so the next round's start is still in it.
+BENCHMARK(BM_TableSpinFrame)
+    ->Iterations((bench::ShortRun() ? 2 : 3) * 6 * 30)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

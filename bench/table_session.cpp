@@ -1,50 +1,138 @@
-// Memory of a 100-round headless session on the shipped table, after the real start-up
-// (offline, shipped configuration, fresh record), as the program runs with --headless: five
-// bets of five kinds placed from the tray, then each round re-placed with the rebet button, a
-// spin on a fixed number, the whole result display on the virtual clock and the reward
-// dialogs (level-ups) closed with the back key. Counters: the process's peak resident size
-// when the table had opened and after the 100 rounds (MB) and the growth between them, the
-// resident size at both points, the balance change, and the spins counted (all 100 must have
-// been played, or the benchmark fails).
+// A 100-round headless session on the shipped table, after the real start-up (offline,
+// shipped configuration, fresh record), as the program runs with --headless: five bets of
+// five kinds placed from the tray, then each round re-placed with the rebet button, a spin on
+// a fixed number, the whole result display on the virtual clock and the reward dialogs
+// (level-ups) closed with the back key. Every frame is drawn offscreen (SDL's software
+// renderer at 1280x720, as bench_table_frame draws) and timed, so a first-time cost anywhere
+// in the session (a level-up's dialog, an achievement banner, a straight-up win's burst, a
+// font size first used) shows as a slow frame. bench/run pins it to two cores.
+//
+// Counters: "frame_ms", "p99_ms", "max_ms" and "over_33ms" of every frame of the 100 rounds
+// (goal: none over the 33 ms a frame has at 30 fps) and "slowest_round" the round of the
+// slowest; the process's peak resident size when the table had opened and after the 100
+// rounds (MB) and the growth between them, the resident size at both points, the balance
+// change, the level-ups, and the spins counted (all rounds must have been played, or the
+// benchmark fails). P38_BENCH_SHORT=1 plays 12 rounds (./check).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "bench/BenchMode.h"
 #include "bench/TableSession.h"
+#include "engine/app/App.h"
+#include "engine/core/Resources.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/ui/UiPass.h"
 #include "game/rules/AchievementStatus.h"
 #include "game/shell/GameDataManager.h"
 
 namespace {
 
+// Draws every frame into `r` once its updates are done and times frame to frame while on.
+class FrameClock {
+  public:
+    explicit FrameClock(engine::Renderer& r) : renderer_(r) {
+        hook_ = engine::App::AddFrameHook([this] { Tick(); });
+    }
+    ~FrameClock() { engine::App::RemoveFrameHook(hook_); }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+    void Start(int round) {
+        round_ = round;
+        if (!on_) last_ = std::chrono::steady_clock::now();
+        on_ = true;
+    }
+    std::vector<double> took;  // seconds
+    std::vector<int> rounds;   // the round of each
+
+  private:
+    // The frame hook runs at the start of each frame, after its layout: it draws what the last
+    // frame left, so from one call to the next is one whole frame, updates and drawing.
+    void Tick() {
+        renderer_.BeginFrame({16, 60, 32, 255});
+        engine::UiPass::Draw(renderer_);
+        renderer_.EndFrame();
+        const auto now = std::chrono::steady_clock::now();
+        if (on_) {
+            took.push_back(std::chrono::duration<double>(now - last_).count());
+            rounds.push_back(round_);
+        }
+        last_ = now;
+    }
+    engine::Renderer& renderer_;
+    int hook_ = 0;
+    bool on_ = false;
+    int round_ = 0;
+    std::chrono::steady_clock::time_point last_;
+};
+
 void BM_HundredRounds(benchmark::State& state) {
+    const int rounds = bench::ShortRun() ? 12 : 100;
     for (auto _ : state) {
-        bench::TableSession table(1280, 720);
+        const int w = 1280, h = 720;
+        bench::TableSession table(w, h);
+        engine::OffscreenRenderer backend(w, h, engine::Resources::Root());
+        engine::UiPass::renderer = &backend;
+        FrameClock clock(backend);
         if (!table.Open()) {
             state.SkipWithError("the table does not open");
+            engine::UiPass::renderer = nullptr;
             return;
         }
         const double peakOpened = bench::StatusMB("VmHWM");
         const double opened = bench::StatusMB("VmRSS");
+        const int32_t level = game::GameDataManager::GameData->PlayerLevel;
         table.PlaceBets();
         const int64_t start = table.Balance();
-        for (int round = 0; round < 100; ++round) {
+        for (int round = 0; round < rounds; ++round) {
+            clock.Start(round);
             table.Spin(round * 7 % 38, round > 0);
             table.FinishRound();
         }
+        engine::UiPass::renderer = nullptr;
         const double peak = bench::StatusMB("VmHWM");
+        std::vector<double> sorted = clock.took;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted.empty()) {
+            state.SkipWithError("no frame was timed");
+            return;
+        }
+        double total = 0;
+        int over = 0;
+        for (double t : sorted) {
+            total += t;
+            over += t > 1.0 / 30;
+        }
+        const auto slowest = std::max_element(clock.took.begin(), clock.took.end());
+        const std::size_t p99 = static_cast<std::size_t>(std::ceil(0.99 * sorted.size())) - 1;
+        state.counters["frame_ms"] = total / static_cast<double>(sorted.size()) * 1e3;
+        state.counters["p99_ms"] = sorted[std::min(p99, sorted.size() - 1)] * 1e3;
+        state.counters["max_ms"] = sorted.back() * 1e3;
+        state.counters["over_33ms"] = over;
+        state.counters["slowest_round"] =
+            clock.rounds[static_cast<std::size_t>(slowest - clock.took.begin())];
+        state.counters["frames"] = static_cast<double>(sorted.size());
         state.counters["peak_MB_open"] = peakOpened;
         state.counters["peak_MB"] = peak;
         state.counters["growth_MB"] = peak - peakOpened;
         state.counters["opened_MB"] = opened;
         state.counters["after_MB"] = bench::StatusMB("VmRSS");
         state.counters["balance_delta"] = static_cast<double>(table.Balance() - start);
+        state.counters["level_ups"] = game::GameDataManager::GameData->PlayerLevel - level;
         const int32_t spins =
             game::GameDataManager::GameData
                 ->AchieveCompleteInfoList[static_cast<size_t>(game::AchievementStatus::SpinFever)]
                 .FinishCount;
         state.counters["spins"] = spins;
         // A reward dialog left open stops the table: every round must have been spun.
-        if (spins != 100) state.SkipWithError("not every round was spun");
+        if (spins != rounds) state.SkipWithError("not every round was spun");
     }
-    state.SetLabel("100 rounds of 5 bets, headless, on the virtual clock");
+    state.SetLabel(std::to_string(rounds) +
+                   " rounds of 5 bets on the virtual clock, every frame drawn offscreen");
 }
 
 }  // namespace

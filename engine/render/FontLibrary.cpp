@@ -11,6 +11,9 @@ namespace {
 
 constexpr uint64_t kFontIdleFrames = 1800;  // about a minute at 30 frames a second
 constexpr std::size_t kMeasureCacheLimit = 4096;
+// Each open size of a face holds its own copy of the face's tables (megabytes for a CJK
+// font): beyond this many, the one unused the longest is closed when another opens.
+constexpr std::size_t kOpenFontLimit = 24;
 
 bool EndsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() &&
@@ -72,6 +75,7 @@ TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline, bool
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(font, outline);
+    if (fonts_.size() >= kOpenFontLimit) CloseLeastUsed();
     fonts_.emplace(key, Entry{font, frame_, keep});
     return font;
 }
@@ -126,6 +130,17 @@ void FontLibrary::Keep(const TextStyle& style, const std::string& sample) {
         if (width < 0 || Open(style.font, style.size, width, true) == nullptr) continue;
         if (SDL_Surface* s = Render(sample, style, 0, width > 0)) SDL_FreeSurface(s);
     }
+}
+
+void FontLibrary::CloseLeastUsed() {
+    auto oldest = fonts_.end();
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+        if (!it->second.kept && it->second.lastUsed < frame_ &&
+            (oldest == fonts_.end() || it->second.lastUsed < oldest->second.lastUsed))
+            oldest = it;
+    if (oldest == fonts_.end()) return;
+    TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
 }
 
 void FontLibrary::EndFrame() {

@@ -2,7 +2,8 @@
 // Fonts from the assets folder for the drawing backends (SDL_ttf needs no display): opens a
 // font per (file, pixel size, outline width), renders UTF-8 text to surfaces and measures
 // it. A .ttc collection uses its first face. A missing font is logged once per path and then
-// draws and measures as nothing. Fonts not used for a while are closed again.
+// draws and measures as nothing. Fonts not used for a while are closed again, and a few
+// dozen at most are open at once.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -38,6 +39,8 @@ class FontLibrary {
   private:
     // `keep`: the font stays open however long it goes unused.
     TTF_Font* Open(const std::string& path, int size, int outline, bool keep = false);
+    // Closes the open font unused the longest (none used this frame, none kept).
+    void CloseLeastUsed();
 
     struct Entry {
         TTF_Font* font = nullptr;

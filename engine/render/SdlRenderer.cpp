@@ -28,6 +28,15 @@ int RasterWidth(float width) {
     return std::min((w + step - 1) / step * step, kMaxRaster);
 }
 
+// A text whose size is animating is rendered at its size rounded up to a step of a quarter of
+// an octave's top (8, 12, 16, 24, 32, 48 …) and drawn scaled down: a growing or shrinking
+// label opens a couple of font sizes an octave rather than one per frame (each open size of a
+// CJK face holds megabytes).
+int TextStep(int size) {
+    const int step = std::max(2, static_cast<int>(std::bit_ceil(static_cast<unsigned>(size))) / 4);
+    return (size + step - 1) / step * step;
+}
+
 // Rasterise so that both drawn sides are covered; the other side is scaled down.
 float WantedWidth(const PictureSource::Picture& picture, float drawnW, float drawnH) {
     const float scale = std::max(drawnW / picture.natural.w, drawnH / picture.natural.h);
@@ -335,6 +344,8 @@ void SdlRenderer::Evict() {
         }
     }
     std::erase_if(exactAsked_, [this](const auto& entry) { return entry.second + 2 < frame_; });
+    std::erase_if(textSizes_,
+                  [this](const auto& entry) { return entry.second.frame + 2 < frame_; });
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (frame_ - it->second.lastUsed > kPictureIdleFrames && !it->second.prepared) {
             Free(it->second);
@@ -580,18 +591,38 @@ void SdlRenderer::RunRect(const RectF& rect, Color color) {
     SdlFill({rect.x, rect.y, rect.w, rect.h}, color);
 }
 
-SdlRenderer::TextTexture* SdlRenderer::TextFor(const TextDraw& draw, int wrapWidth) {
-    const TextStyle& s = draw.style;
+SdlRenderer::TextTexture* SdlRenderer::TextFor(const TextDraw& draw, int wrapWidth, float& scale) {
+    TextStyle s = draw.style;
     std::string key;
     key.reserve(draw.text.size() + s.font.size() + 48);
     key += s.font;
     // Colours are not part of the key: texts are rendered white and coloured as they are drawn,
     // so colour animations and pressed tints reuse one texture.
-    key += '|' + std::to_string(s.size) + '|' + std::to_string(wrapWidth) + '|' +
-           std::to_string(static_cast<int>(s.align));
-    if (s.outline) key += "|o" + std::to_string(s.outlineWidth);
+    key += std::string(wrapWidth > 0 ? "|w|" : "|l|") + std::to_string(static_cast<int>(s.align));
+    if (s.outline) key += "|o";
     key += '|';
     key += draw.text;
+    // The same text at the same size as in the last frame, or not drawn lately (a single
+    // screenshot), is rendered at exactly its size; one whose size is animating (a label
+    // scaled by a tween) is drawn from the stepped size, scaled, wrapped at its box's width
+    // scaled alike.
+    scale = 1;
+    const auto [seen, fresh] = textSizes_.try_emplace(key, TextSeen{s.size, frame_});
+    const bool steady = fresh || seen->second.frame + 2 < frame_ || seen->second.size == s.size;
+    seen->second = {s.size, frame_};
+    if (!steady && draw.rotationDeg == 0) {  // turned texts are turned exact
+        const int stepped = TextStep(s.size);
+        scale = static_cast<float>(s.size) / static_cast<float>(stepped);
+        if (s.outline)
+            s.outlineWidth = std::max(
+                1, static_cast<int>(std::lround(static_cast<float>(s.outlineWidth) / scale)));
+        s.size = stepped;
+        if (wrapWidth > 0)
+            wrapWidth =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(wrapWidth) / scale)));
+    }
+    key += '|' + std::to_string(s.size) + '|' + std::to_string(wrapWidth);
+    if (s.outline) key += "|o" + std::to_string(s.outlineWidth);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextTexture entry;
@@ -614,16 +645,19 @@ void SdlRenderer::RunText(const TextDraw& draw) {
     if (clipEmpty_ || draw.text.empty() || draw.style.color.a == 0) return;
     const int wrapWidth =
         draw.style.wrap ? std::max(1, static_cast<int>(std::lround(draw.box.w))) : 0;
-    TextTexture* tex = TextFor(draw, wrapWidth);
+    float scale = 1;
+    TextTexture* tex = TextFor(draw, wrapWidth, scale);
     if (tex->fill == nullptr) return;
+    const float w = static_cast<float>(tex->w) * scale, h = static_cast<float>(tex->h) * scale;
+    const float ow = static_cast<float>(tex->ow) * scale, oh = static_cast<float>(tex->oh) * scale;
 
     const RectF& box = draw.box;
     float x = box.x;
-    if (draw.style.align == TextAlign::Center) x += (box.w - tex->w) / 2;
-    if (draw.style.align == TextAlign::Right) x += box.w - tex->w;
+    if (draw.style.align == TextAlign::Center) x += (box.w - w) / 2;
+    if (draw.style.align == TextAlign::Right) x += box.w - w;
     float y = box.y;
-    if (draw.style.valign == TextVAlign::Middle) y += (box.h - tex->h) / 2;
-    if (draw.style.valign == TextVAlign::Bottom) y += box.h - tex->h;
+    if (draw.style.valign == TextVAlign::Middle) y += (box.h - h) / 2;
+    if (draw.style.valign == TextVAlign::Bottom) y += box.h - h;
     // Whole pixels keep glyphs crisp when nothing rotates them.
     if (draw.rotationDeg == 0) {
         x = std::round(x);
@@ -633,9 +667,9 @@ void SdlRenderer::RunText(const TextDraw& draw) {
     const Uint8 alpha = draw.style.color.a;
 
     if (tex->outline) {
-        const float ox = x - (tex->ow - tex->w) / 2.f;
-        const float oy = y - (tex->oh - tex->h) / 2.f;
-        const SDL_FRect dst{ox, oy, static_cast<float>(tex->ow), static_cast<float>(tex->oh)};
+        const float ox = x - (ow - w) / 2.f;
+        const float oy = y - (oh - h) / 2.f;
+        const SDL_FRect dst{ox, oy, ow, oh};
         const SDL_FPoint centre{pivot.x - ox, pivot.y - oy};
         Color o = *draw.style.outline;
         o.a = static_cast<uint8_t>(o.a * alpha / 255);
@@ -648,7 +682,7 @@ void SdlRenderer::RunText(const TextDraw& draw) {
             SdlCopy(tex->outline, nullptr, dst, 0, centre, SDL_FLIP_NONE, o, SDL_BLENDMODE_BLEND);
         }
     }
-    const SDL_FRect dst{x, y, static_cast<float>(tex->w), static_cast<float>(tex->h)};
+    const SDL_FRect dst{x, y, w, h};
     const SDL_FPoint centre{pivot.x - x, pivot.y - y};
     if (draw.rotationDeg != 0) {
         // Turned labels (the wheel's numbers) cost SDL a surface each; turned here they do not.

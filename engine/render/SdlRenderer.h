@@ -104,7 +104,9 @@ class SdlRenderer : public Renderer {
     const std::string* RasterFrom(const std::string& path, float wanted) const;
     PictureTexture* PictureFor(const std::string& path, const PictureSource::Picture& picture,
                                float drawnW, float drawnH);
-    TextTexture* TextFor(const TextDraw& draw, int wrapWidth);
+    // The texture `draw` is drawn from, and the scale it is drawn at (below 1 while the
+    // text's size animates).
+    TextTexture* TextFor(const TextDraw& draw, int wrapWidth, float& scale);
     SDL_Texture* ToTexture(SDL_Surface* surface);
     void Evict();
     static void Free(PictureTexture& p);
@@ -154,6 +156,12 @@ class SdlRenderer : public Renderer {
     // The frame each picture, and each exact size of it, was last asked for (to tell steady
     // pictures from animating ones).
     std::unordered_map<std::string, uint64_t> exactAsked_;
+    // The size each text (by font, wrap, alignment, outline and string) was last drawn at.
+    struct TextSeen {
+        int size = 0;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<std::string, TextSeen> textSizes_;
     uint64_t frame_ = 0;
     bool clipEmpty_ = false;
     std::optional<RectF> clip_;  // the clip as last run
