@@ -524,6 +524,56 @@ TEST_F(Rendering, ATextChangingColourKeepsOneTextureAndShowsTheColour) {
     EXPECT_GT(blue, 50);  // its outline
 }
 
+// A number shrinking from 288 px to 72 px (a tween on its scale), then resting: a few stepped
+// sizes while it moves, each drawn at the size asked, and at rest exactly its own size.
+TEST_F(Rendering, AShrinkingTextUsesAFewSizesAndRestsAtItsOwn) {
+    const std::string shot = (dir_ / "text.png").string();
+    auto inkHeight = [&](engine::OffscreenRenderer& r) {
+        EXPECT_TRUE(r.SaveScreenshot(shot));
+        Png png(shot);
+        const auto ink = png.Bright(0, 0, 400, 400);
+        return ink.y1 - ink.y0;
+    };
+    auto alone = [&](int size) {  // the same text drawn once at `size`, by a fresh renderer
+        engine::OffscreenRenderer fresh(400, 400, dir_.string());
+        TextDraw t;
+        t.text = "8";
+        t.style.font = kFont;
+        t.style.size = size;
+        t.style.align = engine::TextAlign::Center;
+        t.style.valign = engine::TextVAlign::Middle;
+        t.box = {0, 0, 400, 400};
+        fresh.BeginFrame(kBlack);
+        fresh.DrawText(t);
+        fresh.EndFrame();
+        return inkHeight(fresh);
+    };
+    engine::OffscreenRenderer r(400, 400, dir_.string());
+    TextDraw t;
+    t.text = "8";
+    t.style.font = kFont;
+    t.style.align = engine::TextAlign::Center;
+    t.style.valign = engine::TextVAlign::Middle;
+    t.box = {0, 0, 400, 400};
+    for (int frame = 0; frame <= 40; ++frame) {
+        t.style.size = 288 - 216 * frame / 40;
+        r.BeginFrame(kBlack);
+        r.DrawText(t);
+        r.EndFrame();
+        if (frame == 25) {  // mid-way, drawn from a bigger stepped size
+            const int asked = alone(t.style.size);
+            EXPECT_NEAR(inkHeight(r), asked, asked / 10 + 1);
+        }
+    }
+    EXPECT_LE(r.CachedTextCount(), 8u);
+    for (int frame = 0; frame < 3; ++frame) {
+        r.BeginFrame(kBlack);
+        r.DrawText(t);
+        r.EndFrame();
+    }
+    EXPECT_EQ(inkHeight(r), alone(72));
+}
+
 TEST_F(Rendering, AGrowingSvgIsRasterisedAtAFewSizesOnly) {
     engine::OffscreenRenderer r(400, 200, dir_.string());
     ImageDraw d;
