@@ -139,6 +139,12 @@ std::vector<Lookup> GameLookups() {
     std::vector<Lookup> lookups = {
         {"Common", "OK", 0},
         {"Common", "NOTENOUGHCHIPS", 0},
+        {"Common", "Broke.Title", 0},
+        {"Common", "Broke.Shop", 0},
+        {"Common", "Broke.Video", 1},
+        {"Common", "Broke.GiftBox", 1},
+        {"Common", "Broke.BonusReady", 1},
+        {"Common", "Broke.BonusWait", 1},
         {"Common", "Alert.Desc", 0},
         {"Common", "Alert.BetLimit", 1},
         {"Common", "RateUs.FreeChips", 1},

@@ -11,9 +11,14 @@
 #include "engine/ui/Text.h"
 #include "game/menu/MoreGameItem.h"
 #include "game/menu/MoreGamePanel.h"
+#include "game/rewards/FreeBonusClock.h"
 #include "game/rewards/ModifyCountPanel.h"
+#include "game/rewards/RewardUi.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameDataManager.h"
 #include "game/shell/GameHelper.h"
 #include "game/shell/PackageManager.h"
+#include "game/shell/StartupHooks.h"
 #include "game/ui/AlertPanel.h"
 #include "game/ui/DialogPanel.h"
 #include "game/ui/MessagePanel.h"
@@ -25,6 +30,11 @@ namespace game {
 namespace {
 
 class DialogsTest : public PresentationTest {};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect both = engine::Rect::Intersect(a, b);
+    return both.width > 0 && both.height > 0;
+}
 
 TEST_F(DialogsTest, EachDialogRegistersItsKeyAndScaleAndTheBackKeyClosesIt) {
     struct Case {
@@ -81,7 +91,7 @@ TEST_F(DialogsTest, AlertShowsTheRoomsLimitsOrTheMissingChips) {
     } cases[] = {
         {0, 0, "That bet would go over the table limit.", "Table limit: 10-20000", true},
         {1, 0, "That bet would go over the table limit.", "Table limit: 100-250000", true},
-        {1, 1, "Not enough chips! Visit the shop to get more.", "", false},
+        {1, 1, "Not enough chips for that bet. Ways to get more:", "", false},
     };
     for (const Case& c : cases) {
         Tombstone::Instance().PlayModeId = c.room;
@@ -101,6 +111,99 @@ TEST_F(DialogsTest, AlertShowsTheRoomsLimitsOrTheMissingChips) {
         alert->OnBtnClick(0);
         Frame();
     }
+}
+
+// The not-enough notice lists the ways back there are now, in one dialog that grows with
+// them: the shop always, the gift box while it holds chips, the free bonus (ready, or its
+// countdown, said but not pressed) while the clock is synchronised.
+TEST_F(DialogsTest, NotEnoughChipsOffersTheWaysBackThereAreNow) {
+    GameDataManager::GameData =
+        std::make_unique<GameData>(GameData::NewRecord(DateTime::FromParts(2027, 1, 3, 12)));
+    GameData& record = *GameDataManager::GameData;
+    DateTime now = DateTime::FromParts(2027, 1, 3, 12);
+    bool synced = false;
+    StartupHooks::Now = [&] { return now; };
+    StartupHooks::ClockSynced = [&] { return synced; };
+    const std::string gift =
+        "Open the gift box: " + rewards::N0(7 * config_->GiftChipPerSpin) + " chips";
+    const std::string ready =
+        "Free bonus ready in the lobby: " + rewards::N0(config_->BonusReward) + " chips";
+    struct Case {
+        int32_t spins;
+        bool synced;
+        int64_t collectedSecondsAgo;  // -1: never
+        std::vector<std::string> rows;
+        std::vector<bool> pressable;
+    } cases[] = {
+        {0, false, -1, {"Visit the shop"}, {true}},
+        {7, false, -1, {"Visit the shop", gift}, {true, true}},
+        {0, true, -1, {"Visit the shop", ready}, {true, true}},
+        {7,
+         true,
+         1,
+         {"Visit the shop", gift,
+          "Next free bonus in " +
+              FreeBonusClock::Countdown((config_->BonusTime - 1) * DateTime::kTicksPerSecond)},
+         {true, true, false}},
+    };
+    float lastHeight = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.back());
+        record.PlayerGift = c.spins;
+        synced = c.synced;
+        record.LastFreeBonus = c.collectedSecondsAgo < 0
+                                   ? DateTime::Default1980()
+                                   : now.AddSeconds(-static_cast<double>(c.collectedSecondsAgo));
+        auto* alert = DialogPanel::Open<AlertPanel>(AlertPanel::Path);
+        ASSERT_NE(alert, nullptr);
+        alert->Init(1);
+        Frame();
+        EXPECT_EQ(alert->TitleText->text, "Out of Chips");
+        std::vector<std::string> rows;
+        std::vector<bool> pressable;
+        engine::Node* panel = alert->Offers->parent();
+        const engine::Rect ok = panel->FindChild("okBtn")->rect().ScreenRect();
+        const engine::Rect desc = alert->DescText->node()->rect().ScreenRect();
+        for (int i = 0; i < alert->Offers->childCount(); ++i) {
+            engine::Node* row = alert->Offers->GetChild(i);
+            if (!row->activeInHierarchy()) continue;
+            rows.push_back(row->Find("label")->GetComponent<engine::Text>()->text);
+            pressable.push_back(row->GetComponent<engine::Button>()->interactable);
+            const engine::Rect r = row->rect().ScreenRect();
+            EXPECT_FALSE(Overlap(r, ok)) << "row " << i << " covers the OK button";
+            EXPECT_FALSE(Overlap(r, desc)) << "row " << i << " covers the text";
+            EXPECT_EQ(engine::Rect::Intersect(panel->rect().ScreenRect(), r), r)
+                << "row " << i << " leaves the panel";
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(pressable, c.pressable);
+        const float height = panel->rect().ScreenRect().height;
+        EXPECT_GE(height, lastHeight) << "the notice grows with its rows";
+        lastHeight = height;
+        if (c.collectedSecondsAgo > 0) {  // the countdown goes on while the notice is up
+            now = now.AddSeconds(2);
+            Frame();
+            EXPECT_EQ(alert->Offers->GetChild(2)->Find("label")->GetComponent<engine::Text>()->text,
+                      "Next free bonus in " + FreeBonusClock::Countdown((config_->BonusTime - 3) *
+                                                                        DateTime::kTicksPerSecond));
+        }
+        alert->OnBtnClick(AlertPanel::kFirstOffer + static_cast<int>(c.rows.size()) - 1 +
+                          1);  // no row
+        EXPECT_FALSE(alert->node()->destroyed());
+        alert->OnBtnClick(0);
+        Frame();
+    }
+    // The shop row closes the notice and opens the shop over the scene.
+    auto* alert = DialogPanel::Open<AlertPanel>(AlertPanel::Path);
+    alert->Init(1);
+    Frame();
+    Press("AlertPanel/panel/offers/row0");
+    Frame();
+    EXPECT_EQ(canvas_->FindChild("AlertPanel"), nullptr);
+    EXPECT_NE(canvas_->FindChild("ShopPanel"), nullptr);
+    StartupHooks::Now = nullptr;
+    StartupHooks::ClockSynced = nullptr;
+    GameDataManager::GameData.reset();
 }
 
 TEST_F(DialogsTest, MessageShowsTheCallersTextAndOkByDefault) {
