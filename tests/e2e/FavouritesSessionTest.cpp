@@ -82,7 +82,7 @@ tap @F/drawer/saveBtn
 expect @F/drawer/status text "Place chips on the table first, then save them"
 tap @F/drawer/slots/slot0
 expect Canvas/AlertPanel visible
-expect Canvas/AlertPanel/panel/desc text "Not enough chips! Visit the shop to get more."
+expect Canvas/AlertPanel/panel/desc text "Not enough chips for that bet. Ways to get more:"
 wait 0.5
 shot @shot/favourites-balance.png
 tap Canvas/AlertPanel/panel/okBtn
