@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/ui/UiPass.h"
+#include "game/menu/ScrollHint.h"
 #include "game/monetise/BaseVideoAdController.h"
 #include "game/monetise/VideoTipsPanel.h"
 #include "game/rewards/AchieveController.h"
@@ -138,6 +140,43 @@ TEST_F(MenuTest, TheListSpansEveryEntryAndWidensOnWideScreens) {
         EXPECT_FLOAT_EQ(Find("Canvas/RoomItems")->rect().sizeDelta.x, c.rect);
         EXPECT_FLOAT_EQ(Find("Canvas/RoomItems/Viewport")->rect().sizeDelta.x, c.viewport);
     }
+}
+
+// The list's arrows say there is more: on a 19.5:9 screen the four rooms fill the view and
+// only the right arrow shows; a tap on it glides a view to the right (the album in view) and
+// brings the left arrow; at the list's end the right one goes.
+TEST_F(MenuTest, ArrowsShowWhereTheListGoesOnAndPageThere) {
+    engine::Screen::width = 2340;
+    engine::Screen::height = 1080;
+    Record().TutorialIndex = 23;
+    OpenMenu();
+    auto* hint = Find("Canvas/RoomItems")->GetComponent<game::ScrollHint>();
+    ASSERT_NE(hint, nullptr);
+    engine::Node* left = Find("Canvas/RoomItems/moreLeft");
+    engine::Node* right = Find("Canvas/RoomItems/moreRight");
+    const auto inView = [&](const std::string& entry) {
+        engine::UiPass::Layout();  // the grid and the scroll place the entries
+        const engine::Rect view = Find("Canvas/RoomItems/Viewport")->rect().ScreenRect();
+        const engine::Rect e = Entry(entry)->rect().ScreenRect();
+        return view.Contains(e.center());
+    };
+    EXPECT_FALSE(left->activeSelf());
+    EXPECT_TRUE(right->activeSelf());
+    EXPECT_TRUE(inView("Room3"));
+    EXPECT_FALSE(inView("Favo"));
+    right->GetComponent<engine::Button>()->Press();
+    Frames(20);
+    EXPECT_TRUE(inView("Favo"));
+    EXPECT_TRUE(left->activeSelf());
+    for (int i = 0; i < 3; ++i) {
+        hint->Page(1);
+        Frames(20);
+    }
+    EXPECT_TRUE(inView("Promo2")) << hint->MoreRight();
+    EXPECT_FALSE(right->activeSelf());
+    EXPECT_TRUE(left->activeSelf());
+    engine::Screen::width = 1280;
+    engine::Screen::height = 720;
 }
 
 TEST_F(MenuTest, PromotionLinksOpenTheirSettings) {

@@ -365,8 +365,26 @@ def ad_pictures():
         s.save(f"AD/Full/{name}", f"quit-dialog promotion picture ({g} game)")
 
 
+def more_arrow():
+    """A round dark plate with a gold rim and a gold chevron pointing right (mirrored for left)."""
+    w = h = 80
+    s = Svg(w, h)
+    c = w / 2
+    s.circle(c, c + 2, 36, fill="#000000", opacity=0.35)
+    s.circle(c, c, 36, fill=gold_fill(s, 0, 4, 0, 76))
+    s.circle(c, c, 31, fill=s.rad([(0, "#1f6a45"), (1, "#07301c")], c, c - 8, 34))
+    chevron = [(c - 8, c - 17), (c + 12, c), (c - 8, c + 17), (c - 15, c + 11), (c + 1, c),
+               (c - 15, c - 11)]
+    s.poly(chevron, fill=GOLD_LIGHT)
+    s.poly([(x + 0.5, y + 1.5) for x, y in chevron], fill=GOLD_DARK, opacity=0.35)
+    s.poly(chevron, fill=GOLD_LIGHT)
+    s.save("Textures/Menu/more_arrow", "room list: more entries that way (points right; the "
+           "left one is it mirrored)")
+
+
 def build():
     menu_bg()
+    more_arrow()
     logo()
     for i in range(4):
         room_card(i)

@@ -156,11 +156,24 @@ def menu_scene():
                            "constraint": "FixedRowCount", "constraintCount": 1}],
                    kids=entries)
     viewport = node("Viewport", 0, 0, 1263, 520, comps=[{"type": "RectMask"}], kids=[content])
+    # Arrows at the list's edges while entries lie beyond the view that way (on a wide screen
+    # the four rooms fill the width exactly and the album waits off screen right).
+    hint_click = lambda d: [{"target": "Canvas/RoomItems", "component": "ScrollHint",  # noqa
+                             "method": "Page", "arg": d}]
+    arrows = [node("moreLeft", 44, 0, 72, 72, anchor=[0, 0.5], rotation=180, active=False,
+                   comps=[image(M + "more_arrow", ray=True),
+                          button(M + "more_arrow", hint_click(-1), pressed=False)]),
+              node("moreRight", -44, 0, 72, 72, anchor=[1, 0.5], active=False,
+                   comps=[image(M + "more_arrow", ray=True),
+                          button(M + "more_arrow", hint_click(1), pressed=False)])]
     rooms = node("RoomItems", 0, -18, 1280, 520,
                  comps=[image("", color="#00000000", ray=True),
                         {"type": "ScrollRect", "content": content_path, "horizontal": True,
-                         "vertical": False, "clip": False}],
-                 kids=[viewport])
+                         "vertical": False, "clip": False},
+                        {"type": "ScrollHint", "scroll": "Canvas/RoomItems",
+                         "left": "Canvas/RoomItems/moreLeft",
+                         "right": "Canvas/RoomItems/moreRight"}],
+                 kids=[viewport] + arrows)
 
     glow, sparkle = level_bar_effects("Canvas/LevelInfo/")
     level = node("LevelInfo", 250, -43, 300, 48, anchor=[0, 1],
