@@ -418,6 +418,27 @@ TEST_P(PlaySceneOnScreen, DragChipsOverTheTrayAndControlsOnScreen) {
         EXPECT_TRUE(OnScreen(At(p)->rect().ScreenRect())) << p;
 }
 
+// Up to 16:9 the wheel keeps to the left edge; on a wider screen the spare width lies evenly
+// left of the wheel and between the wheel and the board (at 19.5:9 it was one empty band of
+// some 450 pixels between them), and the tool buttons stay under the wheel.
+TEST_P(PlaySceneOnScreen, SpareWidthLiesEvenlyBesideTheWheel) {
+    const engine::Rect plate = At("TableParent/Wheel/plate")->rect().ScreenRect();
+    const engine::Rect zero = At("TableParent/MaskLayer/mask_0")->rect().ScreenRect();
+    const float left = plate.xMin() / scale_;
+    const float between = (zero.xMin() - plate.xMax()) / scale_;
+    // Both at 16:9, in layout units.
+    constexpr float kLeft = 0, kBetween = 24;
+    if (game::Config::RatioScreen_Original() >= 1) {
+        EXPECT_NEAR(left, kLeft, 1);
+    } else {
+        EXPECT_GT(left, kLeft + 20);
+        EXPECT_NEAR(left - kLeft, between - kBetween, 1);
+    }
+    const engine::Rect undo = At("TableParent/Tools/undoBtn")->rect().ScreenRect();
+    EXPECT_GT(undo.center().x, plate.xMin());
+    EXPECT_LT(undo.center().x, plate.xMax());
+}
+
 std::string ShapeName(const ::testing::TestParamInfo<Screen>& p) {
     return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
 }

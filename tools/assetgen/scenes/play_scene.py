@@ -88,6 +88,10 @@ BOARD_ANCHOR = 0.5
 SHIFTED = ["board", "MaskLayer", "ColliderLayer", "HistoryLayer", "betInfo", "chipBg",
            "chipBgMask", "notEnoughTips", "Favourites/favBtn", "autoplayBtn", "limits"]
 
+# The wheel's column, which TableWideShift centres in the spare width left of the board.
+COLUMN = ["Wheel", "rebetBtn", "clearbetBtn", "Tools/undoBtn", "Tools/doubleBtn",
+          "Tools/trackBtn", "Tools/track"]
+
 WHEEL_ORDER = WHEEL
 
 
@@ -611,7 +615,8 @@ def table():
     # the favourite bets: a button left of the total bet, a drawer over the wheel
     if WITH_CONTROLLER:
         kids.append(node("Favourites", anchor="stretch", layout="Prefabs/UI/FavouritesPanel"))
-    shift = {"type": "TableWideShift", "targets": ["Canvas/TableParent/" + n for n in SHIFTED]}
+    shift = {"type": "TableWideShift", "targets": ["Canvas/TableParent/" + n for n in SHIFTED],
+             "column": ["Canvas/TableParent/" + n for n in COLUMN]}
     return node("TableParent", anchor="stretch", kids=kids, comps=[shift])
 
 
