@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/SeedPair.h"
 #include "game/shell/AchieveCompleteInfo.h"
 #include "game/shell/DateTime.h"
 
@@ -62,6 +63,11 @@ struct GameData {
     bool HighContrast = false;
     bool LargerNumbers = false;
     bool QuickSpin = false;
+    // The checkable draw (game/shell/FairSeeds.h): the seed pair of the coming rounds, absent
+    // until the first is made, and the revealed pairs, oldest first, at most kKeptSeedPairs.
+    // Both absent from records written before it.
+    std::optional<SeedPair> FairSeedPair;
+    std::vector<SeedPair> RevealedSeedPairList;
 
     // A record with the defaults above, a new random DataId and ExitTime = `now` (the local
     // time at construction).

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/rules/Saturate.h"
+#include "game/shell/FairSeeds.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/PackageManager.h"
 #include "game/shell/SaveDataHelper.h"
@@ -54,6 +55,7 @@ void GameDataManager::InitStart() {
     ::game::GameData& d = *GameData;
     d.Country = PackageManager::GetCountry();
     FitToConfig(d, *config);
+    FairSeeds::Fit(d);
     if (d.Version < XmlConfig::VersionId) {
         engine::Debugger::Log("### Data version {0} -> {1}", d.Version, XmlConfig::VersionId);
         d.Version = XmlConfig::VersionId;

@@ -9,6 +9,11 @@ namespace game {
 void WriteField(engine::XmlOut& parent, std::string_view name,
                 const std::vector<AchieveCompleteInfo>& value);
 void ReadField(const engine::XmlNode& element, std::vector<AchieveCompleteInfo>& value);
+void WriteField(engine::XmlOut& parent, std::string_view name,
+                const std::optional<SeedPair>& value);
+void ReadField(const engine::XmlNode& element, std::optional<SeedPair>& value);
+void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector<SeedPair>& value);
+void ReadField(const engine::XmlNode& element, std::vector<SeedPair>& value);
 
 namespace {
 
@@ -55,6 +60,8 @@ void VisitFields(Record& d, Visit&& v) {
     v("HighContrast", d.HighContrast);
     v("LargerNumbers", d.LargerNumbers);
     v("QuickSpin", d.QuickSpin);
+    v("FairSeedPair", d.FairSeedPair);
+    v("RevealedSeedPairList", d.RevealedSeedPairList);
 }
 
 // Switches added after the record's first form: written only when on.
@@ -72,14 +79,33 @@ void VisitFields(Record& a, Visit&& v) {
     v("FinishStep", a.FinishStep);
 }
 
+template <class Record, class Visit>
+requires std::is_same_v<std::remove_const_t<Record>, SeedPair>
+void VisitFields(Record& p, Visit&& v) {
+    v("ServerSeed", p.ServerSeed);
+    v("Commitment", p.Commitment);
+    v("ClientSeed", p.ClientSeed);
+    v("Pockets", p.Pockets);
+    v("Results", p.Results);
+}
+
+// Lists added after the record's first form: left out while empty (no purchase, no favourite,
+// no revealed seed pair yet), so older records keep their stored form.
+bool IsLaterList(std::string_view name) {
+    return name == "CreditedOrderList" || name == "FavouriteBetList" ||
+           name == "RevealedSeedPairList";
+}
+
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T>
+inline constexpr bool kIsList<std::vector<T>> = true;
+
 template <class Record>
 void WriteAll(engine::XmlOut& element, const Record& value) {
     VisitFields(value, [&](std::string_view name, const auto& field) {
-        // Left out while empty (no purchase, no favourite yet), so older records keep their
-        // stored form.
-        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::vector<std::string>>)
-            if ((name == "CreditedOrderList" || name == "FavouriteBetList") && field.empty())
-                return;
+        if constexpr (kIsList<std::decay_t<decltype(field)>>)
+            if (field.empty() && IsLaterList(name)) return;
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>)
             if (!field && IsLaterSwitch(name)) return;
         WriteField(element, name, field);
@@ -107,6 +133,36 @@ void WriteField(engine::XmlOut& parent, std::string_view name,
 
 void ReadField(const engine::XmlNode& element, std::vector<AchieveCompleteInfo>& value) {
     XmlMapping<std::vector<AchieveCompleteInfo>>::Read(element, value);
+}
+
+// The current seed pair, element of GameData: left out while there is none.
+void WriteField(engine::XmlOut& parent, std::string_view name,
+                const std::optional<SeedPair>& value) {
+    if (!value) return;
+    engine::XmlOut element = parent.Child(name);
+    WriteAll(element, *value);
+}
+
+void ReadField(const engine::XmlNode& element, std::optional<SeedPair>& value) {
+    SeedPair pair;
+    ReadAll(element, pair);
+    value = std::move(pair);
+}
+
+void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector<SeedPair>& value) {
+    engine::XmlOut list = parent.Child(name);
+    XmlMapping<std::vector<SeedPair>>::Write(list, value);
+}
+
+void ReadField(const engine::XmlNode& element, std::vector<SeedPair>& value) {
+    XmlMapping<std::vector<SeedPair>>::Read(element, value);
+}
+
+void XmlMapping<SeedPair>::Write(engine::XmlOut& element, const SeedPair& value) {
+    WriteAll(element, value);
+}
+void XmlMapping<SeedPair>::Read(const engine::XmlNode& element, SeedPair& value) {
+    ReadAll(element, value);
 }
 
 void XmlMapping<AchieveCompleteInfo>::Write(engine::XmlOut& element,

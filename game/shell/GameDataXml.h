@@ -1,6 +1,7 @@
 #pragma once
 // The stored XML form of the player record: root <GameData>, one element per field in
-// GameData's field order, achievement progress as <AchieveCompleteInfo> items. Reading
+// GameData's field order, achievement progress as <AchieveCompleteInfo> items, seed pairs as
+// <SeedPair> elements (their results one "_"-joined text). Reading
 // starts from a new record, so a record stored by an older version reads with the defaults
 // for the fields it lacks.
 #include <string_view>
@@ -17,6 +18,14 @@ struct XmlMapping<AchieveCompleteInfo> {
     static AchieveCompleteInfo New() { return {}; }
     static void Write(engine::XmlOut& element, const AchieveCompleteInfo& value);
     static void Read(const engine::XmlNode& element, AchieveCompleteInfo& value);
+};
+
+template <>
+struct XmlMapping<SeedPair> {
+    static constexpr std::string_view Name = "SeedPair";
+    static SeedPair New() { return {}; }
+    static void Write(engine::XmlOut& element, const SeedPair& value);
+    static void Read(const engine::XmlNode& element, SeedPair& value);
 };
 
 template <>

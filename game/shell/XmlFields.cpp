@@ -1,5 +1,7 @@
 #include "game/shell/XmlFields.h"
 
+#include <algorithm>
+
 #include "engine/codec/XmlDateTime.h"
 #include "engine/codec/XmlError.h"
 #include "engine/codec/XmlText.h"
@@ -89,6 +91,15 @@ void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector
         list.Child("boolean", engine::FormatXmlBool(item));
 }
 
+void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector<int32_t>& value) {
+    std::string text;
+    for (int32_t n : value) {
+        if (!text.empty()) text += '_';
+        text += engine::FormatXmlInt(n);
+    }
+    WriteField(parent, name, text);
+}
+
 void ReadField(const engine::XmlNode& element, int32_t& value) {
     ReadWith(element, value, engine::ParseXmlInt32, "a 32-bit integer");
 }
@@ -125,6 +136,20 @@ void ReadField(const engine::XmlNode& element, std::vector<bool>& value) {
         ReadField(child, item);
         value.push_back(item);
     }
+}
+
+void ReadField(const engine::XmlNode& element, std::vector<int32_t>& value) {
+    // Replaces the list: the text holds every item.
+    const std::string text = element.Text();
+    std::vector<int32_t> items;
+    for (size_t from = 0; !text.empty() && from <= text.size();) {
+        const size_t to = std::min(text.find('_', from), text.size());
+        const auto item = engine::ParseXmlInt32(std::string_view(text).substr(from, to - from));
+        if (!item) BadValue(element, "a \"_\"-joined list of 32-bit integers");
+        items.push_back(*item);
+        from = to + 1;
+    }
+    value = std::move(items);
 }
 
 }  // namespace game

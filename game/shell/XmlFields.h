@@ -28,6 +28,8 @@ void WriteField(engine::XmlOut& parent, std::string_view name,
                 const std::vector<std::string>& value);
 void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector<DateTime>& value);
 void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector<bool>& value);
+// Numbers as one "_"-joined text (a seed pair's pockets), not one element each.
+void WriteField(engine::XmlOut& parent, std::string_view name, const std::vector<int32_t>& value);
 
 void ReadField(const engine::XmlNode& element, int32_t& value);
 void ReadField(const engine::XmlNode& element, int64_t& value);
@@ -39,6 +41,7 @@ void ReadField(const engine::XmlNode& element, DateTime& value);
 void ReadField(const engine::XmlNode& element, std::vector<std::string>& value);
 void ReadField(const engine::XmlNode& element, std::vector<DateTime>& value);
 void ReadField(const engine::XmlNode& element, std::vector<bool>& value);
+void ReadField(const engine::XmlNode& element, std::vector<int32_t>& value);
 
 // The date-time forms with the device's current local offset.
 std::string DateTimeToXml(const DateTime& value);

@@ -7,6 +7,7 @@
 
 #include "game/rules/BetKind.h"
 #include "game/rules/BetLayout.h"
+#include "game/rules/TypedText.h"
 
 namespace game {
 
@@ -19,53 +20,6 @@ bool IsLayoutKey(std::string_view key) {
     return keys.contains(key);
 }
 
-// Length of the UTF-8 sequence starting at `text[i]`, or 0 when it is not a valid one
-// (overlong forms, surrogates and values past U+10FFFF included).
-size_t Utf8Length(std::string_view text, size_t i) {
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = b(i);
-    size_t n = 0;
-    uint32_t cp = 0;
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-        cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        cp = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + n > text.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
-    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
-    return n;
-}
-
-bool IsControl(std::string_view text, size_t i, size_t n) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (n == 1) return c < 0x20 || c == 0x7F;
-    // C1 controls U+0080..U+009F are C2 80..C2 9F.
-    return n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-}
-
-size_t CharCount(std::string_view text) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = Utf8Length(text, i);
-        i += n ? n : 1;
-        ++count;
-    }
-    return count;
-}
-
 // A name as it may be stored: valid UTF-8, no controls, 1..max characters, not padded.
 bool NameOk(std::string_view name, std::string* why) {
     const auto fail = [&](const char* reason) {
@@ -76,7 +30,7 @@ bool NameOk(std::string_view name, std::string* why) {
     for (size_t i = 0; i < name.size();) {
         const size_t n = Utf8Length(name, i);
         if (n == 0) return fail("the name is not UTF-8");
-        if (IsControl(name, i, n)) return fail("the name holds a control character");
+        if (IsControlChar(name, i, n)) return fail("the name holds a control character");
         i += n;
     }
     if (CharCount(name) > kFavouriteNameMax) return fail("the name is too long");
@@ -112,16 +66,6 @@ std::string Joined(const std::vector<int32_t>& pockets) {
         out += Number(p);
     }
     return out;
-}
-
-// The first `max` characters of `text` (valid UTF-8).
-std::string FirstChars(std::string_view text, size_t max) {
-    size_t i = 0;
-    for (size_t count = 0; i < text.size() && count < max; ++count) {
-        const size_t n = Utf8Length(text, i);
-        i += n ? n : 1;
-    }
-    return std::string(text.substr(0, i));
 }
 
 }  // namespace
@@ -242,23 +186,7 @@ std::optional<std::vector<int32_t>> ChipsFor(int64_t amount, const std::vector<i
 }
 
 std::string CleanFavouriteName(std::string_view typed) {
-    std::string kept;
-    for (size_t i = 0; i < typed.size();) {
-        const size_t n = Utf8Length(typed, i);
-        if (n == 0) {
-            ++i;
-            continue;
-        }
-        if (!IsControl(typed, i, n)) kept.append(typed.substr(i, n));
-        i += n;
-    }
-    const size_t first = kept.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    kept = kept.substr(first, kept.find_last_not_of(' ') - first + 1);
-    kept = FirstChars(kept, kFavouriteNameMax);
-    while (!kept.empty() && kept.back() == ' ')
-        kept.pop_back();
-    return kept;
+    return CleanTypedText(typed, kFavouriteNameMax);
 }
 
 std::string FavouriteBetLabel(std::string_view key, const FavouriteWords& words) {
