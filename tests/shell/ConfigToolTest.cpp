@@ -6,6 +6,9 @@
 #include <string>
 
 #include "ShellDataFixture.h"
+#include "game/shell/FairSeeds.h"
+#include "game/shell/GameDataXml.h"
+#include "game/shell/SaveDataHelper.h"
 
 namespace game {
 namespace {
@@ -26,8 +29,9 @@ class ConfigToolTest : public ShellDataTest {
         int status;
         std::string output;  // standard output and error together
     };
-    Result Run(const std::string& args) {
-        std::string command = "'" + tool_.string() + "' " + args + " 2>&1";
+    Result Run(const std::string& args) { return Shell("'" + tool_.string() + "' " + args); }
+    static Result Shell(const std::string& line) {
+        const std::string command = line + " 2>&1";
         FILE* p = popen(command.c_str(), "r");
         Result r{-1, ""};
         if (!p) return r;
@@ -127,6 +131,85 @@ TEST_F(ConfigToolTest, DiffListsTheValuesThatChange) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("no differences"), std::string::npos);
     EXPECT_EQ(Run("frobnicate").status, 2);
+}
+
+// A player's check of the draw: the revealed pairs of a played record listed by the tool, then
+// checked by the tool and by the Python script of docs/fairness.md; a changed result fails
+// both, naming it.
+TEST_F(ConfigToolTest, FairnessListsARecordsRevealedPairsAndChecksThem) {
+    GameData record = GameData::NewRecord(DateTime::Default1980());
+    for (int pair = 0; pair < 3; ++pair) {
+        for (int round = 0; round < 4 + pair; ++round)
+            FairSeeds::Draw(record, pair == 1 ? 37 : 38);
+        FairSeeds::Reveal(record);
+    }
+    FairSeeds::SetClientSeed(record, "lucky \"seven\"");
+    FairSeeds::Draw(record, 38);
+    FairSeeds::SetClientSeed(record, "after");
+    FairSeeds::Draw(record, 38);  // the current pair: never listed
+    const std::string secret = record.FairSeedPair->ServerSeed;
+    ASSERT_TRUE(SaveDataHelper::SaveData("GameData", record));
+    OpenStore();
+
+    const Result listed = Run("fairness --list '" + folder_.string() + "'");
+    ASSERT_EQ(listed.status, 0) << listed.output;
+    EXPECT_EQ(listed.output.find(secret), std::string::npos);
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = listed.output.find('\n', at)) != std::string::npos;
+         at = end + 1)
+        lines.push_back(listed.output.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 4u) << listed.output;
+    const SeedPair& first = record.RevealedSeedPairList[0];
+    std::string results;
+    for (int32_t r : first.Results)
+        results += (results.empty() ? "" : ",") + std::to_string(r);
+    EXPECT_EQ(lines[0], "{\"server_seed\":\"" + first.ServerSeed + "\",\"commitment\":\"" +
+                            first.Commitment + "\",\"client_seed\":\"" + first.ClientSeed +
+                            "\",\"pockets\":38,\"results\":[" + results + "]}");
+    EXPECT_NE(lines[1].find("\"pockets\":37"), std::string::npos);
+    EXPECT_NE(lines[3].find("\"client_seed\":\"lucky \\\"seven\\\"\""), std::string::npos);
+
+    const char* source = std::getenv("P38_SOURCE_DIR");
+    ASSERT_TRUE(source);
+    const std::string doc = ReadFile(std::filesystem::path(source) / "docs" / "fairness.md");
+    const size_t from = doc.find("```python\n");
+    ASSERT_NE(from, std::string::npos);
+    const size_t to = doc.find("```", from + 10);
+    const std::string script = Write("check_pairs.py", doc.substr(from + 10, to - from - 10));
+    const std::string good = Write("pairs.jsonl", listed.output);
+
+    const Result checked = Run("fairness " + good);
+    EXPECT_EQ(checked.status, 0) << checked.output;
+    EXPECT_NE(checked.output.find("4 pairs hold, 16 rounds"), std::string::npos) << checked.output;
+    const Result python = Shell("python3 " + script + " " + good);
+    EXPECT_EQ(python.status, 0) << python.output;
+
+    // The third pair's second result changed by one pocket.
+    std::string spoilt = listed.output;
+    const SeedPair& third = record.RevealedSeedPairList[2];
+    const std::string was =
+        "[" + std::to_string(third.Results[0]) + "," + std::to_string(third.Results[1]) + ",";
+    const size_t at = spoilt.find(was, spoilt.find(third.ServerSeed));
+    ASSERT_NE(at, std::string::npos);
+    const int32_t changed = (third.Results[1] + 1) % 38;
+    spoilt.replace(at, was.size(),
+                   "[" + std::to_string(third.Results[0]) + "," + std::to_string(changed) + ",");
+    const std::string bad = Write("spoilt.jsonl", spoilt);
+    const Result refused = Run("fairness " + bad);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.output.find(":3: does not hold: nonce 1 gave " + std::to_string(changed)),
+              std::string::npos)
+        << refused.output;
+    const Result pythonRefused = Shell("python3 " + script + " " + bad);
+    EXPECT_EQ(pythonRefused.status, 1);
+    EXPECT_NE(pythonRefused.output.find("pair 3: nonce 1 gave " + std::to_string(changed)),
+              std::string::npos)
+        << pythonRefused.output;
+
+    // What it cannot read.
+    EXPECT_EQ(Run("fairness --list '" + (folder_ / "nowhere").string() + "'").status, 2);
+    EXPECT_EQ(Run("fairness " + Write("junk.jsonl", "{\"server_seed\": 1}\n")).status, 2);
+    EXPECT_EQ(Run("fairness " + Write("empty.jsonl", "\n")).status, 2);
 }
 
 }  // namespace
