@@ -28,6 +28,7 @@
 #include "game/rules/Wheel.h"
 #include "game/shell/Config.h"
 #include "game/shell/ExtensionHelper.h"
+#include "game/shell/FairSeeds.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/PlayMode.h"
 #include "game/shell/XmlConfigManager.h"
@@ -119,6 +120,8 @@ void BasePlayerScene::Start() {
     Round.audio = tableAudio;
     Round.payouts = &config->BetRewardList;
     Round.NoteBallHome();
+    // The commitment the Fairness page shows here is the one this table's first round uses.
+    if (GameDataManager::GameData) FairSeeds::ReadyFor(*GameDataManager::GameData, kPocketCount);
     Init();
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = "0";
     SetChipTotalBet(0);

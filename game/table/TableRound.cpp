@@ -21,6 +21,7 @@
 #include "game/rules/SettleRound.h"
 #include "game/rules/Wheel.h"
 #include "game/shell/ComfortSettings.h"
+#include "game/shell/FairSeeds.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameHelper.h"
 #include "game/table/BetInfo.h"
@@ -105,7 +106,10 @@ void TableRound::Spin() {
     ledger.AddResource(-bets_.UserTotalBetMoney, Tombstone::kChips, "Bet", 0);
     table_.SetChipTotalBet(0);
     Record().PlayerGift = std::min(AddToCount(Record().PlayerGift, 1), 20);
-    SpinResult = DrawPocket(engine::GetRandom());
+    SpinResult = DrawNumber();
+    // The drawn round reaches the disk before its result shows: a launch after a crash must
+    // not draw the same nonce again for new bets.
+    SaveBooked();
     moveLayer->SetParent(tableNode);
     // Reduced motion and quick spin shorten the run only: the number is drawn above, the
     // same either way.
@@ -121,6 +125,17 @@ void TableRound::Spin() {
     rebetPending_ = true;
     // Clear goes grey with the wheel turning, rebet while its decision is pending.
     table_.RefreshButtons();
+}
+
+int32_t TableRound::DrawNumber() {
+    engine::Random& random = engine::GetRandom();
+    if (random.ForcedPending() > 0) {
+        const int32_t forced = DrawPocket(random);
+        engine::Debugger::Log("Round {0}: fixed by a test driver, not drawn from the seed pair",
+                              NumText(forced));
+        return forced;
+    }
+    return FairSeeds::Draw(Record(), kPocketCount);
 }
 
 void TableRound::Begin() {

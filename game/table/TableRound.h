@@ -1,9 +1,10 @@
 #pragma once
-// The round at the table: the press (the stake leaves the balance, the number is drawn
-// uniformly), wheel and ball, the landing and the announcer, the result display, the
-// settlement through the ledger (flying chips, experience, favo-box energy, histories and
-// achievement counters), the record's saves, and the return to betting. The steps a kind of
-// table may replace run through the table (IRoundTable); the bets settled are TableBets'.
+// The round at the table: the press (the stake leaves the balance, the number is drawn from
+// the player's seed pair, so it can be checked once the pair is revealed), wheel and ball, the
+// landing and the announcer, the result display, the settlement through the ledger (flying chips,
+// experience, favo-box energy, histories and achievement counters), the record's saves, and the
+// return to betting. The steps a kind of table may replace run through the table (IRoundTable); the
+// bets settled are TableBets'.
 //
 // A round in flight that would be cut off (the back button or key during the spin, the app
 // going to the background, quitting, the scene going away) is settled at once with the number
@@ -83,6 +84,10 @@ class TableRound {
     // been placed while the last winnings were on their way); then the stake is taken, the
     // number drawn, and the wheel, the ball and the table start.
     void Spin();
+    // The number of the round pressed: drawn from the player's seed pair (FairSeeds), whose
+    // nonce then advances; a number a test driver forced (Random::ForceNext) is used instead,
+    // logged as fixed, and leaves the pair as it was.
+    int32_t DrawNumber();
     // A new round begins: nothing won yet, the wheel turning.
     void Begin();
     // Wheel and ball run so that the ball ends in the pocket of `num`.

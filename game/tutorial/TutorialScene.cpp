@@ -178,9 +178,12 @@ void TutorialScene::Spin() {
     if (TutorialPanel::Instance && TutorialPanel::Instance->NextPanel)
         TutorialPanel::Instance->NextPanel->SetActive(false);
     EnableButton(ClearBetBtn, false);
-    // 3. Always a red number, so the bet on red wins.
+    // 3. Always a red number, so the bet on red wins. It is the lesson's, not drawn from the
+    // player's seed pair, and says so.
     MoveLayer->SetParent(TableParent);
     Round.SpinResult = kSpinNumber;
+    engine::Debugger::Log("Round {0}: fixed by the tutorial, not drawn from the seed pair",
+                          NumText(kSpinNumber));
     Round.StartSpin(Round.SpinResult);
     engine::LocalMoveX(TableParent, 450, 1).SetEase(engine::Ease::InOutBack).SetRealTime();
     Bets.RememberLast();

@@ -28,6 +28,7 @@
 #include "game/progress/Tombstone.h"
 #include "game/rules/BetLayout.h"
 #include "game/rules/Wheel.h"
+#include "game/shell/FairSeeds.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/table/BasePlayerScene.h"
@@ -113,6 +114,12 @@ class TableTest : public ::testing::Test {
         record->GroupFinishList.assign(20, false);
         for (int32_t i = 0; i < game::kAchievementStatusCount; ++i)
             record->AchieveCompleteInfoList.push_back({i, 0.0f, 0, 0});
+        // A fixed seed pair: the rounds drawn at a fresh table are the same at every run.
+        game::SeedPair pair;
+        pair.ServerSeed = game::HexText(game::FairSeeds::Sha256("table-test"));
+        pair.Commitment = game::HexText(game::FairSeeds::Sha256(pair.ServerSeed));
+        pair.ClientSeed = "table-test";
+        record->FairSeedPair = pair;
         game::GameDataManager::GameData = std::move(record);
         ledger().Reset();
         ledger().PlayModeId = 1;

@@ -297,9 +297,10 @@ TEST_F(TableSpinTest, ChipsPlacedBeforeTheCreditStayOffTheShownBalance) {
     EXPECT_EQ(table_->fakePlayerChip(), kStartChips);
 }
 
-// Each round reaches the store on its own, with no pause or quit to save it: a round that
-// pays nothing when it settles, a winning one when its chips land (a killed app loses
-// neither). Read back as the next launch would.
+// Each round reaches the store on its own, with no pause or quit to save it: the round at the
+// press (the stake taken; a drawn round's nonce advanced, so a relaunch never draws the same
+// nonce again), a round that pays nothing when it settles, a winning one when its chips
+// land (a killed app loses neither). Read back as the next launch would.
 TEST_F(TableSpinTest, EachRoundReachesTheStoreOnceItIsBooked) {
     const auto stored = [] {
         const auto r = game::SaveDataHelper::Get<game::GameData>(game::GameDataManager::DataKey);
@@ -309,19 +310,19 @@ TEST_F(TableSpinTest, EachRoundReachesTheStoreOnceItIsBooked) {
     struct Case {
         const char* name;
         int32_t number;         // 100 on red
-        int64_t storedSettled;  // once the round has settled, before any chips land
+        int64_t storedSettled;  // once the round has settled, before any chips land (as at the
+                                // press)
         int64_t storedLanded;   // once the winnings have landed
     } cases[] = {
         {"lost", 2, kStartChips - 100, kStartChips - 100},
-        {"won", 1, kStartChips - 100, kStartChips - 100 - 100 + 200},
+        {"won", 1, kStartChips - 100 - 100, kStartChips - 100 - 100 + 200},
         {"lost again", 0, kStartChips - 100, kStartChips - 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int64_t before = stored();
         Place({{3, "red"}});
         SpinTo(c.number);
-        EXPECT_EQ(stored(), before) << "nothing is stored while the wheel turns";
+        EXPECT_EQ(stored(), record().PlayerChip) << "the round is stored at the press";
         while (table_->Round.startRoll)
             session_->Frames(1);
         EXPECT_EQ(stored(), c.storedSettled);
