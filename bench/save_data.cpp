@@ -24,6 +24,7 @@
 #include "engine/core/Debugger.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
+#include "game/progress/SaveService.h"
 #include "game/progress/Tombstone.h"
 #include "game/report/ReportDataManager.h"
 #include "game/report/ReportDataXml.h"
@@ -110,7 +111,7 @@ void BM_SaveData(benchmark::State& state) {
         game::GameDataManager::GameData->PlayerChip += 1;  // a new value each time
         auto timeSave = [&] {
             auto t0 = Clock::now();
-            ok = game::GameDataManager::SaveData() && ok;
+            ok = game::SaveService::SaveData() && ok;
             saveSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         };
         // The same bytes the save compresses and the same values it commits, made beforehand.

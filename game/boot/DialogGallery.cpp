@@ -65,14 +65,8 @@ void DialogGallery::OpenMessage() {
 }
 
 void DialogGallery::OpenQuit() {
-    // Until the cross-promotion rule is in, the gallery shows one of the shipped banners.
-    QuitPanel::ChooseRecommendation = [](int& fullRdm) -> std::optional<QuitBanner> {
-        fullRdm = 0;
-        return QuitBanner{"AD/Full/promo_keno",
-                          "https://play.google.com/store/apps/details?id=com.pocket38.keno"};
-    };
+    // The banner is the cross-promotion's own choice (the scene's AdManager).
     DialogPanel::OpenLayout(QuitPanel::Path);
-    QuitPanel::ChooseRecommendation = nullptr;
 }
 
 void DialogGallery::OpenRateUs() {

@@ -5,6 +5,7 @@
 #include "engine/core/SingleInstance.h"
 #include "game/monetise/IAPHelper.h"
 #include "game/monetise/VungleHelper.h"
+#include "game/progress/SaveService.h"
 #include "game/report/QuorCenterHelper.h"
 #include "game/report/ReportHelper.h"
 #include "game/shell/GameDataManager.h"
@@ -64,6 +65,7 @@ void LoadingOrder::Update() {
             break;
         case 4: {
             LoadingStep = 5;
+            SaveService::NewLaunch();
             GameDataManager::Instance()->InitStart();
             if (auto* iap = Service(IAPHelper::Instance, "IAPHelper")) iap->InitStart();
             if (auto* video = Service(VungleHelper::Instance, "VungleHelper")) video->InitStart();

@@ -5,6 +5,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progress/SaveService.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/ComfortSettings.h"
@@ -59,7 +60,7 @@ void SettingPanel::FlipComfort(bool GameData::*flag) {
     record->*flag = !(record->*flag);
     ShowSwitches();
     // Kept at once: a comfort setting must not wait for the app to go to the background.
-    GameDataManager::TrySaveData();
+    SaveService::TrySaveData();
     ComfortSettings::Changed();
 }
 

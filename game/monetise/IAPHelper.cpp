@@ -7,6 +7,7 @@
 #include "engine/core/SingleInstance.h"
 #include "game/monetise/GroupedNumber.h"
 #include "game/monetise/IAPManager.h"
+#include "game/progress/SaveService.h"
 #include "game/progress/Tombstone.h"
 #include "game/report/AppFlyerHelper.h"
 #include "game/report/ReportHelper.h"
@@ -163,7 +164,7 @@ void IAPHelper::Instance_OnProcessPurchase(PurchaseEventArgs& e) {
     Tombstone::Instance().AddResource(amount, Tombstone::kChips, "IAPBuy", 0);
     credited.push_back(e.orderId);
     // The store may consume the purchase only once the credit is on disk.
-    if (!GameDataManager::SaveData()) {
+    if (!SaveService::SaveData()) {
         engine::Debugger::LogError("#### purchase " + tx +
                                    " credited but the record was not stored; left with the store");
         e.result = PurchaseProcessingResult::Pending;

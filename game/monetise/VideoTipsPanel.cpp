@@ -3,6 +3,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/progress/SaveService.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/XmlConfigManager.h"
@@ -67,7 +68,7 @@ void VideoTipsPanel::Commit() {
     isadd = true;
     Tombstone::Instance().ClearAndSave(PotKey, Tombstone::kChips);
     // A video's chips, once shown as credited, survive a killed app.
-    GameDataManager::TrySaveData();
+    SaveService::TrySaveData();
 }
 
 void VideoTipsPanel::OnClick(int index) {

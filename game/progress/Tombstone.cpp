@@ -61,11 +61,10 @@ void WriteHistories(const std::map<int32_t, std::vector<int32_t>>& from,
         if (!numbers.empty()) texts.push_back(HistoryText({room, numbers}));
 }
 
-// The record calls the ledger through these at each load and save.
+// The record calls the ledger through these at each load (SaveService calls it directly).
 const bool ledgerInstalled =
     (StartupHooks::ledger = {
          [] { Tombstone::Instance().Init(); },
-         [] { Tombstone::Instance().ClearAllAndSave(); },
          [](float seconds) {
              Tombstone::Instance().AchieveAddFactor(AchievementStatus::LoveRoulette, seconds);
          },

@@ -1,4 +1,5 @@
 #include "game/report/ReportHelper.h"
+#include "game/progress/SaveService.h"
 
 #include <exception>
 
@@ -154,7 +155,7 @@ engine::Routine ReportHelper::PayReissue() {
     Tombstone::Instance().AddResource(reply.Chips, Tombstone::kChips, "PayReissue", 0);
     // The service answers a reissue only once: the credit must reach the disk now, not at the
     // next pause or quit, or a crash in between loses a purchase that was paid for.
-    if (!GameDataManager::TrySaveData())
+    if (!SaveService::TrySaveData())
         engine::Debugger::LogError("CheckPayReissue: the credit did not reach the disk yet");
     const std::string text = LanguageService::Instance().GetFromFile("Common", "REISSUE_CONTENT");
     if (SendNotice)

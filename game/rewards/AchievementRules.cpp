@@ -1,4 +1,5 @@
 #include "game/rewards/AchievementRules.h"
+#include "game/progress/SaveService.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -100,7 +101,7 @@ int32_t AchievementRules::Claim(int32_t index) {
         static_cast<size_t>(e.RewardStep) < rewards.size() ? rewards[size_t(e.RewardStep)] : 0;
     Tombstone::Instance().AddResource(amount, Tombstone::kChips, "AchieveReward", 0);
     ++e.RewardStep;
-    GameDataManager::SaveData();
+    SaveService::SaveData();
     return amount;
 }
 

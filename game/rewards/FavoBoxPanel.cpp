@@ -1,4 +1,5 @@
 #include "game/rewards/FavoBoxPanel.h"
+#include "game/progress/SaveService.h"
 
 #include "engine/core/Debugger.h"
 #include "engine/core/FieldTable.h"
@@ -228,13 +229,13 @@ void FavoBoxPanel::OnApplicationPause(bool paused) {
     if (!paused || alreadyclick) return;
     // The record was saved as the app left; save again with the prize in it.
     PickForPlayer();
-    GameDataManager::TrySaveData();
+    SaveService::TrySaveData();
 }
 
 void FavoBoxPanel::OnApplicationQuit() {
     if (alreadyclick) return;
     PickForPlayer();
-    GameDataManager::TrySaveData();
+    SaveService::TrySaveData();
 }
 
 void FavoBoxPanel::OnDestroy() {

@@ -40,8 +40,6 @@ void GameDataManager::OnDestroy() {
 }
 
 void GameDataManager::InitStart() {
-    failedSaves_ = 0;  // a launch is a new session: it tells the player again
-    toldSavesFailing_ = false;
     const auto config = XmlConfigManager::Instance()->XmlConfig;
     if (!config) throw std::logic_error("GameDataManager::InitStart: no configuration loaded");
 
@@ -115,54 +113,6 @@ void GameDataManager::KeepUnreadable(const std::string& text) {
     }
     engine::Debugger::Error("### {0} unreadable records are kept already; this one is not",
                             kUnreadableCopies);
-}
-
-bool GameDataManager::SaveData() {
-    if (!GameData) return false;
-    engine::Debugger::Log("### Save Data");
-    GameData->ExitTime = StartupHooks::CurrentTime();
-    if (StartupHooks::ledger.ClearAllAndSave) StartupHooks::ledger.ClearAllAndSave();
-    // What is about to be written, so the log tells what storage holds after a crash.
-    engine::Debugger::Log("### Saving {0} chips", GameData->PlayerChip);
-    bool record = SaveDataHelper::SaveData(DataKey, *GameData);
-    bool reports = !StartupHooks::SaveReportList || StartupHooks::SaveReportList();
-    CountSave(record && reports);
-    if (record && reports) {
-        engine::Debugger::Log("### Save Data done");
-        return true;
-    }
-    engine::Debugger::LogError(record ? "### Save Data: the report list did not reach the disk"
-                                      : "### Save Data: the record did not reach the disk; it "
-                                        "stays pending for the next save");
-    return false;
-}
-
-void GameDataManager::CountSave(bool saved) {
-    // One failure may be a moment's lock; saves that keep failing are the player's to know
-    // (a full disk, a read-only folder), once, not at every round.
-    failedSaves_ = saved ? 0 : failedSaves_ + 1;
-    if (failedSaves_ < kFailedSavesToTell || toldSavesFailing_ || !StartupHooks::SavesFailing)
-        return;
-    toldSavesFailing_ = true;
-    engine::Debugger::LogError("### Saves keep failing; the player is told");
-    StartupHooks::SavesFailing();
-}
-
-bool GameDataManager::TrySaveData() noexcept {
-    try {
-        return SaveData();
-    } catch (const std::exception& e) {
-        try {
-            engine::Debugger::Error("### Save Data failed: {0}", e.what());
-        } catch (...) {
-        }
-    } catch (...) {
-        try {
-            engine::Debugger::LogError("### Save Data failed");
-        } catch (...) {
-        }
-    }
-    return false;
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #pragma once
 // Owner of the player record, a long-lived service of the first scene. Start-up (step 4)
 // calls InitStart, which loads or creates the record, fixes it up against the configuration,
-// starts the ledger and sets step 6; SaveData writes it back (on pause, quit and after an
-// achievement reward). Every Part reads and writes GameDataManager::GameData directly.
+// starts the ledger and sets step 6. Every Part reads and writes GameDataManager::GameData
+// directly; SaveService (game/progress, above the record and the ledger) writes it back.
 //
-// The app-wide lifecycle duties (frame rate, screen sleep, play-time counting, the pause and
-// quit saves) belong to the start-up side; its pause and quit hooks save with TrySaveData,
-// which never lets a storage failure escape.
+// The app-wide lifecycle duties (frame rate, screen sleep, play-time counting) belong to the
+// start-up side.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,9 +46,10 @@ class GameDataManager : public engine::Component {
     void OnDestroy() override;
     // Once the ledger is initialised: adds the frame's game time to the LoveRoulette counter.
     void Update() override;
-    // Logs "### OnApplicationPause True/False"; going to the background saves the record.
+    // Logs "### OnApplicationPause True/False" (SaveService, beside it, saves).
     void OnApplicationPause(bool paused) override;
-    // Leaving in the middle of a first tutorial skips it for good; then saves the record.
+    // Leaving in the middle of a first tutorial skips it for good (SaveService, beside it,
+    // then saves the record).
     void OnApplicationQuit() override;
     // AmazonVisible = the "BillingMode" resource names the Amazon Appstore ({"androidStore":
     // "AmazonAppStore"}); false when it is missing, unreadable or names anything else.
@@ -62,15 +62,6 @@ class GameDataManager : public engine::Component {
     // GameData = the stored record, or null when it is absent or unreadable (logged; the
     // unreadable text is copied under UnreadableDataKey).
     static void LoadData();
-    // Writes the record (ExitTime, the ledger's pots and histories, the record, the report
-    // list). True only when everything reached the disk; false when there is no record or the
-    // store could not flush. Encoding failures are thrown. When kFailedSavesToTell saves in a
-    // row did not reach the disk, StartupHooks::SavesFailing tells the player, once a session.
-    static constexpr int kFailedSavesToTell = 2;
-    static bool SaveData();
-    // SaveData for the pause and quit hooks: any failure is logged, never thrown.
-    static bool TrySaveData() noexcept;
-
     // Grows the record's per-item lists (group flags, favo dates, achievement progress) to the
     // configuration's sizes; they never shrink. InitStart does it, and XmlConfigManager again
     // when a server copy with more items becomes current during the run.
@@ -82,11 +73,7 @@ class GameDataManager : public engine::Component {
   private:
     static void KeepUnreadable(const std::string& text);
 
-    static void CountSave(bool saved);
-
     static inline GameDataManager* instance_ = nullptr;
-    static inline int failedSaves_ = 0;
-    static inline bool toldSavesFailing_ = false;
     bool tombstoneInit_ = false;
 };
 

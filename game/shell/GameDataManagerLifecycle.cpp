@@ -1,5 +1,6 @@
-// GameDataManager's app-wide duties beside the record: the play-time counter, the saves on
-// pause and quit, and the store flavour (the record side is in GameDataManager.cpp).
+// GameDataManager's app-wide duties beside the record: the play-time counter, the record's
+// state on pause and quit (SaveService saves), and the store flavour (the record side is in
+// GameDataManager.cpp).
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -21,13 +22,11 @@ void GameDataManager::Update() {
 
 void GameDataManager::OnApplicationPause(bool paused) {
     engine::Debugger::Log(std::string("### OnApplicationPause ") + (paused ? "True" : "False"));
-    if (paused) TrySaveData();
 }
 
 void GameDataManager::OnApplicationQuit() {
     if (GameData && GameData->TutorialIndex <= kLastTutorialStep)
         GameData->TutorialIndex = kTutorialSkipped;
-    TrySaveData();
 }
 
 void GameDataManager::CheckAmazonVisible() {

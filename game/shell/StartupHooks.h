@@ -11,11 +11,11 @@
 
 namespace game {
 
-// What the record asks of the progress ledger. Plain pointers, so they are set before any
-// dynamic initialiser runs. Default: no ledger (nothing to do).
+// What the record asks of the progress ledger (saving is SaveService's, above both). Plain
+// pointers, so they are set before any dynamic initialiser runs. Default: no ledger (nothing
+// to do).
 struct LedgerHooks {
     void (*Init)() = nullptr;                      // once the record is loaded and fitted
-    void (*ClearAllAndSave)() = nullptr;           // before each save: pots credited, lists written
     void (*AddPlayTime)(float seconds) = nullptr;  // the play-time achievement's counter
     std::string (*DataId)() = nullptr;             // the record's id as the ledger keeps it
 };
@@ -37,7 +37,7 @@ struct StartupHooks {
     static inline std::function<void()> SavesFailing;
 
     // The ledger sits above the record: it installs these when the program starts
-    // (Tombstone.cpp), so every record load and save reaches it.
+    // (Tombstone.cpp), so every record load reaches it.
     static inline LedgerHooks ledger;
 
     static void Step(int32_t step) {

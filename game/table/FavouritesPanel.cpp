@@ -1,4 +1,5 @@
 #include "game/table/FavouritesPanel.h"
+#include "game/progress/SaveService.h"
 
 #include <string>
 #include <vector>
@@ -163,7 +164,7 @@ void FavouritesPanel::Load() {
 void FavouritesPanel::Store() {
     if (!GameDataManager::GameData) return;
     GameDataManager::GameData->FavouriteBetList = EncodeFavouriteList(favourites_);
-    GameDataManager::TrySaveData();
+    SaveService::TrySaveData();
 }
 
 void FavouritesPanel::Refresh() {

@@ -1,4 +1,5 @@
 #include "game/table/TableRound.h"
+#include "game/progress/SaveService.h"
 
 #include <algorithm>
 #include <string>
@@ -433,7 +434,7 @@ void TableRound::Settle(int32_t num, bool animate) {
 }
 
 void TableRound::SaveBooked() {
-    if (GameDataManager::GameData) GameDataManager::TrySaveData();
+    if (GameDataManager::GameData) SaveService::TrySaveData();
 }
 
 void TableRound::Credit(int64_t coin, float delay) {

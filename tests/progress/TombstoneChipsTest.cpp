@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "LedgerFixture.h"
+#include "game/progress/SaveService.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/SaveDataHelper.h"
@@ -121,13 +122,13 @@ TEST_F(LedgerTest, TheSaveCreditsEveryPotAndALaterClearDoesNothing) {
     EXPECT_EQ(record().PlayerExp, 12);
 }
 
-// The record (a layer below) reaches the ledger only through the hooks the ledger installs as
-// the program starts: its save credits the pending pots before writing, its play-time count
-// and its record id are the ledger's.
+// The save (SaveService, above the record and the ledger) credits the pending pots before
+// writing; the record (a layer below) reaches the ledger only through the hooks the ledger
+// installs as the program starts: its play-time count and its record id are the ledger's.
 TEST_F(LedgerTest, TheRecordReachesTheLedgerThroughTheHooksItInstalls) {
     ledger().Init();
     ledger().AddTempResource("Collect", 300, Tombstone::kChips);
-    game::GameDataManager::SaveData();  // a memory store: stored, though never on a disk
+    game::SaveService::SaveData();  // a memory store: stored, though never on a disk
     EXPECT_EQ(record().PlayerChip, 1300) << "the save credits the pending pot first";
     const auto stored = game::SaveDataHelper::Get<game::GameData>(game::GameDataManager::DataKey);
     ASSERT_TRUE(stored);

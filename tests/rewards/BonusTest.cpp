@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progress/SaveService.h"
 #include "game/rewards/BonusController.h"
 #include "game/rewards/FreeBonusClock.h"
 #include "game/shell/TimeSync.h"
@@ -138,7 +139,7 @@ TEST_F(BonusTest, ARestartKeepsTheCountdownOfTheSavedCollection) {
     Make();
     collect_->Press();
     Run(3.5);
-    ASSERT_TRUE(game::GameDataManager::SaveData());
+    ASSERT_TRUE(game::SaveService::SaveData());
     const DateTime collected = now_;
     // A new launch: the saved record, the menu built again, 2 hours later.
     game::GameDataManager::GameData.reset();

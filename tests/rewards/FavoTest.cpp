@@ -1,6 +1,7 @@
 // The favo box opening never loses a paid pick; a group completed but never announced is
 // announced at the next start; the group-complete panel pays once.
 #include "engine/core/Weak.h"
+#include "game/progress/SaveService.h"
 #include "game/rewards/FavoBoxPanel.h"
 #include "game/rewards/FavoGroupFinishPanel.h"
 #include "game/rules/LedgerFormulas.h"
@@ -117,7 +118,7 @@ TEST_F(FavoTest, AGroupCompletedButNeverAnnouncedIsQueuedAtStartAndPaidOnce) {
         ledger.FavoItemList[size_t(i)] = 1;
     for (int i = 70; i < 80; ++i)  // group 7
         ledger.FavoItemList[size_t(i)] = 2;
-    ASSERT_TRUE(game::GameDataManager::SaveData());
+    ASSERT_TRUE(game::SaveService::SaveData());
     // Next launch.
     ledger.Reset();
     ledger.Init();

@@ -48,10 +48,15 @@ class ShellDataTest : public ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
+    // A file of tests/shell/data (P38_TEST_DATA names it for test_shell; the record tests of
+    // test_progress find it in the sources, P38_SOURCE_DIR).
     static std::string TestData(const std::string& name) {
         const char* dir = std::getenv("P38_TEST_DATA");
         std::filesystem::path data = dir ? std::filesystem::path(dir)
                                          : std::filesystem::path(__FILE__).parent_path() / "data";
+        if (const char* source = std::getenv("P38_SOURCE_DIR");
+            source && !std::filesystem::exists(data / name))
+            data = std::filesystem::path(source) / "tests/shell/data";
         return ReadFile(data / name);
     }
     // The valid fixture configuration.

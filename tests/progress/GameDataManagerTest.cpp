@@ -2,14 +2,16 @@
 
 #include <limits>
 
-#include "ShellDataFixture.h"
 #include "engine/codec/Uuid.h"
+#include "game/progress/SaveService.h"
+#include "game/progress/Tombstone.h"
 #include "game/shell/ConfigDocument.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/SaveDataHelper.h"
 #include "game/shell/StartupHooks.h"
 #include "game/shell/XmlConfigManager.h"
+#include "shell/ShellDataFixture.h"
 
 namespace game {
 namespace {
@@ -31,8 +33,9 @@ class GameDataManagerTest : public ShellDataTest {
         ShellDataTest::TearDown();
     }
 
-    // A launch: InitStart on whatever is stored.
+    // A launch: InitStart on whatever is stored (the start-up tells the save service first).
     GameData& Launch() {
+        SaveService::NewLaunch();
         GameDataManager::Instance()->InitStart();
         return *GameDataManager::GameData;
     }
@@ -69,7 +72,7 @@ TEST_F(GameDataManagerTest, AFirstLaunchCreatesARecordFromTheConfiguration) {
 
     // The next launch reads it back.
     const std::string id = d.DataId;
-    ASSERT_TRUE(GameDataManager::SaveData());
+    ASSERT_TRUE(SaveService::SaveData());
     EXPECT_TRUE(log_->Contains("### Save Data done"));
     OpenStore();
     GameDataManager::GameData.reset();
@@ -163,7 +166,7 @@ TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptForSupportAndAFreshOneStarts
     EXPECT_EQ(Store().GetString(GameDataManager::UnreadableDataKey), damaged);
 
     // The fresh record's save replaces the damaged value but not the kept copy.
-    ASSERT_TRUE(GameDataManager::SaveData());
+    ASSERT_TRUE(SaveService::SaveData());
     OpenStore();
     EXPECT_EQ(Store().GetString(GameDataManager::UnreadableDataKey), damaged);
     EXPECT_TRUE(SaveDataHelper::Get<GameData>(GameDataManager::DataKey));
@@ -182,14 +185,13 @@ TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptForSupportAndAFreshOneStarts
 
 TEST_F(GameDataManagerTest, ASaveThatDidNotReachTheDiskIsNeverReportedDone) {
     Launch();
-    // The ledger above the record credits its pending pots before each save (a pot of 700).
-    const LedgerHooks ledger = StartupHooks::ledger;
-    StartupHooks::ledger.ClearAllAndSave = [] { GameDataManager::GameData->PlayerChip += 700; };
+    // The ledger credits its pending pots before each save (a pot of 700).
     const int64_t before = GameDataManager::GameData->PlayerChip;
+    Tombstone::Instance().AddTempResource("Collect", 700, Tombstone::kChips);
 
     // A store that lives in memory only: every flush fails.
     engine::SetKeyValueStore(engine::SqliteKeyValueStore::MemoryOnly());
-    EXPECT_FALSE(GameDataManager::SaveData());
+    EXPECT_FALSE(SaveService::SaveData());
     EXPECT_FALSE(log_->Contains("### Save Data done"));
     EXPECT_TRUE(log_->ContainsError("did not reach the disk"));
     EXPECT_EQ(GameDataManager::GameData->PlayerChip, before + 700) << "pending pots are credited";
@@ -197,26 +199,25 @@ TEST_F(GameDataManagerTest, ASaveThatDidNotReachTheDiskIsNeverReportedDone) {
     // A value an XML document cannot carry no longer stops the save: it is cleaned.
     OpenStore();
     GameDataManager::GameData->Language = std::string("\x02", 1);
-    EXPECT_TRUE(GameDataManager::SaveData());
+    EXPECT_TRUE(SaveService::SaveData());
     EXPECT_TRUE(log_->ContainsError("element Language"));
 
     // The report list failing to store is a failed save too.
     GameDataManager::GameData->Language = "English";
     StartupHooks::SaveReportList = [] { return false; };
-    EXPECT_FALSE(GameDataManager::TrySaveData());
+    EXPECT_FALSE(SaveService::TrySaveData());
     StartupHooks::SaveReportList = [] { return true; };
-    EXPECT_TRUE(GameDataManager::TrySaveData());
+    EXPECT_TRUE(SaveService::TrySaveData());
 
     GameDataManager::GameData.reset();
-    EXPECT_FALSE(GameDataManager::TrySaveData()) << "no record, nothing saved";
-    StartupHooks::ledger = ledger;
+    EXPECT_FALSE(SaveService::TrySaveData()) << "no record, nothing saved";
 }
 
 TEST_F(GameDataManagerTest, SavingStampsTheExitTimeFromTheGameClock) {
     Launch();
     const DateTime now = DateTime::FromParts(2031, 7, 8, 9, 10, 11, 1234567);
     StartupHooks::Now = [now] { return now; };
-    ASSERT_TRUE(GameDataManager::SaveData());
+    ASSERT_TRUE(SaveService::SaveData());
     StartupHooks::Now = nullptr;
     OpenStore();
     EXPECT_EQ(SaveDataHelper::Get<GameData>(GameDataManager::DataKey)->ExitTime, now);
@@ -244,7 +245,7 @@ TEST_F(GameDataManagerTest, SavesThatKeepFailingAreToldToThePlayerOnce) {
             OpenStore();
         else
             engine::SetKeyValueStore(engine::SqliteKeyValueStore::MemoryOnly());
-        EXPECT_EQ(GameDataManager::SaveData(), step.storeWorks);
+        EXPECT_EQ(SaveService::SaveData(), step.storeWorks);
         EXPECT_EQ(told, step.toldAfter);
     }
     StartupHooks::SavesFailing = nullptr;
