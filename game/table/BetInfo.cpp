@@ -1,13 +1,18 @@
 #include "game/table/BetInfo.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rules/StakeLabelPlacement.h"
 #include "game/shell/ExtensionHelper.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/ui/AudioManager.h"
@@ -66,10 +71,100 @@ void BetInfo::ShowNumInfo() {
     startshowText = 1;
     if (numbg) numbg->SetActive(true);
     hide = false;
+    PlaceNumInfo();
+}
+
+namespace {
+
+// The label's plate: as high as the text needs, as wide as its amount plus a margin.
+constexpr float kLabelHeight = 24;
+constexpr float kLabelMinWidth = 36;
+constexpr float kLabelMargin = 12;
+
+LabelBox Box(const engine::Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2, r.width, r.height};
+}
+
+}  // namespace
+
+void BetInfo::PlaceNumInfo() {
+    engine::Node* layer = node()->parent();
+    if (!numbg || !layer) return;
+    static int64_t shows = 0;
+    shownAt_ = ++shows;
+    const float width =
+        std::max(kLabelMinWidth, (numText ? numText->PreferredSize().x : 0) + kLabelMargin);
+    numbg->rect().SetSize({width, kLabelHeight});
+    if (numText) numText->node()->rect().SetSize({width - 4, kLabelHeight - 2});
+    // Over the stacks placed before it.
+    node()->SetAsLastSibling();
+    ArrangeLabels(*layer, this);
+}
+
+void BetInfo::ArrangeLabels(engine::Node& layer, BetInfo* newest) {
+    // In screen pixels: every stack's chip, and the labels shown, the longest shown first.
+    std::vector<BetInfo*> shown;
+    std::vector<LabelBox> chips;
+    for (const auto& child : layer.children()) {
+        auto* stack = child->GetComponent<BetInfo>();
+        if (!stack || !child->activeInHierarchy() || stack->settled) continue;
+        chips.push_back(Box(stack->ChipNode()->rect().ScreenRect()));
+        if (stack->numbg && stack->numbg->activeSelf()) shown.push_back(stack);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [newest](const BetInfo* a, const BetInfo* b) {
+        if ((a == newest) != (b == newest)) return b == newest;
+        return a->shownAt_ < b->shownAt_;
+    });
+    const LabelBox screen{static_cast<float>(engine::Screen::width) / 2,
+                          static_cast<float>(engine::Screen::height) / 2,
+                          static_cast<float>(engine::Screen::width),
+                          static_cast<float>(engine::Screen::height)};
+    std::vector<LabelBox> labels;  // placed so far
+    std::vector<BetInfo*> placed;
+    for (BetInfo* stack : shown) {
+        const LabelBox own = Box(stack->ChipNode()->rect().ScreenRect());
+        std::vector<LabelBox> obstacles;
+        for (const LabelBox& c : chips)
+            if (!(c.x == own.x && c.y == own.y)) obstacles.push_back(c);
+        obstacles.insert(obstacles.end(), labels.begin(), labels.end());
+        const auto free = [&](const LabelBox& b, const std::vector<LabelBox>& avoid) {
+            return b.Inside(screen) &&
+                   std::none_of(avoid.begin(), avoid.end(),
+                                [&](const LabelBox& o) { return b.Overlaps(o); });
+        };
+        const LabelBox now = Box(stack->numbg->rect().ScreenRect());
+        const float w = now.w, h = now.h;
+        std::optional<LabelBox> place;
+        // An amount already up stays where it is while nothing has come over it.
+        if (stack != newest && free(now, obstacles)) place = now;
+        if (!place) place = PlaceStakeLabel(own, w, h, obstacles, screen);
+        if (!place) place = PlaceStakeLabel(own, w, h, labels, screen);
+        if (!place && stack == newest) {
+            // No room near the stack: its own place above it, and the amounts that have been
+            // up longer there step aside, so that the newest is read whole.
+            place = LabelBox{own.x, own.y + own.h / 2 + h / 2, w, h};
+            for (size_t i = 0; i < labels.size(); ++i)
+                if (labels[i].Overlaps(*place)) placed[i]->HideNumInfo();
+        }
+        if (!place) {
+            stack->HideNumInfo();
+            continue;
+        }
+        const float scale = stack->node()->rect().lossyScale().x;
+        const engine::Vector2 centre = stack->node()->rect().ScreenCenter();
+        stack->numbg->rect().anchoredPosition = {(place->x - centre.x) / scale,
+                                                 (place->y - centre.y) / scale};
+        labels.push_back(*place);
+        placed.push_back(stack);
+    }
 }
 
 void BetInfo::HideNumInfo() {
     if (numbg) numbg->SetActive(false);
+}
+
+engine::Node* BetInfo::ChipNode() const {
+    return chipBg ? chipBg->node() : node();
 }
 
 bool BetInfo::CheckBetWin(const std::string& num) const {

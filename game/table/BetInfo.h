@@ -2,7 +2,8 @@
 // One stack of chips on a spot: a copy of a drag chip with this component. It keeps its own
 // UserAction (bet key and stake total), the spot's mask list (the numbers it covers) and the
 // name of the drag chip whose picture it shows. Its amount label ("numbg/betNum") shows for
-// about a second after each change or tap. Win and Lose run its payout and loss animations.
+// about a second after each change or tap, placed so that no two shown amounts overlap. Win and
+// Lose run its payout and loss animations.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +55,18 @@ class BetInfo : public engine::Component {
     void Lose(engine::Vector3 TolocalPos);
 
     void Update() override;
+
+  private:
+    // Sizes the label to its amount and puts it where it overlaps no other shown amount
+    // (StakeLabelPlacement): near the stack, off the other stacks' chips where it can be.
+    // Where there is no such place, it takes its own place above the stack and the amounts
+    // that have been up longer there are hidden.
+    void PlaceNumInfo();
+    // Every shown label of the stacks under `layer`, `newest` last: one already up keeps its
+    // place while no chip or label has come over it, the others take the nearest free place.
+    static void ArrangeLabels(engine::Node& layer, BetInfo* newest);
+    engine::Node* ChipNode() const;
+    int64_t shownAt_ = 0;  // when the label was last shown, in shows counted
 };
 
 }  // namespace game

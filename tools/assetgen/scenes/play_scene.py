@@ -631,9 +631,10 @@ def move_layer():
                            {"type": "Button", "transition": "None"}])
         # the shadow lies under the chip: drawn first
         shadow = node("shadow", 2, -4, STACK + 4, STACK + 4, comps=[image(T + "chip_shadow")])
-        numbg = node("numbg", 0, STACK / 2 + 14, 84, 30, comps=[image(T + "stack_label")],
+        # the amount label; BetInfo sizes it to its amount and moves it off the other labels
+        numbg = node("numbg", 0, STACK / 2 + 12, 60, 24, comps=[image(T + "stack_label")],
                      active=False,
-                     kids=[node("betNum", 0, 1, 80, 26, comps=[text("", 18)])])
+                     kids=[node("betNum", 0, 0, 56, 22, comps=[text("", 18)])])
         kids.append(node(f"{k + 1}chip", x - (ax - 0.5) * 1280, TRAY_C[1] + 360, STACK, STACK,
                          anchor=[ax, 0], active=False, kids=[shadow, chip, numbg]))
     return node("MoveLayer", anchor="stretch", kids=kids)
