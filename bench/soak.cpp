@@ -311,7 +311,10 @@ void BM_Soak(benchmark::State& state) {
                 if (tally.Count(reason) == 0)
                     problem += std::string(what) + " never paid (" + reason + "); ";
             if (player.boxOpenings == 0) problem += "the favo box was never opened; ";
-            if (itemsFound == 0) problem += "the favo box never gave an item; ";
+            // An opening gives an item only by chance: the few openings of the short form
+            // may all give chips, so only the full soak demands one.
+            if (itemsFound == 0 && !bench::ShortRun())
+                problem += "the favo box never gave an item; ";
             if (!problem.empty()) state.SkipWithError(problem.c_str());
         }
         engine::Debugger::RemoveSink(sink);
