@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/Tombstone.h"
+#include "game/table/FairnessPanel.h"
 #include "game/table/HotNumberSprite.h"
 #include "game/table/SessionSummary.h"
 #include "game/table/SpinShares.h"
@@ -50,6 +51,11 @@ void HistoryPanel::Awake() {
 void HistoryPanel::OnClick(int index) {
     PlayClick();
     if (index == 0) Close();
+}
+
+void HistoryPanel::OpenFairness() {
+    PlayClick();
+    DialogPanel::Open<FairnessPanel>(FairnessPanel::Path);
 }
 
 void HistoryPanel::ShowPage(int index) {
@@ -211,6 +217,7 @@ void HistoryPanel::Fields(engine::FieldTable& f) {
     f.Method("OnClick", &HistoryPanel::OnClick);
     f.Method("BackKeyPressed", &HistoryPanel::BackKeyPressed);
     f.Method("ShowPage", &HistoryPanel::ShowPage);
+    f.Method("OpenFairness", &HistoryPanel::OpenFairness);
 }
 
 }  // namespace game

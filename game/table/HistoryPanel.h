@@ -4,7 +4,8 @@
 // (Tombstone::HistorySpinList); 1 those counts as a bar chart with the expected count marked;
 // 2 the shares of the outside bets' classes (colour, odd/even, dozens, columns) against the
 // wheel's odds; 3 the player's session at the tables (SessionSummary). A line says that past
-// spins do not predict the next. Game time stands still while it is up. The pages are filled
+// spins do not predict the next, and a button opens the Fairness page (FairnessPanel). Game
+// time stands still while it is up. The pages are filled
 // when the dialog starts and again at every change of page.
 #include <cstdint>
 #include <map>
@@ -68,6 +69,8 @@ class HistoryPanel : public DialogPanel {
     // The click; 0 (and the back key) closes, other indices do nothing more.
     void OnClick(int index);
     void BackKeyPressed() { OnClick(0); }
+    // The Fairness page over this dialog (click included).
+    void OpenFairness();
     // A tab (click included): shows page `index` (0 to 3) with fresh figures; other indices
     // change nothing.
     void ShowPage(int index);

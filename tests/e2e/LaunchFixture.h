@@ -56,9 +56,13 @@ class LaunchTest : public ::testing::Test {
         const std::string offline = launcher.empty() ? "P38_TimeUrl= P38_ConfigBaseUrl= " : "";
         const std::string cmd = "cd '" + dir_.string() + "' && " + offline + env + " " + launcher +
                                 " '" + exe + "' --headless --data-dir '" + DataDir().string() +
-                                "' --script '" + s.string() + "' " + args + " 2>&1";
+                                "' --script '" + s.string() + "' " + args;
+        return Shell(cmd);
+    }
+    // Runs a shell command line; its standard output and error together.
+    static Session Shell(const std::string& command) {
         Session out;
-        FILE* p = popen(cmd.c_str(), "r");
+        FILE* p = popen((command + " 2>&1").c_str(), "r");
         if (!p) return out;
         char buf[4096];
         size_t n;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The menu scene and the dialogs of the menu, the levels and the table's side panels:
 assets/Scenes/MenuScene.json and assets/Prefabs/UI/{SettingPanel, LevelUpPanel, LevelTipPanel,
-HistoryPanel, PayTablePanel}.json. Run it after changing it; the output is committed.
+HistoryPanel, FairnessPanel, PayTablePanel}.json. Run it after changing it; the output is committed.
 
 Positions are layout units of the 1280 x 720 reference, y up, relative to the parent's pivot
 (see docs/engine.md)."""
@@ -640,8 +640,10 @@ def history_panel():
                  kids=[ribbon("History.Title", 292),
                        node("tabs", 0, TAB_Y, 0, 0, kids=tabs),
                        numbers, chart, shares, session,
-                       node("disclaimer", 0, -252, 820, 32,
-                            comps=label("HistoryDisclaimer", 18, MUTED, wrap=True)),
+                       node("disclaimer", -80, -252, 660, 32,
+                            comps=label("HistoryDisclaimer", 17, MUTED, wrap=True)),
+                       pill("fairnessBtn", 350, -252, 190, 46, "blue", "Fairness.Open",
+                            click("", "OpenFairness"), size=19),
                        close_button(450, 282)])
     comps = [dict({"type": "HistoryPanel",
                    "HotNumberSpriteList": ["panel/numbers/hot/hot%d" % i for i in range(5)],
@@ -653,6 +655,125 @@ def history_panel():
                    "TabOnSprite": D + "tab_on", "TabOffSprite": D + "tab_off"},
                   **chart_refs, **share_refs, **session_refs)]
     return layout("HistoryPanel", comps, [mask(), panel])
+
+
+FAIR_LEFT, FAIR_LEFT_W = -235, 410    # the current pair
+FAIR_RIGHT, FAIR_RIGHT_W = 215, 470   # the revealed pairs, or the recipe
+FAIR_VIEW_Y, FAIR_VIEW_H = -62, 404
+FAIR_ROW_H = 118
+
+
+def fairness_row():
+    """One revealed pair: its number, rounds and wheel with the game's own check beside; its
+    client seed, its server seed (64 hex on two lines) and its first results."""
+    w = FAIR_RIGHT_W - 16
+    left = -w / 2 + 10
+
+    def line(name, x, y, width, size, colour, align="MiddleLeft", comps=None):
+        return node(name, left + x + width / 2, y, width, 20,
+                    comps=comps or text("", size, colour, alignment=align, wrap=False,
+                                        outline=False))
+    seed_x = 104
+    return node("row", 0, 0, w, FAIR_ROW_H - 6, anchor=[0.5, 1], active=False,
+                comps=[image(D + "list_row")],
+                kids=[line("title", 0, 42, 260, 16, GOLD),
+                      line("check", w - 20 - 180, 42, 180, 15, "#5ee07a", "MiddleRight"),
+                      line("client", 0, 20, w - 20, 15, CREAM),
+                      line("seedCaption", 0, -2, seed_x - 6, 14, CAPTION,
+                           comps=label("Fairness.ServerSeedCaption", 14, CAPTION,
+                                       alignment="MiddleLeft", wrap=False, outline=False)),
+                      line("seed0", seed_x, -2, w - 20 - seed_x, 14, CAPTION),
+                      line("seed1", seed_x, -20, w - 20 - seed_x, 14, CAPTION),
+                      line("results", 0, -43, w - 20, 15, "#ffffff")])
+
+
+def fairness_panel():
+    base = "panel/"
+    field = node("field", FAIR_LEFT, 40, FAIR_LEFT_W, 42,
+                 comps=[image("", color="#f6efdcff", ray=True),
+                        {"type": "InputField", "textComponent": base + "field/Text",
+                         "placeholder": base + "field/hint", "characterLimit": 32,
+                         "transition": "ColorTint", "pressedColor": "#ffffffff",
+                         "disabledColor": "#a8a294ff",
+                         "onEndEdit": click("", "OnClientSeed")}],
+                 kids=[node("Text", 0, 0, FAIR_LEFT_W - 16, 36,
+                            comps=text("", 19, INK, alignment="MiddleLeft", wrap=False,
+                                       outline=False)),
+                       node("hint", 0, 0, FAIR_LEFT_W - 16, 36,
+                            comps=label("Fairness.ClientSeedHint", 17, "#8a8070",
+                                        alignment="MiddleLeft", wrap=False, outline=False))])
+    current = [
+        node("commitmentTitle", FAIR_LEFT, 176, FAIR_LEFT_W, 26,
+             comps=label("Fairness.Commitment", 17, GOLD, "Title", alignment="MiddleLeft",
+                         wrap=False)),
+        node("commitmentBox", FAIR_LEFT, 130, FAIR_LEFT_W, 60,
+             comps=[image(D + "meter_track")]),
+        node("commitment", FAIR_LEFT, 130, FAIR_LEFT_W - 20, 54, kids=[
+            node("line%d" % i, 0, 13 - 26 * i, FAIR_LEFT_W - 20, 26,
+                 comps=text("", 17, "#ffffff", alignment="MiddleLeft", wrap=False,
+                            outline=False)) for i in range(2)]),
+        node("clientTitle", FAIR_LEFT, 80, FAIR_LEFT_W, 26,
+             comps=label("Fairness.ClientSeed", 17, GOLD, "Title", alignment="MiddleLeft",
+                         wrap=False)),
+        field,
+        node("nonce", FAIR_LEFT, -6, FAIR_LEFT_W, 28,
+             comps=text("", 18, CREAM, alignment="MiddleLeft", wrap=False)),
+        node("revealBtn", FAIR_LEFT, -62, 380, 56,
+             comps=[image(U + "btn_pill_gold", ray=True),
+                    dict(button(U + "btn_pill_gold", click("", "OnReveal")),
+                         disabledSprite=U + "btn_pill_grey")],
+             kids=[node("label", 0, 1, 350, 44,
+                        comps=label("Fairness.Reveal", 20, "#3a2200", "Title", outline=False,
+                                    wrap=False, bestFit=True, minFontSize=14))]),
+        node("status", FAIR_LEFT, -168, FAIR_LEFT_W, 140,
+             comps=text("", 15, CAPTION, alignment="UpperLeft", wrap=True)),
+    ]
+    content = node("content", 0, 0, 0, 0, anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
+                   kids=[fairness_row()])
+    viewport = node("viewport", anchor="stretch", comps=[{"type": "RectMask"}], kids=[content])
+    list_view = node("list", FAIR_RIGHT, FAIR_VIEW_Y, FAIR_RIGHT_W, FAIR_VIEW_H,
+                     comps=[image("", color="#00000040", ray=True),
+                            {"type": "ScrollRect", "content": base + "list/viewport/content",
+                             "horizontal": False, "vertical": True, "clip": False}],
+                     kids=[viewport,
+                           node("empty", 0, 0, FAIR_RIGHT_W - 40, 120,
+                                comps=label("Fairness.NoneRevealed", 17, MUTED, wrap=True))])
+    recipe = node("recipe", FAIR_RIGHT, FAIR_VIEW_Y, FAIR_RIGHT_W, FAIR_VIEW_H, active=False,
+                  comps=[image("", color="#00000040")],
+                  kids=[node("text", 0, 0, FAIR_RIGHT_W - 28, FAIR_VIEW_H - 24,
+                             comps=label("Fairness.Recipe", 15, CREAM, alignment="UpperLeft",
+                                         wrap=True, bestFit=True, minFontSize=11))])
+    right = [
+        node("listTitle", FAIR_RIGHT - 80, 176, FAIR_RIGHT_W - 160, 26,
+             comps=label("Fairness.RevealedPairs", 17, GOLD, "Title", alignment="MiddleLeft",
+                         wrap=False)),
+        node("howBtn", FAIR_RIGHT + FAIR_RIGHT_W / 2 - 90, 174, 180, 40,
+             comps=[image(U + "btn_pill_blue", ray=True),
+                    button(U + "btn_pill_blue", click("", "OnToggleRecipe"))],
+             kids=[node("label", 0, 1, 160, 30,
+                        comps=label("Fairness.HowToCheck", 16, "#ffffff", "Title", wrap=False,
+                                    bestFit=True, minFontSize=11))]),
+        list_view, recipe,
+    ]
+    panel = node("panel", 0, 0, 960, 600, comps=[image(D + "panel_large", ray=True)],
+                 kids=[ribbon("Fairness.Title", 292),
+                       node("intro", 0, 226, 880, 44,
+                            comps=label("Fairness.Intro", 16, CREAM, wrap=True))] +
+                 current + right + [close_button(450, 282)])
+    comps = [{"type": "FairnessPanel",
+              "CommitmentTextList": [base + "commitment/line%d" % i for i in range(2)],
+              "ClientSeedField": base + "field",
+              "NonceText": base + "nonce",
+              "RevealButton": base + "revealBtn",
+              "StatusText": base + "status",
+              "ListView": base + "list",
+              "RecipeView": base + "recipe",
+              "ToggleText": base + "howBtn/label",
+              "Content": base + "list/viewport/content",
+              "RowTemplate": base + "list/viewport/content/row",
+              "EmptyText": base + "list/empty",
+              "RowHeight": FAIR_ROW_H}]
+    return layout("FairnessPanel", comps, [mask(), panel])
 
 
 def pay_table_panel():
@@ -708,6 +829,7 @@ def main():
     write("Prefabs/UI/LevelUpPanel.json", level_up_panel())
     write("Prefabs/UI/LevelTipPanel.json", level_tip_panel())
     write("Prefabs/UI/HistoryPanel.json", history_panel())
+    write("Prefabs/UI/FairnessPanel.json", fairness_panel())
     write("Prefabs/UI/PayTablePanel.json", pay_table_panel())
 
 
