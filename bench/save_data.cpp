@@ -29,6 +29,7 @@
 #include "game/report/ReportDataManager.h"
 #include "game/report/ReportDataXml.h"
 #include "game/shell/ConfigDocument.h"
+#include "game/shell/FairSeeds.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/SaveDataHelper.h"
@@ -64,6 +65,13 @@ std::unique_ptr<game::GameData> FullRecord() {
     d->GroupFinishList.assign(20, true);
     for (int i = 0; i < 24; ++i)
         d->AchieveCompleteInfoList.push_back({i, 1234.5f, 1, 2});
+    // The checkable draw at its largest: every revealed pair kept, each with its full rounds,
+    // and a current pair one round short of its reveal.
+    for (size_t pair = 0; pair <= game::kKeptSeedPairs; ++pair) {
+        for (size_t round = 0; round + (pair == game::kKeptSeedPairs) < game::kSeedPairRounds;
+             ++round)
+            game::FairSeeds::Draw(*d, 38);
+    }
     return d;
 }
 

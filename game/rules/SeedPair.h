@@ -32,7 +32,7 @@ struct SeedPair {
 inline constexpr size_t kKeptSeedPairs = 50;
 // Rounds one pair draws before the game reveals it and starts the next by itself, so a pair
 // (and the record that keeps it) stays a size anyone can check.
-inline constexpr size_t kSeedPairRounds = 200;
+inline constexpr size_t kSeedPairRounds = 100;
 // Characters of a client seed, and of the one the game makes up.
 inline constexpr size_t kClientSeedMax = 32;
 inline constexpr size_t kClientSeedDefaultHex = 16;
