@@ -1,4 +1,5 @@
-// Draws per second from the engine's random source, and rounds settled per second with a bet
+// Draws per second from the engine's random source and of the checkable draw (HMAC-SHA256 of
+// the seed pair, the table's own), and rounds settled per second with a bet
 // on every spot of the layout (each judged by its coverage list and priced from the table).
 #include <benchmark/benchmark.h>
 
@@ -7,8 +8,10 @@
 
 #include "engine/core/Random.h"
 #include "game/rules/BetLayout.h"
+#include "game/rules/FairDraw.h"
 #include "game/rules/SettleRound.h"
 #include "game/rules/Wheel.h"
+#include "game/shell/FairSeeds.h"
 
 namespace {
 
@@ -29,6 +32,17 @@ void BM_DrawPocket(benchmark::State& state) {
     state.SetLabel("items = draws");
 }
 BENCHMARK(BM_DrawPocket);
+
+void BM_FairDraw(benchmark::State& state) {
+    const game::SeedPair pair = game::FairSeeds::NewPair("bench");
+    int64_t nonce = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::DrawFairPocket(pair.ServerSeed, pair.ClientSeed, nonce++,
+                                                      game::kPocketCount, &game::FairSeeds::Hmac));
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("items = draws");
+}
+BENCHMARK(BM_FairDraw);
 
 void BM_SettleRoundAllSpots(benchmark::State& state) {
     engine::Random random(2);
