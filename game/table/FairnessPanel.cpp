@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/progress/SaveService.h"
 #include "game/rules/SeedPair.h"
 #include "game/rules/Wheel.h"
 #include "game/shell/FairSeeds.h"
-#include "game/progress/SaveService.h"
 #include "game/shell/GameDataManager.h"
 #include "game/table/BasePlayerScene.h"
 
