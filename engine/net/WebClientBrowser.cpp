@@ -16,7 +16,6 @@
 #include <cstring>
 #include <set>
 
-
 namespace engine {
 namespace {
 
@@ -107,6 +106,11 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, bool post, 
         t->headerText.push_back(name);
         t->headerText.push_back(value);
     }
+    // The fetch reads the headers through these pointers (none were sent before they were
+    // set: a form post went out without its Content-Type and the tracing's x-version).
+    for (const std::string& text : t->headerText)
+        t->headerPtrs.push_back(text.c_str());
+    t->headerPtrs.push_back(nullptr);
     t->maxReplyBytes = options.maxReplyBytes;
     const double timeoutMs = std::max(0.001, options.timeoutSeconds) * 1000;
     t->deadlineMs = emscripten_get_now() + timeoutMs;

@@ -34,10 +34,12 @@ SimulatedStore::SimulatedStore(std::string storeName, std::string signingKeyPem)
     : storeName_(std::move(storeName)), signingKeyPem_(std::move(signingKeyPem)) {}
 
 std::shared_ptr<SimulatedStore> SimulatedStore::ForBuild(bool amazon) {
-    // Development builds sign with the development key, or one named by whoever starts them;
-    // a release build's simulated store has no key, so no receipt of it verifies.
+    // The simulated store signs with the development key, or in a development build with one
+    // named by whoever starts it. A release build's settings hold the real store's public key,
+    // so its receipts are refused there: a release build on the desktop shows what a
+    // development-signed purchase meets.
     const bool development = BuildSettings::IsDevelopment();
-    std::string pem = development ? kDevelopmentStoreKeyPem : "";
+    std::string pem = kDevelopmentStoreKeyPem;
     const char* file = development ? std::getenv("P38_StoreTestKey") : nullptr;
     if (file && *file) {
         std::ifstream in(file);

@@ -33,9 +33,9 @@ class SimulatedStore final : public PurchasingStore,
 
     SimulatedStore(std::string storeName, std::string signingKeyPem);
 
-    // The store for this process: the flavour's name, and the signing key: with development
-    // settings the development key (kDevelopmentStoreKeyPem), or the PEM file named by the
-    // environment variable P38_StoreTestKey when that is set; none otherwise.
+    // The store for this process: the flavour's name, and the signing key: the development key
+    // (kDevelopmentStoreKeyPem), or, with development settings, the PEM file named by the
+    // environment variable P38_StoreTestKey when that is set. Release settings refuse both.
     static std::shared_ptr<SimulatedStore> ForBuild(bool amazon);
 
     std::string StoreName() const override { return storeName_; }

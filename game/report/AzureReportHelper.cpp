@@ -74,7 +74,7 @@ std::string AzureReportHelper::PostUrl(std::string_view base, bool amazon, std::
 void AzureReportHelper::ReportDataPost() {
     // No network (or no tracing service): the entries wait untouched, their post times and
     // counts as they are, until the device is online again.
-    const std::string& base = BuildSettings::Get("TracingBaseUrl");
+    const std::string& base = BuildSettings::Url("TracingBaseUrl");
     if (base.empty() || !PackageManager::IsNetworkReachable(base)) return;
     ReportDataManager& queue = ReportDataManager::Instance();
     if (queue.ReportDataList.empty()) return;
@@ -82,7 +82,7 @@ void AzureReportHelper::ReportDataPost() {
 }
 
 engine::Routine AzureReportHelper::Post(ReportData data) {
-    const std::string url = PostUrl(BuildSettings::Get("TracingBaseUrl"),
+    const std::string url = PostUrl(BuildSettings::Url("TracingBaseUrl"),
                                     GameDataManager::Instance()->AmazonVisible, data.table);
     engine::WebHeaders headers;
     if (!data.key.empty()) headers.emplace_back("x-key", data.key);

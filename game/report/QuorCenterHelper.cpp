@@ -33,7 +33,7 @@ bool IsAlphanumeric(std::string_view text) {
 
 void QuorCenterHelper::Awake() {
     if (!engine::ClaimSingleInstance(Instance, this)) return;
-    HOST = BuildSettings::Get("UserCenterHost");
+    HOST = BuildSettings::Url("UserCenterHost");
     AppSecretKey = BuildSettings::Get("AppSecretKey");
 }
 

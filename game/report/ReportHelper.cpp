@@ -108,7 +108,7 @@ void ReportHelper::CoinItem(const CoinChange& change) {
 }
 
 engine::Routine ReportHelper::Report2WWWUpload(std::string table, ReportForm form) {
-    const std::string base = BuildSettings::Get("ReportBaseUrl");
+    const std::string base = BuildSettings::Url("ReportBaseUrl");
     if (!Registered() || base.empty()) {
         co_await engine::NextFrame();
         co_return;
@@ -119,7 +119,7 @@ engine::Routine ReportHelper::Report2WWWUpload(std::string table, ReportForm for
 
 engine::Routine ReportHelper::PayReissue() {
     reissueDone_ = false;
-    const std::string base = BuildSettings::Get("ReportBaseUrl");
+    const std::string base = BuildSettings::Url("ReportBaseUrl");
     if (base.empty()) {
         reissueDone_ = true;
         co_return;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debugger.h"
+#include "engine/net/PageOrigin.h"
 
 namespace game {
 
@@ -57,6 +58,10 @@ bool BuildSettings::IsDevelopment() {
 
 std::string BuildSettings::Get(std::string_view name) {
     return Lookup(Table(), name);
+}
+
+std::string BuildSettings::Url(std::string_view name) {
+    return engine::ResolveOnOrigin(Get(name));
 }
 
 std::string BuildSettings::Resolve(std::string_view settingsJson, std::string_view name) {

@@ -39,7 +39,7 @@ void TimeManager::Update() {
 
 void TimeManager::InitStart() {
     sync_.Start();
-    std::string url = BuildSettings::Get("TimeUrl");
+    std::string url = BuildSettings::Url("TimeUrl");
     if (url.empty()) {
         sync_.OnReply(std::nullopt);
         return;

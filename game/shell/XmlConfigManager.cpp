@@ -96,7 +96,7 @@ void XmlConfigManager::LoadLocalConfig() {
 }
 
 std::string XmlConfigManager::ServerConfigUrl() {
-    std::string base = BuildSettings::Get("ConfigBaseUrl");
+    std::string base = BuildSettings::Url("ConfigBaseUrl");
     if (base.empty()) return {};
     return base + "RouletteSettings/config_" + kVersionText + ".bytes";
 }

@@ -1,9 +1,13 @@
 // The browser build played in headless chromium, as a player on a phone would: node
 // tests/browser/game.cjs play|hidden|screens (tests/browser/run sets the folders).
-//   play     the tutorial's Skip, the menu, the Starter Table, a bet by tap and one by drag,
-//            a spin on a fixed number, the balance after settlement, the balance kept
-//            across a reload, and the shop's packs with the notice that they are bought in
-//            the app
+//   play     the tutorial's Skip, the menu with the free bonus (the clock synced with the
+//            page's own origin), the Starter Table, a bet by tap and one by drag, a spin on
+//            a fixed number, the balance after settlement, the balance kept across a reload
+//            and that start's Login report delivered to the page's own services, and the
+//            shop's packs with the notice that they are bought in the app
+//   static   the site on a plain static host without the services: the game starts as
+//            offline (the time request answered 404 at once, no wait for its time-out), no
+//            free bonus and nothing shown broken
 //   hidden   a page hidden in the middle of a spin settles and saves at once, and the record
 //            is there after the tab and the browser were closed
 //   screens  the menu and the table on a phone (2340 × 1080, ratio 3), the turn picture when
@@ -17,6 +21,7 @@ const { skip: SKIP, rooms: ROOMS, starter: STARTER, balance: BALANCE, tableBalan
         chip10: CHIP_10, spots: SPOTS, spin: SPIN } = NODES;
 
 const TURN_COVER = 'ScreenFitPanel/turn';
+const BONUS = 'Canvas/BonusController';
 const IN_APP_NOTICE = 'Chip packs are bought in the Pocket 38 app for phones and tablets. ' +
                       'Nothing was bought or charged here.';
 
@@ -34,6 +39,11 @@ async function persisted(game) {
 // From a fresh page to the table of the first room with the balance read in the menu.
 async function toStarterTable(game) {
   await game.tap(SKIP);
+  return menuToStarterTable(game);
+}
+
+// From the menu to the table of the first room with the balance read in the menu.
+async function menuToStarterTable(game) {
   await game.visible(ROOMS);
   const menuBalance = await game.text(BALANCE);
   await game.tap(STARTER);
@@ -54,7 +64,10 @@ const cases = {
     const browser = await ctx.browser();
     const url = ctx.services.url + '/';
     let game = await GamePage.open(browser, url, SCREENS.phone, ctx.log);
-    const start = await toStarterTable(game);
+    await game.tap(SKIP);
+    await game.visible(BONUS + '/collect');  // synced with the page's own /time
+    await game.shot(path.join(ctx.shotDir, 'bonus-menu.png'));
+    const start = await menuToStarterTable(game);
     if (start !== '20,000') fail(`a new player's menu shows ${start}, not 20,000`);
     await betOnSeventeenAndRed(game);
     await game.textIs(TABLE_BALANCE, '19,980');  // the bets leave the display, not the record
@@ -71,6 +84,13 @@ const cases = {
     game.lines.length = 0;
     await game.visible(ROOMS);  // a returning player starts in the menu
     await game.textIs(BALANCE, '20,340');
+    // The first start registered with the user center, so this one's Login went out, to the
+    // page's own origin.
+    const logins = await game.until('a Login report at the services', async () => {
+      const rows = await (await fetch(ctx.services.url + '/admin/reports?table=Login')).json();
+      return rows.length > 0 ? rows : null;
+    });
+    if (logins.length !== 1) fail(`${logins.length} Login reports, not 1`);
 
     // The shop shows its packs; a pack tapped says it is bought in the app, and pays nothing.
     await game.tap('Canvas/shopBtn');
@@ -82,6 +102,23 @@ const cases = {
                      async () => !(await game.node('IAPHelper/IAPCanvas/MessagePanel')).found);
     await game.textIs(BALANCE, '20,340');
     await game.page.close();
+  },
+
+  async static(ctx) {
+    const host = await ctx.staticHost();
+    const browser = await ctx.browser();
+    const game = await GamePage.open(browser, host.url + '/', SCREENS.phone, ctx.log);
+    await game.line(/Time sync failed: HTTP 404/);
+    await game.tap(SKIP);
+    await game.visible(ROOMS);
+    await game.textIs(BALANCE, '20,000');
+    await game.shot(path.join(ctx.shotDir, 'static-menu.png'));
+    const bonus = await game.node(BONUS);
+    if (bonus.found && bonus.visible) fail('the free bonus shows without a synced clock');
+    const fatalShown = await game.page.evaluate(() => !document.getElementById('fatal').hidden);
+    if (fatalShown) fail('the page shows its error cover');
+    const errors = game.lines.filter((l) => /^pageerror|^E /.test(l));
+    if (errors.length) fail('errors on the page:\n  ' + errors.join('\n  '));
   },
 
   async hidden(ctx) {

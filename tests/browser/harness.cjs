@@ -6,6 +6,7 @@
 'use strict';
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
+const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
@@ -16,12 +17,15 @@ function fail(message) {
   throw new Error(message);
 }
 
-// Starts build/p38-services on a free loopback port; resolves with {url, port, stop()}.
+// Starts build/p38-services on a free loopback port, serving the site and, as the
+// configuration server, the desktop build's shipped copy; resolves with {url, port, stop()}.
 function startServices(buildDir, siteDir, dbFile) {
   return new Promise((resolve, reject) => {
     const exe = path.join(buildDir, 'p38-services');
-    const child = spawn(exe, ['--port', '0', '--db', dbFile, '--static-dir', siteDir],
-                        { stdio: ['ignore', 'pipe', 'inherit'] });
+    const args = ['--port', '0', '--db', dbFile, '--static-dir', siteDir];
+    const config = path.join(buildDir, 'assets', 'Data', 'config');
+    if (fs.existsSync(config)) args.push('--config-file', config);
+    const child = spawn(exe, args, { stdio: ['ignore', 'pipe', 'inherit'] });
     let out = '';
     const timer = setTimeout(() => reject(new Error('p38-services did not start: ' + out)), 20000);
     child.on('error', reject);
@@ -43,6 +47,33 @@ function startServices(buildDir, siteDir, dbFile) {
         }),
       });
     });
+  });
+}
+
+// A plain static host of the site on a free loopback port, with none of the services: every
+// other path is a 404, as on any file host. Resolves with {url, stop()}.
+function startStaticHost(siteDir) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                  '.wasm': 'application/wasm', '.json': 'application/json',
+                  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://host').pathname);
+    const file = path.join(siteDir, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' });
+      res.end('not found');
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                         'Cache-Control': 'no-cache' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve({
+      url: `http://127.0.0.1:${server.address().port}`,
+      stop: () => new Promise((done) => { server.closeAllConnections(); server.close(() => done()); }),
+    }));
   });
 }
 
@@ -228,8 +259,14 @@ async function runCase(name, body) {
   const services = await startServices(buildDir, siteDir, path.join(work, 'requests.db'));
   log(`services and site on ${services.url}`);
   const browsers = [];
+  const hosts = [];
   const ctx = {
     services, log, work, shotDir,
+    async staticHost() {
+      const h = await startStaticHost(path.resolve(siteDir));
+      hosts.push(h);
+      return h;
+    },
     profile: path.join(work, 'profile'),
     async browser() {
       const b = await launchChromium(ctx.profile);
@@ -245,6 +282,7 @@ async function runCase(name, body) {
     log('FAILED: ' + (e && e.stack ? e.stack : e));
   } finally {
     for (const b of browsers) await b.close().catch(() => {});
+    for (const h of hosts) await h.stop();
     await services.stop();
     if (ok && !process.env.P38_SHOT_DIR && !process.env.P38_KEEP) fs.rmSync(work, { recursive: true, force: true });
     else log('kept ' + work);

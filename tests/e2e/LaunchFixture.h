@@ -51,7 +51,7 @@ class LaunchTest : public ::testing::Test {
         const fs::path s = dir_ / "session.txt";
         std::ofstream(s) << script;
         const char* build = std::getenv("P38_BUILD_DIR");
-        const std::string exe = std::string(build ? build : "build") + "/pocket38";
+        const std::string exe = std::string(build ? build : "build") + "/" + program_;
         // Offline unless the test says otherwise: no time or configuration service.
         const std::string offline = launcher.empty() ? "P38_TimeUrl= P38_ConfigBaseUrl= " : "";
         const std::string cmd = "cd '" + dir_.string() + "' && " + offline + env + " " + launcher +
@@ -105,6 +105,7 @@ class LaunchTest : public ::testing::Test {
     }
 
     fs::path dir_;
+    std::string program_ = "pocket38";  // the flavour Run starts, in the build folder
 };
 
 }  // namespace p38e2e

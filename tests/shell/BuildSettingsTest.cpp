@@ -25,6 +25,28 @@ TEST(BuildSettingsTest, BuiltInValuesComeFromTheSettingsFileAndTheEnvironmentWin
     EXPECT_EQ(BuildSettings::Get("SupportMail"), dev["SupportMail"].get<std::string>());
 }
 
+// A service named by a path on the page's origin is offline where there is no page (the
+// desktop); a full address is used as it is.
+TEST(BuildSettingsTest, AnOriginRelativeServiceIsOfflineOnTheDesktop) {
+    struct Case {
+        const char* value;
+        const char* url;
+    } cases[] = {
+        {"/time", ""},
+        {"http://127.0.0.1:8038/time", "http://127.0.0.1:8038/time"},
+        {"//time.example/time", "//time.example/time"},  // not a path: refused by the client
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ::setenv("P38_TimeUrl", c.value, 1);
+        EXPECT_EQ(BuildSettings::Url("TimeUrl"), c.url);
+        EXPECT_EQ(BuildSettings::Get("TimeUrl"), c.value);
+    }
+    ::unsetenv("P38_TimeUrl");
+    EXPECT_EQ(BuildSettings::Url("TimeUrl"), "") << "the development settings name \"/time\"";
+}
+
 // A release build cannot be steered from the environment: another server, key or secret for
 // whoever starts it is only for development settings.
 TEST(BuildSettingsTest, OnlyDevelopmentSettingsTakeTheEnvironment) {
