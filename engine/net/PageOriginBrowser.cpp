@@ -7,10 +7,11 @@
 namespace engine {
 namespace {
 
-// location.origin is "null" for a page opened from a file: no origin then.
+// location.origin is "null" for a page opened from a file: no origin then. (No "!==" here: the
+// C preprocessor splits it into "!= =".)
 EM_JS(char*, LocationOrigin, (), {
-    const text =
-        (typeof location != = "undefined" && location.origin != = "null") ? location.origin : "";
+    var text = "";
+    if (typeof location != "undefined" && location.origin != "null") text = location.origin;
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);

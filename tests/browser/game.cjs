@@ -5,6 +5,9 @@
 //            a fixed number, the balance after settlement, the balance kept across a reload
 //            and that start's Login report delivered to the page's own services, and the
 //            shop's packs with the notice that they are bought in the app
+//   release  the release site (build-web/site-release, the release settings: their service
+//            URLs unfilled) served beside the services: it asks none of them, shows no free
+//            bonus, and plays
 //   static   the site on a plain static host without the services: the game starts as
 //            offline (the time request answered 404 at once, no wait for its time-out), no
 //            free bonus and nothing shown broken
@@ -102,6 +105,22 @@ const cases = {
                      async () => !(await game.node('IAPHelper/IAPCanvas/MessagePanel')).found);
     await game.textIs(BALANCE, '20,340');
     await game.page.close();
+  },
+
+  async release(ctx) {
+    const site = path.join(path.dirname(path.resolve(process.env.P38_WEB_SITE)), 'site-release');
+    const services = await ctx.servicesFor(site);
+    const browser = await ctx.browser();
+    const game = await GamePage.open(browser, services.url + '/', SCREENS.phone, ctx.log);
+    await game.tap(SKIP);
+    await game.visible(ROOMS);
+    await game.textIs(BALANCE, '20,000');
+    const bonus = await game.node(BONUS);
+    if (bonus.found && bonus.visible) fail('the release build shows the free bonus unsynced');
+    await menuToStarterTable(game);
+    const asked = (await (await fetch(services.url + '/admin/requests')).json())
+      .filter((r) => !r.endpoint.startsWith('admin'));
+    if (asked.length) fail('the release build asked ' + asked.map((r) => r.path).join(', '));
   },
 
   async static(ctx) {

@@ -262,6 +262,13 @@ async function runCase(name, body) {
   const hosts = [];
   const ctx = {
     services, log, work, shotDir,
+    // Another p38-services serving `dir` (the release site) with the services beside it.
+    async servicesFor(dir) {
+      const s = await startServices(buildDir, path.resolve(dir),
+                                    path.join(work, `requests-${hosts.length}.db`));
+      hosts.push(s);
+      return s;
+    },
     async staticHost() {
       const h = await startStaticHost(path.resolve(siteDir));
       hosts.push(h);
