@@ -4,6 +4,13 @@
 // frames back to back, yet a time reply that takes real seconds still syncs the clock: while a
 // request is in flight the virtual clock keeps to real time.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <thread>
 
 #include "LaunchFixture.h"
 #include "platform/ServicesProcess.h"
@@ -48,6 +55,57 @@ TEST_F(ServicesProgram, ANewPlayersSecondLaunchShowsTheBonusAndSendsItsLogin) {
     const auto configs =
         p38test::AdminRequests(admin, services.Url("/admin/requests?endpoint=config"));
     EXPECT_EQ(configs.size(), 2u) << "each launch asked for the server's configuration";
+}
+
+// Whether a p38-services answers on `port` (its health check), asked for at most `seconds`
+// until the answer is `wanted`.
+bool Answers(int port, bool wanted, double seconds) {
+    engine::WebClient client;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        auto r = client.Get("http://127.0.0.1:" + std::to_string(port) + "/admin/health");
+        p38test::Await(client, r);
+        const bool answered = r->Ok() && r->Text() == "ok";
+        if (answered == wanted || std::chrono::steady_clock::now() > end) return answered;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// The services' port as scripts/with-services printed it, or 0.
+int PrintedPort(const std::string& output) {
+    std::smatch m;
+    static const std::regex printed("local services at http://127\\.0\\.0\\.1:([0-9]+)");
+    return std::regex_search(output, m, printed) ? std::stoi(m[1]) : 0;
+}
+
+TEST_F(ServicesProgram, TheServicesStopWhenTheGameEndsEvenWhenItIsKilled) {
+    Session ended = Run("wait 1\nquit\n", "", "", Launcher());
+    ASSERT_EQ(ended.exitCode, 0) << ended.output;
+    const int port = PrintedPort(ended.output);
+    ASSERT_GT(port, 0) << ended.output;
+    EXPECT_FALSE(Answers(port, false, 5)) << "still serving after the game quit";
+
+    // A game killed outright: the services go with it.
+    const fs::path err = dir_ / "err.txt", pid = dir_ / "pid.txt", script = dir_ / "long.txt";
+    std::ofstream(script) << "wait 600\n";
+    const std::string cmd = Launcher() + " '" + (p38test::BuildDir() / "pocket38").string() +
+                            "' --headless --data-dir '" + DataDir().string() + "' --script '" +
+                            script.string() + "' 2>'" + err.string() + "' >/dev/null & echo $! >'" +
+                            pid.string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    int killedPort = 0;
+    for (int i = 0; i < 200 && !killedPort; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(err);
+        killedPort = PrintedPort(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    ASSERT_GT(killedPort, 0);
+    ASSERT_TRUE(Answers(killedPort, true, 10)) << "the services beside the running game";
+    int gamePid = 0;
+    std::ifstream(pid) >> gamePid;
+    ASSERT_GT(gamePid, 0);
+    ASSERT_EQ(kill(gamePid, SIGKILL), 0);
+    EXPECT_FALSE(Answers(killedPort, false, 5)) << "still serving after the game was killed";
 }
 
 TEST_F(ServicesProgram, ATimeReplyThatTakesRealSecondsStillSyncsAScriptedSession) {
