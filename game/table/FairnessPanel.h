@@ -38,7 +38,7 @@ class FairnessPanel : public DialogPanel {
     engine::Node* RowTemplate = nullptr;  // hidden; children title, check, client,
                                           // seed0, seed1, results (Text)
     engine::Node* EmptyText = nullptr;    // shown while no pair has been revealed
-    float RowHeight = 118;
+    float RowHeight = 124;
 
     // 0 (and the back key) closes.
     void OnClick(int index);

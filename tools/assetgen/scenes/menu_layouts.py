@@ -660,7 +660,7 @@ def history_panel():
 FAIR_LEFT, FAIR_LEFT_W = -235, 410    # the current pair
 FAIR_RIGHT, FAIR_RIGHT_W = 215, 470   # the revealed pairs, or the recipe
 FAIR_VIEW_Y, FAIR_VIEW_H = -62, 404
-FAIR_ROW_H = 118
+FAIR_ROW_H = 124
 
 
 def fairness_row():
@@ -676,15 +676,15 @@ def fairness_row():
     seed_x = 104
     return node("row", 0, 0, w, FAIR_ROW_H - 6, anchor=[0.5, 1], active=False,
                 comps=[image(D + "list_row")],
-                kids=[line("title", 0, 42, 260, 16, GOLD),
-                      line("check", w - 20 - 180, 42, 180, 15, "#5ee07a", "MiddleRight"),
+                kids=[line("title", 0, 43, 260, 16, GOLD),
+                      line("check", w - 20 - 180, 43, 180, 15, "#5ee07a", "MiddleRight"),
                       line("client", 0, 20, w - 20, 15, CREAM),
                       line("seedCaption", 0, -2, seed_x - 6, 14, CAPTION,
                            comps=label("Fairness.ServerSeedCaption", 14, CAPTION,
                                        alignment="MiddleLeft", wrap=False, outline=False)),
                       line("seed0", seed_x, -2, w - 20 - seed_x, 14, CAPTION),
                       line("seed1", seed_x, -20, w - 20 - seed_x, 14, CAPTION),
-                      line("results", 0, -43, w - 20, 15, "#ffffff")])
+                      line("results", 0, -44, w - 20, 15, "#ffffff")])
 
 
 def fairness_panel():
