@@ -24,10 +24,6 @@ void Random::Seed(uint64_t seed) {
     forced_.clear();
 }
 
-void Random::SeedFromDevice() {
-    Seed(DeviceSeed());
-}
-
 uint64_t Random::NextU64() {
     return engine_();
 }

@@ -17,8 +17,6 @@ class Random {
 
     // Restarts the sequence from `seed` and drops any forced results.
     void Seed(uint64_t seed);
-    // Reseeds from the operating system and drops any forced results.
-    void SeedFromDevice();
 
     // The next raw 64 bits of the generator (forced results do not apply here).
     uint64_t NextU64();

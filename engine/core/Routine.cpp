@@ -180,12 +180,6 @@ void Routines::StopAll(const Component* owner) {
         Stop(id);
 }
 
-bool Routines::IsRunning(RoutineId id) {
-    auto& s = S();
-    auto it = s.entries.find(id);
-    return it != s.entries.end() && !it->second->stopped;
-}
-
 void Routines::Step() {
     auto& s = S();
     std::vector<RoutineId> ids;

@@ -104,9 +104,6 @@ WaitAwaiter WaitRealSeconds(double seconds);
 WaitAwaiter NextFrame();
 // Checks `ready` once per frame (from the next frame on) and goes on when it returns true.
 WaitAwaiter WaitUntil(std::function<bool()> ready);
-inline WaitAwaiter WaitWhile(std::function<bool()> busy) {
-    return WaitUntil([busy = std::move(busy)] { return !busy(); });
-}
 
 // Identifies a started routine, for stopping it. 0 is "none".
 using RoutineId = uint64_t;
@@ -119,7 +116,6 @@ class Routines {
     static RoutineId Start(Routine routine, Component* owner = nullptr);
     static void Stop(RoutineId id);
     static void StopAll(const Component* owner);
-    static bool IsRunning(RoutineId id);
     // Called by the main loop once per frame: resumes every routine whose wait is over.
     static void Step();
     // Number of routines alive (tests).

@@ -29,12 +29,8 @@ class ScrollRect : public Component,
     Vector2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {0, 0}; }
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
-    float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float x) {
         SetNormalizedPosition({x, normalizedPosition().y});
-    }
-    void SetVerticalNormalizedPosition(float y) {
-        SetNormalizedPosition({normalizedPosition().x, y});
     }
 
     bool clips() const override { return clip; }

@@ -46,10 +46,6 @@ class TimeSync {
 
     bool Sync() const { return sync_; }
     bool SyncComplete() const { return syncComplete_; }
-    bool StartSync() const { return startSync_; }
-    double SyncWaitTime() const { return syncWaitTime_; }
-    DateTime NetTimeNow() const { return netTimeNow_; }
-    int32_t TickCountSync() const { return tickCountSync_; }
     int32_t Tick() const { return tick_; }
 
     // The times a server may answer with. Outside them the reply is taken as no answer: a
