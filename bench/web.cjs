@@ -1,6 +1,19 @@
 // The browser build's figures for bench/run, printed as Google Benchmark JSON on stdout:
+//   web_first_visit[_4g|_mobile]
+//                    a first visit on a phone's screen (780 x 360 CSS pixels at ratio 3, touch)
+//                    to the tutorial's first frame (its Skip shown), timed in the page from the
+//                    navigation: unthrottled, and with the DevTools protocol's throttling of
+//                    the page and of its service worker alike: 4G (60 ms round trip, 9 Mbit/s
+//                    down, 1.5 up) or Lighthouse's mobile profile (150 ms, 1.6 Mbit/s, 750
+//                    kbit/s), each with the CPU 4 times slower. Counters: the bytes on the wire
+//                    before the first frame and in all (the page's and the worker's, until the
+//                    worker holds the version and the late assets have arrived), and the
+//                    request count
+//   web_return_visit[_4x]
+//                    the same browser's next visit, served by the service worker, unthrottled
+//                    and with the CPU 4 times slower
 //   web_download     a first visit's bytes as served (compressed), measured in chromium over
-//                    the page and its service worker; goal <= 8 MB
+//                    the page and its service worker; goal <= 3 MB
 //   web_menu_load    navigation to the first menu frame, cold HTTP cache and no service
 //                    worker, for a returning player (the record kept in IndexedDB)
 //   web_spin_frame   the table's frames during spins (update + draw of one main-loop
@@ -16,6 +29,7 @@ const { startServices, launchChromium, GamePage, NODES, SCREENS, LIMIT_MS } =
 const { skip: SKIP, rooms: ROOMS, starter: STARTER, chip10: CHIP_10, spots: SPOTS, spin: SPIN } = NODES;
 const LOADS = Number(process.env.P38_BENCH_WEB_LOADS || 5);
 const SPINS = Number(process.env.P38_BENCH_WEB_SPINS || 3);
+const VISITS_ONLY = process.env.P38_BENCH_WEB_VISITS_ONLY === '1';  // the visits' rows alone
 
 const quiet = () => {};
 
@@ -24,6 +38,82 @@ const quiet = () => {};
 async function countBytes(session, into) {
   await session.send('Network.enable');
   session.on('Network.loadingFinished', (e) => { into.bytes += e.encodedDataLength; });
+}
+
+// Throttling profiles: latency in ms, throughput in bytes a second.
+const PROFILES = {
+  none: null,
+  '4g': { latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 },
+  mobile: { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
+};
+
+// A target's network counted (and throttled, when `network` is given) and its CPU slowed.
+async function watch(session, wire, network, cpu) {
+  await session.send('Network.enable');
+  if (network) await session.send('Network.emulateNetworkConditions', { offline: false, ...network });
+  if (cpu > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: cpu }).catch(() => {});
+  session.on('Network.loadingFinished', (e) => { wire.bytes += e.encodedDataLength; wire.requests += 1; });
+}
+
+// Sets window.__p38FirstFrame to the page's clock at the first animation frame in which `node`
+// is shown (the clock starts at the navigation).
+function markFirstFrame(node) {
+  const look = () => {
+    const m = window.Module;
+    try {
+      if (m && m.calledRun && typeof m.ccall === 'function') {
+        const n = JSON.parse(m.ccall('p38_test_node', 'string', ['string'], [node]));
+        if (n.found && n.visible) {
+          window.__p38FirstFrame = performance.now();
+          return;
+        }
+      }
+    } catch (e) { /* not ready yet */ }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
+// The page's bytes on the wire that had arrived by its clock's `at` (resource timing: the
+// document, and every load of the page's own; the worker fetches nothing before the game runs).
+function bytesBy(at) {
+  const nav = performance.getEntriesByType('navigation')[0];
+  let bytes = nav ? nav.transferSize : 0;
+  for (const r of performance.getEntriesByType('resource')) if (r.responseEnd <= at) bytes += r.transferSize;
+  return bytes;
+}
+
+// One visit in `browser` to the first frame; then, on a first visit, until the worker holds the
+// version and the late assets arrived.
+async function visit(browser, url, profile, cpu, first) {
+  const wire = { bytes: 0, requests: 0 };
+  const network = PROFILES[profile];
+  const onTarget = async (target) => {
+    if (target.type() !== 'service_worker') return;
+    try { await watch(await target.createCDPSession(), wire, network, 1); } catch (e) { /* gone */ }
+  };
+  browser.on('targetcreated', onTarget);
+  for (const t of browser.targets()) await onTarget(t);
+  const page = await browser.newPage();
+  await page.setViewport({ ...SCREENS.phone, isMobile: true, hasTouch: true, isLandscape: true });
+  await watch(await page.createCDPSession(), wire, network, cpu);
+  await page.evaluateOnNewDocument(markFirstFrame, SKIP);
+  const game = new GamePage(page, quiet);
+  await page.goto(url, { waitUntil: 'domcontentloaded', timeout: LIMIT_MS });
+  const at = await game.until('the first frame', () => page.evaluate(() => window.__p38FirstFrame));
+  const before = await page.evaluate(bytesBy, at);
+  if (first) {
+    await game.until('the service worker settled and the late assets in', () => page.evaluate(async () => {
+      const late = !window.Module || !window.Module.p38Late || window.Module.p38Late.done;
+      if (!navigator.serviceWorker) return late;
+      const reg = await navigator.serviceWorker.getRegistration();
+      return late && !!reg && !!reg.active && !reg.installing && !reg.waiting;
+    }));
+    await new Promise((r) => setTimeout(r, 1500));  // the last responses finish being counted
+  }
+  browser.off('targetcreated', onTarget);
+  await page.close();
+  return { at, before, wire };
 }
 
 function median(values) {
@@ -38,6 +128,46 @@ async function main() {
   const url = services.url + '/';
   const results = [];
   try {
+    // First visits, each in a browser of its own, then its return visits.
+    for (const [name, profile, cpu] of [['web_first_visit', 'none', 1], ['web_first_visit_4g', '4g', 4],
+                                        ['web_first_visit_mobile', 'mobile', 4]]) {
+      const browser = await launchChromium(path.join(work, 'profile-' + name));
+      try {
+        const v = await visit(browser, url, profile, cpu, true);
+        results.push({ name, run_type: 'iteration', iterations: 1, real_time: v.at, cpu_time: v.at,
+                       time_unit: 'ms', first_frame_ms: v.at, mb_before_frame: v.before / 1e6,
+                       wire_mb: v.wire.bytes / 1e6, requests: v.wire.requests });
+        if (profile !== 'none') continue;
+        for (const [back, backCpu] of [['web_return_visit', 1], ['web_return_visit_4x', 4]]) {
+          const times = [];
+          let bytes = 0;
+          for (let i = 0; i < 3; ++i) {
+            const r = await visit(browser, url, 'none', backCpu, false);
+            times.push(r.at);
+            bytes = r.wire.bytes;
+          }
+          const t = median(times);
+          results.push({ name: back, run_type: 'iteration', iterations: times.length, real_time: t,
+                         cpu_time: t, time_unit: 'ms', first_frame_ms: t, slowest_ms: Math.max(...times),
+                         wire_mb: bytes / 1e6 });
+        }
+      } finally {
+        await browser.close();
+      }
+    }
+
+    if (!VISITS_ONLY) await others(url, work, results);
+  } finally {
+    await services.stop();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  process.stdout.write(JSON.stringify({ benchmarks: results }, null, 2) + '\n');
+}
+
+// The download as the first visit's page and worker see it, the menu's cold loads and the spin
+// frames.
+async function others(url, work, results) {
+  {
     // A first visit: the page and, once it has taken control, the service worker's precache.
     const browser = await launchChromium(path.join(work, 'profile'));
     const wire = { bytes: 0 };
@@ -147,11 +277,7 @@ async function main() {
                    real_time: mean, cpu_time: mean, time_unit: 'ms',
                    frame_ms: mean, max_ms: Math.max(...frames), frames: frames.length });
     await browser.close();
-  } finally {
-    await services.stop();
-    fs.rmSync(work, { recursive: true, force: true });
   }
-  process.stdout.write(JSON.stringify({ benchmarks: results }, null, 2) + '\n');
 }
 
 main().catch((e) => { process.stderr.write(String(e && e.stack || e) + '\n'); process.exit(1); });

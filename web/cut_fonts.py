@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 """Cuts the game's fonts to the characters it can show, for the browser build's download.
 
-    cut_fonts.py OUT_DIR FONT.ttc... --texts DIR...
+    cut_fonts.py OUT_DIR FONT.ttc... --texts DIR... --first-texts DIR...
 
 Each FONT (a collection; the game draws with its first face) becomes OUT_DIR/<same name>: a
 collection holding that one face with only the glyphs of the characters found in the texts
 (every file under each DIR: the language files, layouts and the game's sources), printable
 ASCII, and the shapes that go with them (ligatures, marks, vertical forms). The name stays,
 so the game opens the cut font exactly as it opens the full one.
+
+Each is also cut again into OUT_DIR/first/<same name> to the characters below the CJK blocks
+(U+2E80) and those of the texts under --first-texts (the English language files, which name
+the other languages in their own script): the font of the browser build's first load, before
+the full one arrives.
 """
 import argparse
 import os
@@ -17,6 +22,7 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
 TEXT_SUFFIXES = {".json", ".xml", ".txt", ".cpp", ".h", ".in"}
+FIRST_BELOW = 0x2E80  # the CJK radicals, ideographs, kana, hangul and full-width forms on
 
 
 def characters(dirs):
@@ -57,14 +63,21 @@ def main():
     ap.add_argument("out")
     ap.add_argument("fonts", nargs="+")
     ap.add_argument("--texts", nargs="+", required=True)
+    ap.add_argument("--first-texts", nargs="+", required=True)
     args = ap.parse_args()
     text = "".join(sorted(characters(args.texts)))
-    os.makedirs(args.out, exist_ok=True)
+    first_chars = characters(args.first_texts)
+    first = "".join(c for c in text if ord(c) < FIRST_BELOW or c in first_chars)
+    os.makedirs(os.path.join(args.out, "first"), exist_ok=True)
     for src in args.fonts:
-        dst = os.path.join(args.out, os.path.basename(src))
+        name = os.path.basename(src)
+        dst = os.path.join(args.out, name)
         cut(src, dst, text)
-        print(f"cut_fonts: {os.path.basename(src)} {os.path.getsize(src) // 1024} KB -> "
-              f"{os.path.getsize(dst) // 1024} KB ({len(text)} characters)")
+        cut(src, os.path.join(args.out, "first", name), first)
+        print(f"cut_fonts: {name} {os.path.getsize(src) // 1024} KB -> "
+              f"{os.path.getsize(dst) // 1024} KB ({len(text)} characters), first load "
+              f"{os.path.getsize(os.path.join(args.out, 'first', name)) // 1024} KB "
+              f"({len(first)} characters)")
     return 0
 
 

@@ -3,14 +3,19 @@
 
     make_site.py SITE --assets DESKTOP_ASSETS --fonts CUT_FONTS --page WEB_DIR --stage DIR
 
-1. the assets, with the cut fonts in place of the full ones, packed into pocket38.data;
+1. the assets packed into pocket38.data, with the fonts cut to the first screens' characters
+   (CUT_FONTS/first); what those screens do not need stays out of it and goes under late/,
+   which the page fetches after its first frame (late/list.json lists it, in that order): the
+   fonts cut to every character the game shows (CUT_FONTS), the spoken numbers, the music;
 2. the page (index.html, page.js, page.css), the manifest and the icons;
 3. sw.js, whose cache name is the hash of every file it precaches (a new build is a new
-   version) and whose list is every file of the site;
+   version) and whose list is every file of the site, each with its hash (the worker takes a
+   file only with the bytes of its version);
 4. every file compressed beside itself (.br and .gz, for a server that sends them as they are);
 5. the size of a first visit as served compressed, printed and written to download-size.json.
 """
 import argparse
+import base64
 import gzip
 import hashlib
 import json
@@ -22,14 +27,29 @@ import sys
 import brotli
 
 PAGE_FILES = ["index.html", "page.js", "page.css", "manifest.webmanifest"]
-COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".svg", ".json"}
+# What the build leaves in its assets folder that is not the game's.
+NOT_ASSETS = {"cmake_install.cmake", "CTestTestfile.cmake", "CMakeFiles", "Makefile"}
+# Assets fetched after the first frame, by path under the assets folder (a folder takes all of
+# it), in the order they are fetched: the fonts first (a player may switch the language), the
+# spoken numbers (the first spin), the music.
+LATE = ["Fonts/", "Audios/f/", "Audios/roulette_bgm.ogg"]
 
 
-def sync_tree(src, dst, replace):
-    """Copies src into dst (only what changed), with `replace` (relative path -> file)."""
+def is_late(rel):
+    rel = rel.replace(os.sep, "/")
+    return any(rel == late or (late.endswith("/") and rel.startswith(late)) for late in LATE)
+COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".svg", ".json", ".ttc"}
+
+
+def sync_tree(src, dst, replace, leave_out=lambda rel: False):
+    """Copies src into dst (only what changed), with `replace` (relative path -> file), but
+    not what `leave_out` (relative path) names, nor the build's own files."""
     wanted = set()
-    for root, _, files in os.walk(src):
+    for root, dirs, files in os.walk(src):
+        dirs[:] = [d for d in dirs if d not in NOT_ASSETS]
         for name in files:
+            if name in NOT_ASSETS or leave_out(os.path.relpath(os.path.join(root, name), src)):
+                continue
             rel = os.path.relpath(os.path.join(root, name), src)
             wanted.add(rel)
             s = replace.get(rel, os.path.join(root, name))
@@ -72,13 +92,30 @@ def main():
         sys.exit("make_site: no desktop assets at %s (build the desktop game first: "
                  "cmake --build --preset default --target p38_assets p38_web_fonts)" % args.assets)
     fonts_dir = os.path.join(args.assets, "Fonts")
-    replace = {}
+    first, full = {}, {}
     for name in os.listdir(fonts_dir):
-        cut = os.path.join(args.fonts, name)
-        if not os.path.isfile(cut):
-            sys.exit("make_site: no cut font %s (the desktop target p38_web_fonts makes it)" % cut)
-        replace[os.path.join("Fonts", name)] = cut
-    sync_tree(args.assets, args.stage, replace)
+        for into, cut in ((first, os.path.join(args.fonts, "first", name)),
+                          (full, os.path.join(args.fonts, name))):
+            if not os.path.isfile(cut):
+                sys.exit("make_site: no cut font %s (the desktop target p38_web_fonts makes it)"
+                         % cut)
+            into[os.path.join("Fonts", name)] = cut
+    # The first load: everything but the late assets, with the first screens' fonts.
+    sync_tree(args.assets, args.stage, first, leave_out=lambda rel: is_late(rel) and rel not in first)
+    # The late assets, as they are fetched.
+    late_dir = os.path.join(site, "late")
+    sync_tree(args.assets, late_dir, full, leave_out=lambda rel: not is_late(rel))
+    late = []
+    for prefix in LATE:
+        for root, _, names in os.walk(late_dir):
+            for name in sorted(names):
+                rel = os.path.relpath(os.path.join(root, name), late_dir).replace(os.sep, "/")
+                if rel != "list.json" and (rel == prefix or (prefix.endswith("/") and rel.startswith(prefix))):
+                    late.append({"path": rel, "bytes": os.path.getsize(os.path.join(root, name))})
+    late.sort(key=lambda f: next(i for i, p in enumerate(LATE) if f["path"].startswith(p)))
+    with open(os.path.join(late_dir, "list.json"), "w") as f:
+        json.dump({"files": late, "fonts": [f["path"] for f in late if f["path"].startswith("Fonts/")]},
+                  f, indent=1)
 
     # Its reminder about FORCE_FILESYSTEM is printed on every run: shown only when it fails.
     packed = subprocess.run([sys.executable, "/usr/share/emscripten/tools/file_packager.py",
@@ -104,14 +141,18 @@ def main():
             files.append(rel)
     files.sort()
     digest = hashlib.sha256()
+    integrity = {}
     for rel in files:
         digest.update(rel.encode() + b"\0")
         with open(os.path.join(site, rel), "rb") as f:
-            digest.update(hashlib.sha256(f.read()).digest())
+            own = hashlib.sha256(f.read()).digest()
+        digest.update(own)
+        integrity[rel] = "sha256-" + base64.b64encode(own).decode()
     version = digest.hexdigest()[:16]
     with open(os.path.join(args.page, "sw.js.in")) as f:
         sw = f.read()
-    sw = sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(["./"] + files))
+    listed = [["./", integrity["index.html"]]] + [[rel, integrity[rel]] for rel in files]
+    sw = sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(listed, indent=0))
     with open(os.path.join(site, "sw.js"), "w") as f:
         f.write(sw)
 
@@ -122,14 +163,18 @@ def main():
             sizes[rel] = compress(path)
         else:
             sizes[rel] = os.path.getsize(path)
-    # A first visit loads everything the service worker precaches, once.
+    # A first visit loads everything the service worker precaches, once; the first frame
+    # waits for all but the late assets.
     total = sum(sizes.values())
-    report = {"version": version, "first_visit_bytes": total, "files": sizes}
+    first_frame = sum(v for k, v in sizes.items() if not k.startswith("late/"))
+    report = {"version": version, "first_visit_bytes": total, "first_frame_bytes": first_frame,
+              "files": sizes}
     with open(os.path.join(site, "download-size.json"), "w") as f:
         json.dump(report, f, indent=1, sort_keys=True)
     big = sorted(sizes.items(), key=lambda kv: -kv[1])[:4]
-    print("make_site: version %s, first visit %.2f MB compressed (%s)" % (
-        version, total / 1e6, ", ".join("%s %.2f MB" % (k, v / 1e6) for k, v in big)))
+    print("make_site: version %s, first visit %.2f MB compressed, %.2f MB before the first frame "
+          "(%s)" % (version, total / 1e6, first_frame / 1e6,
+                    ", ".join("%s %.2f MB" % (k, v / 1e6) for k, v in big)))
     return 0
 
 

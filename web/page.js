@@ -1,6 +1,7 @@
-// The page around the game: loading, the record's folder in IndexedDB, one game per browser
-// (a second tab says so), full screen and sound from the first tap, the page's hide and close
-// events, and the service worker. The game itself (pocket38.js) reads `Module` from here.
+// The page around the game: loading, the assets that come after the first frame, the record's
+// folder in IndexedDB, one game per browser (a second tab says so), full screen and sound from
+// the first tap, the page's hide and close events, and the service worker. The game itself
+// (pocket38.js) reads `Module` from here.
 'use strict';
 
 (function () {
@@ -150,6 +151,66 @@
       .catch((e) => Module.removeRunDependency('p38-lock'));
   }
 
+  // ---- Assets after the first frame ----
+  // The first load holds what the first screens need; late/list.json names the rest (the full
+  // fonts, the spoken numbers, the music), fetched one after another once the game shows its
+  // first frame and written into its assets folder, each announced to the game, which waits
+  // for what is still on its way rather than showing it broken. A Chinese-speaking browser
+  // gets the fonts before the game starts: its first screen is in Chinese.
+  const ASSETS = '/assets/';
+  const late = { done: false, list: null, pending: [] };
+  const lateList = fetch('late/list.json').then((r) => {
+    if (!r.ok) throw new Error('late/list.json: ' + r.status);
+    return r.json();
+  });
+  const fontsNow = zh ? lateList.then((list) => Promise.all(list.fonts.map(fetchAsset))) : null;
+
+  function fetchAsset(path) {
+    return fetch('late/' + path).then((r) => {
+      if (!r.ok) throw new Error('late/' + path + ': ' + r.status);
+      return r.arrayBuffer();
+    }).then((bytes) => ({ path, bytes }));
+  }
+  function writeAsset({ path, bytes }) {
+    const file = ASSETS + path;
+    Module.FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+    Module.FS.writeFile(file, new Uint8Array(bytes));
+  }
+  // preRun: the list known (and a Chinese page's fonts written) before the game runs.
+  function expectLateAssets() {
+    Module.addRunDependency('p38-late');
+    Promise.all([lateList, fontsNow]).then(([list, fonts]) => {
+      late.list = list;
+      for (const f of fonts || []) writeAsset(f);
+      const now = new Set((fonts || []).map((f) => f.path));
+      late.pending = list.files.map((f) => f.path).filter((p) => !now.has(p));
+      Module.ENV.P38_LATE_ASSETS = late.pending.join(':');
+    }).catch((e) => {
+      console.warn('pocket38: the late assets cannot be listed:', e);
+      late.done = true;
+    }).then(() => Module.removeRunDependency('p38-late'));
+  }
+  // After the first frame: each late asset fetched, written and announced, in order; one that
+  // fails is tried again a little later.
+  async function fetchLateAssets() {
+    for (const path of late.pending) {
+      for (let attempt = 0; ; ++attempt) {
+        try {
+          writeAsset(await fetchAsset(path));
+          Module.ccall('p38_asset_arrived', null, ['string'], [path]);
+          break;
+        } catch (e) {
+          console.warn('pocket38: ' + path + ' did not arrive:', e);
+          if (attempt >= 5) break;
+          await new Promise((r) => setTimeout(r, 3000 * (attempt + 1)));
+        }
+      }
+    }
+    late.done = true;
+    lateDone();
+  }
+  let lateDone = () => {};
+
   // ---- Hidden and closed ----
   // A hidden page gets no frames: pause and save at once, before the browser may discard it.
   function pageHidden(hidden) {
@@ -203,12 +264,15 @@
         Module.ENV.LANG = navigator.language || 'en';
         holdTheGameLock();
         mountRecord();
+        expectLateAssets();
       },
     ],
     postRun: [
       () => {
         $('loading').hidden = true;
         if (storage.state === 'unavailable') notice(TEXT.memoryOnly);
+        // The game's first frame is drawn in the next animation frame: the rest after it.
+        requestAnimationFrame(() => setTimeout(() => (late.done ? lateDone() : fetchLateAssets()), 0));
       },
     ],
     print: (text) => console.log(text),
@@ -221,6 +285,7 @@
     // The game's side of the record (engine/device/PlatformServicesBrowser.cpp).
     p38Storage: storage,
     p38Persist: persist,
+    p38Late: late,
     // The game quit (its own Quit button): save what is left and say so.
     p38Ended: () => {
       try {
@@ -247,7 +312,15 @@
   // ---- Offline and installable ----
   // A version the worker installed while an older one ran takes over before anything of the
   // game is loaded, and the page starts again from it: a page never mixes two versions' files.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  // On a first visit (no worker yet) the worker is registered once the page has loaded
+  // everything itself, late assets included: its install then finds every file in the
+  // browser's cache, so a first visit fetches each byte once.
+  if ('serviceWorker' in navigator && window.isSecureContext && !navigator.serviceWorker.controller) {
+    lateDone = () => navigator.serviceWorker.register('sw.js').catch((e) => {
+      console.warn('pocket38: no service worker:', e);
+    });
+    start();
+  } else if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('sw.js').then((reg) => {
       if (reg.waiting && navigator.serviceWorker.controller) {
         navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());

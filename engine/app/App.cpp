@@ -6,6 +6,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debugger.h"
+#include "engine/core/LateAssets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -295,6 +296,7 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
         SetClock(std::make_shared<RealClock>());
     }
     Time::Start();
+    LateAssets::ExpectFromEnvironment();  // the browser page's assets still on their way
 
     std::optional<ScriptDriver> driver;
     if (!o.script.empty()) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/LateAssets.h"
 #include "engine/render/AssetPath.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ ClipLibrary::~ClipLibrary() {
 std::optional<std::string> ClipLibrary::File(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return it->second;
     auto file = ResolveAsset(root_, path, {".ogg", ".wav"});
+    // A clip still on its way is silent until it lands, and asked for again then.
+    if (!file && LateAssets::Pending(path, {".ogg", ".wav"})) return std::nullopt;
     if (!file) {
         Debugger::LogError("Sound \"" + path + "\" not found under " +
                            (root_.empty() ? "." : root_));
@@ -32,22 +35,24 @@ std::optional<std::string> ClipLibrary::File(const std::string& path) {
 Mix_Chunk* ClipLibrary::Chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
-    if (const auto file = File(path); file && decode_) {
+    const auto file = File(path);
+    if (file && decode_) {
         chunk = Mix_LoadWAV(file->c_str());
         if (chunk == nullptr) Debugger::LogError("Sound " + *file + ": " + Mix_GetError());
     }
-    chunks_.emplace(path, chunk);
+    if (file || !LateAssets::Pending(path, {".ogg", ".wav"})) chunks_.emplace(path, chunk);
     return chunk;
 }
 
 Mix_Music* ClipLibrary::Music(const std::string& path) {
     if (auto it = music_.find(path); it != music_.end()) return it->second;
     Mix_Music* music = nullptr;
-    if (const auto file = File(path); file && decode_) {
+    const auto file = File(path);
+    if (file && decode_) {
         music = Mix_LoadMUS(file->c_str());
         if (music == nullptr) Debugger::LogError("Music " + *file + ": " + Mix_GetError());
     }
-    music_.emplace(path, music);
+    if (file || !LateAssets::Pending(path, {".ogg", ".wav"})) music_.emplace(path, music);
     return music;
 }
 

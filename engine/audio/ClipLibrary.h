@@ -1,6 +1,7 @@
 #pragma once
 // Sound clips from the assets folder, decoded once and kept: "Audios/bet" is found as .ogg
-// or .wav. A missing or broken clip is logged once per path. Needs an open MixerDevice.
+// or .wav. A missing or broken clip is logged once per path; one still on its way
+// (LateAssets) is silent, unlogged, until it lands. Needs an open MixerDevice.
 #include <SDL_mixer.h>
 
 #include <optional>

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/LateAssets.h"
 
 namespace engine {
 namespace {
@@ -28,11 +29,28 @@ MixerAudioPlayer::MixerAudioPlayer(std::unique_ptr<MixerDevice> device,
                                    const std::string& assetsRoot)
     : device_(std::move(device)),
       clips_(std::make_unique<ClipLibrary>(assetsRoot, device_->bytesPerSecond(), true)),
-      channelHandles_(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0) {}
+      channelHandles_(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0) {
+    // The music asked for before its file arrived starts when it does.
+    lateListener_ = LateAssets::AddListener([this](const std::string& arrived) {
+        if (musicPath_.empty() || Mix_PlayingMusic()) return;
+        for (const char* ext : {"", ".ogg", ".wav"})
+            if (LateAssets::SameFile(musicPath_ + ext, arrived)) {
+                const bool paused = musicPaused_;
+                PlayMusic(musicPath_, musicLoop_);
+                if (paused) PauseMusic();
+                return;
+            }
+    });
+}
+
+MixerAudioPlayer::~MixerAudioPlayer() {
+    LateAssets::RemoveListener(lateListener_);
+}
 
 void MixerAudioPlayer::PlayMusic(const std::string& path, bool loop) {
     Mix_Music* music = clips_->Music(path);
     musicPath_ = path;
+    musicLoop_ = loop;
     musicPaused_ = false;
     if (music == nullptr) {
         Mix_HaltMusic();

@@ -1,6 +1,7 @@
 #pragma once
 // Sound through SDL_mixer on the device: music on SDL_mixer's music stream, one-shot sounds
-// on mixing channels (more are added when all are busy).
+// on mixing channels (more are added when all are busy). Music asked for while its file is
+// still on its way (LateAssets) starts when it lands.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class MixerAudioPlayer final : public AudioPlayer {
   public:
     // nullptr when no sound device can be opened.
     static std::unique_ptr<MixerAudioPlayer> Create(const std::string& assetsRoot);
+    ~MixerAudioPlayer() override;
 
     void PlayMusic(const std::string& path, bool loop) override;
     void StopMusic() override;
@@ -37,7 +39,9 @@ class MixerAudioPlayer final : public AudioPlayer {
     std::unique_ptr<MixerDevice> device_;
     std::unique_ptr<ClipLibrary> clips_;
     std::string musicPath_;
+    bool musicLoop_ = false;
     bool musicPaused_ = false;
+    int lateListener_ = 0;
     bool appPaused_ = false;
     std::vector<int> channelHandles_;  // the handle playing on each channel
     int nextHandle_ = 1;

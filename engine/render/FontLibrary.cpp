@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/LateAssets.h"
 #include "engine/render/AssetPath.h"
 
 namespace engine {
@@ -32,14 +33,40 @@ int WrapAlign(TextAlign align) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+// The code points of UTF-8 `text` (a broken sequence counts as one point the font lacks).
+template <typename F>
+void ForEachCodePoint(const std::string& text, F f) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80         ? 1
+                           : (c >> 5) == 6  ? 2
+                           : (c >> 4) == 14 ? 3
+                           : (c >> 3) == 30 ? 4
+                                            : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+            f(0xFFFFFFFFu);
+            ++i;
+            continue;
+        }
+        uint32_t point = length == 1 ? c : c & (0x7Fu >> length);
+        for (int k = 1; k < length; ++k)
+            point = point << 6 |
+                    (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+        f(point);
+        i += static_cast<std::size_t>(length);
+    }
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary(std::string assetsRoot) : root_(std::move(assetsRoot)) {
+    lateListener_ = LateAssets::AddListener([this](const std::string& path) { Reload(path); });
     ready_ = TTF_Init() == 0;
     if (!ready_) Debugger::LogError(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
+    LateAssets::RemoveListener(lateListener_);
     for (auto& [key, entry] : fonts_)
         TTF_CloseFont(entry.font);
     if (ready_) TTF_Quit();
@@ -80,12 +107,39 @@ TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline, bool
     return font;
 }
 
+bool FontLibrary::Waiting(const std::string& path, const std::string& text, TTF_Font* font) {
+    const auto file = files_.find(path);
+    if (file == files_.end() || !LateAssets::Pending(file->second)) return false;
+    bool lacking = false;
+    ForEachCodePoint(text, [&](uint32_t point) {
+        lacking = lacking || (point >= 0x20 && !TTF_GlyphIsProvided32(font, point));
+    });
+    return lacking;
+}
+
+void FontLibrary::Reload(const std::string& arrived) {
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        const auto file = files_.find(it->first.substr(0, it->first.find('|')));
+        if (file != files_.end() && LateAssets::SameFile(file->second, arrived)) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(missing_, [&](const auto& m) {
+        return LateAssets::SameFile(root_ + "/" + m.first, arrived);
+    });
+    measured_.clear();
+    ++generation_;
+}
+
 SDL_Surface* FontLibrary::Render(const std::string& text, const TextStyle& style, int wrapWidth,
                                  bool outline) {
     if (text.empty()) return nullptr;
     const int outlineWidth = outline ? std::max(style.outlineWidth, 1) : 0;
     TTF_Font* font = Open(style.font, style.size, outlineWidth);
-    if (font == nullptr) return nullptr;
+    if (font == nullptr || Waiting(style.font, text, font)) return nullptr;
     // White: the drawing backend colours it when it draws, so one texture serves every colour.
     const SDL_Color colour{255, 255, 255, 255};
     SDL_Surface* surface;
@@ -109,7 +163,9 @@ SizeF FontLibrary::Measure(const std::string& text, const TextStyle& style, int 
     if (!multiLine) {
         TTF_Font* font = Open(style.font, style.size, 0);
         int w = 0, h = 0;
-        if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {};
+        if (font == nullptr || Waiting(style.font, text, font) ||
+            TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+            return {};
         return {static_cast<float>(w), static_cast<float>(h)};
     }
     const std::string key = style.font + '|' + std::to_string(style.size) + '|' +

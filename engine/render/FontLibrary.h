@@ -3,7 +3,8 @@
 // font per (file, pixel size, outline width), renders UTF-8 text to surfaces and measures
 // it. A .ttc collection uses its first face. A missing font is logged once per path and then
 // draws and measures as nothing. Fonts not used for a while are closed again, and a few
-// dozen at most are open at once.
+// dozen at most are open at once. A font still on its way (LateAssets) in its full form draws
+// and measures nothing for a text it has no glyphs for, until Reload is given its file.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -35,12 +36,19 @@ class FontLibrary {
     void Keep(const TextStyle& style, const std::string& sample);
     // Called once per frame: closes fonts unused for a while.
     void EndFrame();
+    // The font file `arrived` (relative to the assets folder) was written anew: its open sizes
+    // are closed, so the next text opens the new one.
+    void Reload(const std::string& arrived);
+    // Counts the reloads: text rendered before a change is to be rendered again.
+    uint64_t Generation() const { return generation_; }
 
   private:
     // `keep`: the font stays open however long it goes unused.
     TTF_Font* Open(const std::string& path, int size, int outline, bool keep = false);
     // Closes the open font unused the longest (none used this frame, none kept).
     void CloseLeastUsed();
+    // `text` has a character `font` (opened from `path`) lacks while its full form is on its way.
+    bool Waiting(const std::string& path, const std::string& text, TTF_Font* font);
 
     struct Entry {
         TTF_Font* font = nullptr;
@@ -48,6 +56,8 @@ class FontLibrary {
         bool kept = false;
     };
     std::string root_;
+    int lateListener_ = 0;
+    uint64_t generation_ = 0;
     bool ready_ = false;
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Entry> fonts_;

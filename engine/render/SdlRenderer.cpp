@@ -86,6 +86,17 @@ void SdlRenderer::ClearCaches() {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    if (fonts_.Generation() != fontGeneration_) {
+        // A font arrived: every text is rendered again, and no kept picture holds the old.
+        fontGeneration_ = fonts_.Generation();
+        for (auto& [key, t] : texts_)
+            Free(t);
+        texts_.clear();
+        keptValid_ = false;
+        keptKeys_.clear();
+        lastCalls_.clear();
+        calls_.clear();
+    }
     RunClip(std::nullopt);
     lastCalls_.swap(calls_);
     calls_.clear();

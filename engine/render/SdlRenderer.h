@@ -151,6 +151,7 @@ class SdlRenderer : public Renderer {
     bool ownTurns_ = true;
     PictureSource picturesSource_;
     FontLibrary fonts_;
+    uint64_t fontGeneration_ = 0;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::unordered_map<std::string, TextTexture> texts_;
     // The frame each picture, and each exact size of it, was last asked for (to tell steady

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/LateAssets.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RendererFactory.h"
 #include "engine/render/WindowRenderer.h"
@@ -522,6 +523,40 @@ TEST_F(Rendering, ATextChangingColourKeepsOneTextureAndShowsTheColour) {
     EXPECT_GT(green, 200);  // the last colour, fully green
     EXPECT_EQ(red, 0);
     EXPECT_GT(blue, 50);  // its outline
+}
+
+// A font whose full form comes later (the browser's first load has it cut to the English
+// screens): a text it has no glyphs for is not drawn (no empty boxes) until the full font
+// lands, then it is; a text it has glyphs for is drawn all along.
+TEST_F(Rendering, ATextWaitsForItsLateFontInsteadOfShowingBoxes) {
+    const fs::path first =
+        fs::path(Env("P38_BUILD_DIR")) / "web-fonts/first" / fs::path(kFont).filename();
+    ASSERT_TRUE(fs::is_regular_file(first)) << "the desktop build makes the browser's fonts";
+    fs::copy_file(first, dir_ / kFont, fs::copy_options::overwrite_existing);
+    engine::LateAssets::Reset();
+    engine::LateAssets::Expect(kFont);
+    engine::OffscreenRenderer r(400, 200, dir_.string());
+    engine::TextStyle style;
+    style.font = kFont;
+    style.size = 40;
+    style.color = {255, 255, 255, 255};
+    auto ink = [&](const std::string& text) {
+        TextDraw t;
+        t.text = text;
+        t.style = style;
+        t.box = {0, 0, 400, 200};
+        return Shoot(r, [&](engine::Renderer& x) { x.DrawText(t); })->Bright(0, 0, 400, 200).x1;
+    };
+    EXPECT_GT(ink("Bet"), 0);
+    EXPECT_EQ(ink("确定"), -1) << "drawn with the first load's font";
+    EXPECT_EQ(r.MeasureText("确定", style).w, 0);
+    fs::copy_file(fs::path(Env("P38_ASSETS")) / kFont, dir_ / kFont,
+                  fs::copy_options::overwrite_existing);
+    engine::LateAssets::Arrived(kFont);
+    EXPECT_GT(ink("确定"), 0);
+    EXPECT_GT(r.MeasureText("确定", style).w, 40);
+    EXPECT_FALSE(engine::LateAssets::Pending(kFont));
+    engine::LateAssets::Reset();
 }
 
 // A number shrinking from 288 px to 72 px (a tween on its scale), then resting: a few stepped

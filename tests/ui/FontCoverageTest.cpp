@@ -49,11 +49,13 @@ std::set<char32_t> CodePoints(const std::string& text) {
     return out;
 }
 
-// Every character of every text, with the first file that uses it.
-std::map<char32_t, std::string> LanguageCharacters() {
+// Every character of every text (of one language, when named), with the first file that uses
+// it.
+std::map<char32_t, std::string> LanguageCharacters(const std::string& only = "") {
     std::map<char32_t, std::string> chars;
     for (const auto& language : fs::directory_iterator(Assets() / "Localization")) {
         if (!language.is_directory()) continue;
+        if (!only.empty() && language.path().filename() != only) continue;
         for (const auto& file : fs::directory_iterator(language.path())) {
             if (file.path().extension() != ".json") continue;
             std::ifstream in(file.path());
@@ -126,6 +128,28 @@ TEST_F(FontCoverage, TheBrowserBuildsCutFontsDrawEveryCharacterOfEveryLanguage) 
         EXPECT_STREQ(TTF_FontFaceStyleName(font), TTF_FontFaceStyleName(full));
         EXPECT_EQ(Missing(font, chars), "");
         TTF_CloseFont(full);
+        TTF_CloseFont(font);
+    }
+}
+
+TEST_F(FontCoverage, TheBrowserBuildsFirstLoadFontsDrawEveryEnglishCharacter) {
+    // The browser's first load carries the fonts cut smaller still (web/cut_fonts.py, first/):
+    // an English screen must not wait for the full ones.
+    const auto chars = LanguageCharacters("English");
+    ASSERT_GT(chars.size(), 60u);
+    const char* build = std::getenv("P38_BUILD_DIR");
+    const fs::path dir = fs::path(build ? build : "build") / "web-fonts" / "first";
+    for (const char* name :
+         {game::FontHelper::NormalFont, game::FontHelper::TitleFont, engine::Text::kDefaultFont}) {
+        const fs::path cut = dir / fs::path(name).filename();
+        SCOPED_TRACE(cut.string());
+        ASSERT_TRUE(fs::is_regular_file(cut));
+        EXPECT_LT(fs::file_size(cut),
+                  fs::file_size(dir.parent_path() / fs::path(name).filename()) / 4)
+            << "not cut to the first screens";
+        TTF_Font* font = TTF_OpenFontIndex(cut.c_str(), 16, 0);
+        ASSERT_NE(font, nullptr) << TTF_GetError();
+        EXPECT_EQ(Missing(font, chars), "");
         TTF_CloseFont(font);
     }
 }
