@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/codec/Utf8.h"
 #include "engine/core/Debugger.h"
 #include "engine/core/LateAssets.h"
 #include "engine/render/AssetPath.h"
@@ -31,30 +32,6 @@ int WrapAlign(TextAlign align) {
             return TTF_WRAPPED_ALIGN_RIGHT;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
-}
-
-// The code points of UTF-8 `text` (a broken sequence counts as one point the font lacks).
-template <typename F>
-void ForEachCodePoint(const std::string& text, F f) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80         ? 1
-                           : (c >> 5) == 6  ? 2
-                           : (c >> 4) == 14 ? 3
-                           : (c >> 3) == 30 ? 4
-                                            : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            f(0xFFFFFFFFu);
-            ++i;
-            continue;
-        }
-        uint32_t point = length == 1 ? c : c & (0x7Fu >> length);
-        for (int k = 1; k < length; ++k)
-            point = point << 6 |
-                    (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3Fu);
-        f(point);
-        i += static_cast<std::size_t>(length);
-    }
 }
 
 }  // namespace
@@ -110,11 +87,9 @@ TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline, bool
 bool FontLibrary::Waiting(const std::string& path, const std::string& text, TTF_Font* font) {
     const auto file = files_.find(path);
     if (file == files_.end() || !LateAssets::Pending(file->second)) return false;
-    bool lacking = false;
-    ForEachCodePoint(text, [&](uint32_t point) {
-        lacking = lacking || (point >= 0x20 && !TTF_GlyphIsProvided32(font, point));
-    });
-    return lacking;
+    for (const char32_t point : DecodeUtf8(text))
+        if (point >= 0x20 && !TTF_GlyphIsProvided32(font, point)) return true;
+    return false;
 }
 
 void FontLibrary::Reload(const std::string& arrived) {

@@ -19,6 +19,7 @@
 #include "engine/codec/RsaVerify.h"
 #include "engine/codec/Sha.h"
 #include "engine/codec/UrlEncode.h"
+#include "engine/codec/Utf8.h"
 #include "engine/codec/Uuid.h"
 #include "engine/codec/XmlDocument.h"
 #include "engine/codec/XmlWriter.h"
@@ -52,6 +53,23 @@ Bytes ReadFile(const std::filesystem::path& path) {
 std::filesystem::path TestData(const char* name) {
     const char* dir = std::getenv("P38_TEST_DATA");
     return std::filesystem::path(dir ? dir : "tests/platform/data") / name;
+}
+
+TEST(Utf8, DecodesEachLengthAndReplacesBrokenSequences) {
+    const struct {
+        std::string text;
+        std::vector<char32_t> points;
+    } cases[] = {
+        {"", {}},
+        {"Bet 5", {U'B', U'e', U't', U' ', U'5'}},
+        {"\xc3\xa9\xe7\xa1\xae\xf0\x9f\x8e\xb2", {0xE9, 0x786E, 0x1F3B2}},  // é 确 🎲
+        {"a\xff"
+         "b",
+         {U'a', 0xFFFD, U'b'}},          // no such lead byte
+        {"\xe7\xa1", {0xFFFD, 0xFFFD}},  // cut off: each byte replaced, nothing read past the end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::DecodeUtf8(c.text), c.points) << c.text;
 }
 
 TEST(Aes128Cbc, MatchesPublishedVectorsAndPadsOneBlock) {

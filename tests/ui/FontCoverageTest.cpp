@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "engine/codec/Utf8.h"
 #include "engine/ui/Text.h"
 #include "game/ui/FontHelper.h"
 
@@ -27,26 +28,8 @@ fs::path Assets() {
 
 // The code points of a UTF-8 text; a malformed byte counts as U+FFFD.
 std::set<char32_t> CodePoints(const std::string& text) {
-    std::set<char32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const int length = b < 0x80         ? 1
-                           : (b >> 5) == 6  ? 2
-                           : (b >> 4) == 14 ? 3
-                           : (b >> 3) == 30 ? 4
-                                            : 0;
-        if (length == 0 || i + length > text.size()) {
-            out.insert(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? b : b & (0x7F >> length);
-        for (int k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.insert(c);
-        i += length;
-    }
-    return out;
+    const auto points = engine::DecodeUtf8(text);
+    return {points.begin(), points.end()};
 }
 
 // Every character of every text (of one language, when named), with the first file that uses
