@@ -96,6 +96,8 @@ class Renderer {
 
     // Makes a picture ready for its first draw at `drawn` size (pixels) and keeps it as long as
     // the renderer lives: for a big picture that must not cost a frame when it first shows.
+    // A backend may make it over the next frames, one a frame, so that a scene asking for
+    // several does not pay for all of them in one.
     virtual void Prepare(const std::string& /*path*/, SizeF /*drawn*/) {}
     // The same for a text style: its font opened and kept, the glyphs of `sample` made.
     virtual void PrepareText(const TextStyle& /*style*/, const std::string& /*sample*/) {}

@@ -115,6 +115,7 @@ void SdlRenderer::EndFrame() {
     RunClip(std::nullopt);
     Present();
     ++frame_;
+    PrepareNext();  // one a frame: a scene that asks for many pays for them over its first frames
     fonts_.EndFrame();
     if (frame_ % 30 == 0 || texts_.size() > kTextCacheLimit) Evict();
 }
@@ -458,6 +459,24 @@ const std::string* SdlRenderer::RasterFrom(const std::string& path, float wanted
 }
 
 void SdlRenderer::Prepare(const std::string& path, SizeF drawn) {
+    toPrepare_.push_back({path, drawn, {}, {}});
+}
+
+void SdlRenderer::PrepareText(const TextStyle& style, const std::string& sample) {
+    toPrepare_.push_back({{}, {}, style, sample});
+}
+
+void SdlRenderer::PrepareNext() {
+    if (toPrepare_.empty()) return;
+    const ToPrepare next = std::move(toPrepare_.front());
+    toPrepare_.pop_front();
+    if (next.path.empty())
+        fonts_.Keep(next.style, next.sample);
+    else
+        PreparePicture(next.path, next.drawn);
+}
+
+void SdlRenderer::PreparePicture(const std::string& path, SizeF drawn) {
     if (renderer_ == nullptr || drawn.w <= 0 || drawn.h <= 0) return;
     const PictureSource::Picture* picture = picturesSource_.Find(path);
     if (picture == nullptr) return;
@@ -498,6 +517,14 @@ void SdlRenderer::RunImage(const ImageDraw& draw) {
     if (clipEmpty_ || draw.dst.w <= 0 || draw.dst.h <= 0 || draw.tint.a == 0) return;
     const PictureSource::Picture* picture = picturesSource_.Find(draw.path);
     if (picture == nullptr) return;
+    // Drawn before its turn to be prepared came: prepared now, as asked.
+    for (auto it = toPrepare_.begin(); it != toPrepare_.end();)
+        if (it->path == draw.path) {
+            PreparePicture(it->path, it->drawn);
+            it = toPrepare_.erase(it);
+        } else {
+            ++it;
+        }
     const float uvW = std::clamp(draw.uv.w, 0.f, 1.f);
     const float uvH = std::clamp(draw.uv.h, 0.f, 1.f);
     if (uvW <= 0 || uvH <= 0) return;

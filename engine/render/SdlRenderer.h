@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,10 +42,11 @@ class SdlRenderer : public Renderer {
     SizeF ImageSize(const std::string& path) override;
     SizeF MeasureText(const std::string& text, const TextStyle& style,
                       float wrapWidth = 0) override;
+    // Prepares are queued and made one a frame, at the end of the frames after the one that
+    // asked (a picture drawn before its turn is made at its draw).
     void Prepare(const std::string& path, SizeF drawn) override;
-    void PrepareText(const TextStyle& style, const std::string& sample) override {
-        fonts_.Keep(style, sample);
-    }
+    void PrepareText(const TextStyle& style, const std::string& sample) override;
+    bool Preparing() const { return !toPrepare_.empty(); }
 
     // Cached textures, for tests and the frame benchmark.
     std::size_t CachedPictureCount() const { return pictures_.size(); }
@@ -107,6 +109,8 @@ class SdlRenderer : public Renderer {
     // The texture `draw` is drawn from, and the scale it is drawn at (below 1 while the
     // text's size animates).
     TextTexture* TextFor(const TextDraw& draw, int wrapWidth, float& scale);
+    void PrepareNext();
+    void PreparePicture(const std::string& path, SizeF drawn);
     SDL_Texture* ToTexture(SDL_Surface* surface);
     void Evict();
     static void Free(PictureTexture& p);
@@ -151,6 +155,14 @@ class SdlRenderer : public Renderer {
     bool ownTurns_ = true;
     PictureSource picturesSource_;
     FontLibrary fonts_;
+    // Prepares still to make: a picture (path, drawn) or a text style (path empty).
+    struct ToPrepare {
+        std::string path;
+        SizeF drawn;
+        TextStyle style;
+        std::string sample;
+    };
+    std::deque<ToPrepare> toPrepare_;
     uint64_t fontGeneration_ = 0;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::unordered_map<std::string, TextTexture> texts_;

@@ -629,11 +629,35 @@ TEST_F(Rendering, AGrowingSvgIsRasterisedAtAFewSizesOnly) {
 namespace {
 
 // A result sign: prepared at four times its size, then shrinking to its own size and resting.
+// Several prepares asked in one frame are made one a frame after it; one drawn before its turn
+// is made at its draw, at the size prepared.
+TEST_F(Rendering, PreparesAreSpreadOverTheNextFrames) {
+    engine::OffscreenRenderer r(400, 200, dir_.string());
+    r.Prepare("Textures/quarters", {400, 200});
+    r.Prepare("Textures/quarters", {200, 100});
+    r.Prepare("Textures/quarters", {100, 50});
+    r.BeginFrame(kBlack);
+    r.EndFrame();
+    EXPECT_EQ(r.CachedPictureCount(), 1u);
+    EXPECT_TRUE(r.Preparing());
+    r.BeginFrame(kBlack);
+    ImageDraw d;
+    d.path = "Textures/quarters";
+    d.dst = {0, 0, 100, 50};
+    r.DrawImage(d);  // the two still queued are made now
+    r.EndFrame();
+    EXPECT_EQ(r.CachedPictureCount(), 3u);
+    EXPECT_FALSE(r.Preparing());
+}
+
 TEST_F(Rendering, APreparedPictureIsReadyAtItsFirstDrawKeptIdleAndShrinksWithoutNewRasters) {
     engine::OffscreenRenderer r(400, 200, dir_.string());
     ImageDraw d;
     d.path = "Textures/quarters";
     r.Prepare(d.path, {400, 200});
+    EXPECT_EQ(r.CachedPictureCount(), 0u) << "made at the end of a frame, not in the asking one";
+    r.BeginFrame(kBlack);
+    r.EndFrame();
     EXPECT_EQ(r.CachedPictureCount(), 1u);
     // Long idle: other pictures would be dropped by now.
     for (int frame = 0; frame < 1200; ++frame) {
