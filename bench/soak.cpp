@@ -307,14 +307,18 @@ void BM_Soak(benchmark::State& state) {
                 {"FavoBoxReward", "the favo box"}, {"Bonus", "the free bonus"},
                 {"Giftbox", "the gift box"},       {"WatchVideoReward", "a rewarded video"},
                 {"LevelUpReward", "a level-up"},   {"AchieveReward", "an achievement claim"}};
+            // An opening gives chips or an item by chance: the few openings of the short form
+            // may all give one kind, so it demands only that they gave something; the full
+            // soak demands both.
+            const bool shortRun = bench::ShortRun();
             for (const auto& [reason, what] : paid)
-                if (tally.Count(reason) == 0)
+                if (tally.Count(reason) == 0 &&
+                    !(shortRun && std::string(reason) == "FavoBoxReward"))
                     problem += std::string(what) + " never paid (" + reason + "); ";
             if (player.boxOpenings == 0) problem += "the favo box was never opened; ";
-            // An opening gives an item only by chance: the few openings of the short form
-            // may all give chips, so only the full soak demands one.
-            if (itemsFound == 0 && !bench::ShortRun())
-                problem += "the favo box never gave an item; ";
+            if (itemsFound == 0 && !shortRun) problem += "the favo box never gave an item; ";
+            if (shortRun && itemsFound == 0 && tally.Count("FavoBoxReward") == 0)
+                problem += "the favo box gave nothing; ";
             if (!problem.empty()) state.SkipWithError(problem.c_str());
         }
         engine::Debugger::RemoveSink(sink);
