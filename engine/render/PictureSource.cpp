@@ -2,14 +2,37 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Debugger.h"
 #include "engine/render/AssetPath.h"
 
 namespace engine {
+namespace {
+
+// A number attribute of the SVG's root element (width="1280", width="1280px"); 0 when absent.
+float RootAttribute(const std::string& svg, const std::string& name) {
+    const auto open = svg.find("<svg");
+    if (open == std::string::npos) return 0;
+    const auto close = svg.find('>', open);
+    const std::string tag =
+        svg.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    const auto at = tag.find(" " + name + "=\"");
+    if (at == std::string::npos) return 0;
+    const char* start = tag.c_str() + at + name.size() + 3;
+    char* end = nullptr;
+    const float v = std::strtof(start, &end);
+    if (end == start || (*end != '"' && std::string_view(end).substr(0, 3) != "px\"")) return 0;
+    return v > 0 ? v : 0;
+}
+
+}  // namespace
 
 PictureSource::PictureSource(std::string assetsRoot) : root_(std::move(assetsRoot)) {
     IMG_Init(IMG_INIT_PNG);
@@ -35,6 +58,16 @@ const PictureSource::Picture* PictureSource::Find(const std::string& path) {
         std::ostringstream text;
         text << in.rdbuf();
         picture.svgText = text.str();
+        if (const float scale = RootAttribute(picture.svgText, "data-raster-scale"); scale > 0)
+            picture.rasterScale = std::min(scale, 1.f);
+        // Its size from its own width and height, as the rasteriser reads them: making a
+        // raster only to learn it costs as much as a first draw.
+        const float w = RootAttribute(picture.svgText, "width");
+        const float h = RootAttribute(picture.svgText, "height");
+        if (w >= 1 && h >= 1) {
+            picture.natural = {std::floor(w), std::floor(h)};
+            return &pictures_.emplace(path, std::move(picture)).first->second;
+        }
         SDL_RWops* rw =
             SDL_RWFromConstMem(picture.svgText.data(), static_cast<int>(picture.svgText.size()));
         surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;

@@ -19,6 +19,9 @@ class PictureSource {
         bool svg = false;
         SizeF natural;
         std::string svgText;  // SVGs are re-rasterised per drawn size
+        // An SVG's data-raster-scale (0..1): a soft picture (a felt background) rasterised at
+        // that share of its drawn size and drawn scaled up, for a big one's first draw.
+        float rasterScale = 1;
     };
 
     explicit PictureSource(std::string assetsRoot);

@@ -40,7 +40,7 @@ int TextStep(int size) {
 // Rasterise so that both drawn sides are covered; the other side is scaled down.
 float WantedWidth(const PictureSource::Picture& picture, float drawnW, float drawnH) {
     const float scale = std::max(drawnW / picture.natural.w, drawnH / picture.natural.h);
-    return picture.natural.w * scale;
+    return picture.natural.w * scale * picture.rasterScale;
 }
 
 int ExactWidth(const PictureSource::Picture& picture, float drawnW, float drawnH) {

@@ -32,8 +32,11 @@ def attrs(d):
 
 
 class Svg:
-    def __init__(self, w, h):
+    def __init__(self, w, h, raster_scale=None):
+        """raster_scale: a soft, big picture (a felt) the game may rasterise at that share of
+        its drawn size and draw scaled up (data-raster-scale)."""
         self.w, self.h = w, h
+        self.raster_scale = raster_scale
         self.defs = []
         self.body = []
         self._n = 0
@@ -110,8 +113,9 @@ class Svg:
         self.body.append("</g>")
 
     def text(self):
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(self.w)}" height="{f(self.h)}" '
-                f'viewBox="0 0 {f(self.w)} {f(self.h)}">\n'
+        scale = f' data-raster-scale="{f(self.raster_scale)}"' if self.raster_scale else ""
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(self.w)}" height="{f(self.h)}"'
+                f'{scale} viewBox="0 0 {f(self.w)} {f(self.h)}">\n'
                 + (f"<defs>{''.join(self.defs)}</defs>\n" if self.defs else "")
                 + "\n".join(self.body) + "\n</svg>\n")
 

@@ -47,7 +47,7 @@ def felt_background(s, w, h, seed=1):
 
 
 def table_bg():
-    s = Svg(1280, 720)
+    s = Svg(1280, 720, raster_scale=0.5)  # a soft felt the size of the screen
     felt_background(s, 1280, 720)
     # padded rail along the bottom and top edges
     for y0, y1 in ((0, 14), (706, 720)):
