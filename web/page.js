@@ -190,21 +190,26 @@
       late.done = true;
     }).then(() => Module.removeRunDependency('p38-late'));
   }
-  // After the first frame: each late asset fetched, written and announced, in order; one that
-  // fails is tried again a little later.
+  // After the first frame: the late assets fetched a few at a time, each written and
+  // announced in order as it comes; one that fails is tried again a little later.
+  function fetchWithRetry(path, attempt = 0) {
+    return fetchAsset(path).catch((e) => {
+      console.warn('pocket38: ' + path + ' did not arrive:', e);
+      if (attempt >= 5) return null;
+      return new Promise((r) => setTimeout(r, 3000 * (attempt + 1)))
+        .then(() => fetchWithRetry(path, attempt + 1));
+    });
+  }
   async function fetchLateAssets() {
-    for (const path of late.pending) {
-      for (let attempt = 0; ; ++attempt) {
-        try {
-          writeAsset(await fetchAsset(path));
-          Module.ccall('p38_asset_arrived', null, ['string'], [path]);
-          break;
-        } catch (e) {
-          console.warn('pocket38: ' + path + ' did not arrive:', e);
-          if (attempt >= 5) break;
-          await new Promise((r) => setTimeout(r, 3000 * (attempt + 1)));
-        }
-      }
+    const AT_ONCE = 4;
+    const fetching = [];
+    for (let i = 0; i < late.pending.length; ++i) {
+      while (fetching.length < Math.min(late.pending.length, i + AT_ONCE))
+        fetching.push(fetchWithRetry(late.pending[fetching.length]));
+      const asset = await fetching[i];
+      if (!asset) continue;
+      writeAsset(asset);
+      Module.ccall('p38_asset_arrived', null, ['string'], [asset.path]);
     }
     late.done = true;
     lateDone();

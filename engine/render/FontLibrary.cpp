@@ -93,6 +93,8 @@ bool FontLibrary::Waiting(const std::string& path, const std::string& text, TTF_
 }
 
 void FontLibrary::Reload(const std::string& arrived) {
+    if (!EndsWith(arrived, ".ttc") && !EndsWith(arrived, ".ttf") && !EndsWith(arrived, ".otf"))
+        return;  // not a font: what is drawn stays as it is
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         const auto file = files_.find(it->first.substr(0, it->first.find('|')));
         if (file != files_.end() && LateAssets::SameFile(file->second, arrived)) {
