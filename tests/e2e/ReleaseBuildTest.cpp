@@ -6,6 +6,8 @@
 // offline round on a forced number ends on the same record and the same screen.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "LaunchFixture.h"
@@ -30,6 +32,11 @@ class ReleaseBuild : public LaunchTest {
         return Run(script, env);
     }
     const game::GameData player_ = ReturningPlayer(250000);
+
+    static std::string DevelopmentStoreKey() {
+        std::ifstream in(std::string(std::getenv("P38_SOURCE_DIR")) + "/settings/dev.json");
+        return nlohmann::json::parse(in).at("GooglePublicKey").get<std::string>();
+    }
 
     // Keeps a session's shot in build/shots/release/ to look at.
     static void Keep(const fs::path& shot, const std::string& name) {
@@ -82,8 +89,10 @@ TEST_F(ReleaseBuild, APurchaseSignedWithTheDevelopmentKeyIsRefused) {
     for (const std::string program : kFlavours) {
         SCOPED_TRACE(program);
         const bool release = program == "pocket38-release";
-        // A development build may be handed another key; the release build takes none.
-        Session s = RunOn(program, script, "P38_StoreTestKey=");
+        // Handed the development key's public half as its store key, the release build still
+        // keeps its own (a development build would take it; here it is its own anyway).
+        Session s = RunOn(program, script,
+                          "P38_StoreTestKey= P38_GooglePublicKey=" + DevelopmentStoreKey());
         ASSERT_EQ(s.exitCode, 0) << s.output;
         auto record = ReadRecord();
         ASSERT_TRUE(record);
