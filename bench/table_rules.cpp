@@ -15,6 +15,8 @@
 
 namespace {
 
+const game::Wheel& kWheel = game::Wheel::American();
+
 struct Reward {
     std::string Action;
     int32_t Payout;
@@ -27,7 +29,7 @@ const std::vector<Reward> kTable = {
 void BM_DrawPocket(benchmark::State& state) {
     engine::Random random(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(game::DrawPocket(random));
+        benchmark::DoNotOptimize(kWheel.DrawPocket(random));
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("items = draws");
 }
@@ -47,11 +49,11 @@ BENCHMARK(BM_FairDraw);
 void BM_SettleRoundAllSpots(benchmark::State& state) {
     engine::Random random(2);
     std::vector<game::UserAction> bets;
-    for (const std::string& key : game::LayoutKeys())
+    for (const std::string& key : kWheel.LayoutKeys())
         bets.push_back({key, 10});
     int64_t credited = 0;
     for (auto _ : state) {
-        const game::RoundResult r = game::SettleRound(bets, game::DrawPocket(random), kTable);
+        const game::RoundResult r = game::SettleRound(bets, kWheel.DrawPocket(random), kTable);
         credited += r.TotalCredit;
     }
     benchmark::DoNotOptimize(credited);
@@ -64,14 +66,14 @@ BENCHMARK(BM_SettleRoundAllSpots);
 void BM_JudgeStoredListsAllSpots(benchmark::State& state) {
     engine::Random random(3);
     std::vector<std::vector<std::string>> lists;
-    for (const std::string& key : game::LayoutKeys())
+    for (const std::string& key : kWheel.LayoutKeys())
         lists.push_back(game::CalcClickArea(key));
     int64_t credited = 0;
     for (auto _ : state) {
-        const std::string win = game::MaskName(game::DrawPocket(random));
+        const std::string win = game::MaskName(kWheel.DrawPocket(random));
         for (size_t i = 0; i < lists.size(); ++i)
             if (game::CheckBetWin(lists[i], win))
-                credited += game::WinCredit(game::CalcPayout(game::LayoutKeys()[i], kTable), 10);
+                credited += game::WinCredit(game::CalcPayout(kWheel.LayoutKeys()[i], kTable), 10);
     }
     benchmark::DoNotOptimize(credited);
     state.SetItemsProcessed(state.iterations());

@@ -18,6 +18,8 @@
 #include "game/progress/Tombstone.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/ExtensionHelper.h"
+#include "game/shell/GameDataManager.h"
+#include "game/shell/RoomWheel.h"
 #include "game/shell/XmlConfigManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/DialogPanel.h"
@@ -35,8 +37,8 @@ const PlayMode* RoomAt(int32_t index) {
     return &config->PlayModeList[static_cast<size_t>(index)];
 }
 
-engine::Routine LoadRoom(float startTime) {
-    co_await engine::SceneManager::LoadAsync("PlayScene");
+engine::Routine LoadRoom(float startTime, std::string scene) {
+    co_await engine::SceneManager::LoadAsync(scene);
     engine::Debugger::Log("Loading Scene:" +
                           std::to_string(engine::Time::realtimeSinceStartup - startTime));
 }
@@ -85,9 +87,14 @@ void RoomItem::OnClick() {
     if (SceneIndex >= 0 && SceneIndex <= 3) {
         if (!RoomAt(SceneIndex)) return;
         startTime = static_cast<float>(engine::Time::realtimeSinceStartup);
-        Tombstone::Instance().PlayModeId = SceneIndex;
+        Tombstone& ledger = Tombstone::Instance();
+        ledger.PlayModeId = SceneIndex;
+        ledger.TableWheel = GameDataManager::GameData
+                                ? WheelOfRoom(*RoomAt(SceneIndex), *GameDataManager::GameData)
+                                : NamedWheel(*RoomAt(SceneIndex)).value_or(WheelKind::American);
         // Owned by nobody: the load outlives this entry's scene.
-        engine::Routines::Start(LoadRoom(startTime));
+        engine::Routines::Start(
+            LoadRoom(startTime, std::string(TableSceneName(ledger.TableWheel))));
     } else if (SceneIndex == 4) {
         if (engine::Node* favo = engine::Resources::LoadLayout(FavoPath, nullptr)) {
             favo->SetActive(false);

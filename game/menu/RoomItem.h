@@ -2,7 +2,8 @@
 // One entry of the menu's list, by SceneIndex: 0-3 the rooms (positions of the
 // configuration's PlayModeList), 4 the favo collection, 5 more games, 6-8 the cross-promotion
 // links. A room entry with no configured room is hidden. Entering a room sets the ledger's
-// PlayModeId and loads "PlayScene".
+// PlayModeId and TableWheel (the room's own wheel, else the player's choice) and loads that
+// wheel's table scene ("PlayScene" or "PlaySceneEuropean").
 #include <cstdint>
 
 #include "engine/core/Component.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debugger.h"
 #include "engine/core/Random.h"
+#include "game/rules/BetKind.h"
 #include "game/rules/LedgerFormulas.h"
 #include "game/rules/Saturate.h"
 #include "game/rules/Wheel.h"
@@ -43,19 +44,18 @@ Tombstone::Pots* PotsOf(Tombstone& ledger, int32_t kind) {
     return nullptr;
 }
 
-void ReadHistories(const std::vector<std::string>& texts,
-                   std::map<int32_t, std::vector<int32_t>>& into) {
+void ReadHistories(const std::vector<std::string>& texts, const Wheel& wheel,
+                   Tombstone::Histories& into) {
     std::vector<std::string> warnings;
     for (const std::string& text : texts) {
-        std::optional<RoomHistory> history = ParseHistoryText(text, warnings);
+        std::optional<RoomHistory> history = ParseHistoryText(text, wheel, warnings);
         if (history) into[history->Room] = std::move(history->Numbers);
     }
     for (const std::string& warning : warnings)
         engine::Debugger::Warn("### " + warning);
 }
 
-void WriteHistories(const std::map<int32_t, std::vector<int32_t>>& from,
-                    std::vector<std::string>& texts) {
+void WriteHistories(const Tombstone::Histories& from, std::vector<std::string>& texts) {
     texts.clear();
     for (const auto& [room, numbers] : from)
         if (!numbers.empty()) texts.push_back(HistoryText({room, numbers}));
@@ -103,19 +103,23 @@ void Tombstone::Init() {
     GameData& record = Record();
     const XmlConfig& config = Config();
 
+    const Wheel& american = Wheel::American();
+    const Wheel& european = Wheel::European();
     HistoryList.clear();
     HistorySpinList.clear();
-    ReadHistories(record.HistroyList, HistoryList);
-    ReadHistories(record.HistorySpinList, HistorySpinList);
-    engine::Random& random = engine::GetRandom();
+    EuropeanHistoryList.clear();
+    EuropeanHistorySpinList.clear();
+    ReadHistories(record.HistroyList, american, HistoryList);
+    ReadHistories(record.HistorySpinList, american, HistorySpinList);
+    ReadHistories(record.EuropeanHistoryList, european, EuropeanHistoryList);
+    ReadHistories(record.EuropeanHistorySpinList, european, EuropeanHistorySpinList);
+    // The American tables' histories are made for every room now; a single-zero table's when
+    // it first opens (OpenSingleZeroTable), so a player who never plays one keeps the record
+    // he had.
     for (const PlayMode& room : config.PlayModeList) {
         HistoryList.try_emplace(room.Id);
-        if (HistorySpinList.count(room.Id) == 0) {
-            // A new room starts with a plausible hot-number history.
-            std::vector<int32_t>& spins = HistorySpinList[room.Id];
-            for (size_t i = 0; i < kSpinHistoryLength; ++i)
-                spins.push_back(DrawPocket(random));
-        }
+        if (HistorySpinList.count(room.Id) == 0)
+            HistorySpinList[room.Id] = NewSpinHistory(american);
     }
 
     FavoItemList.clear();
@@ -224,6 +228,8 @@ void Tombstone::ClearAllAndSave() {
     GameData& record = Record();
     WriteHistories(HistoryList, record.HistroyList);
     WriteHistories(HistorySpinList, record.HistorySpinList);
+    WriteHistories(EuropeanHistoryList, record.EuropeanHistoryList);
+    WriteHistories(EuropeanHistorySpinList, record.EuropeanHistorySpinList);
     record.FavoItemList = JoinCounts(FavoItemList);
 }
 
@@ -277,11 +283,42 @@ int32_t Tombstone::GetNextLevelReward(int32_t level, int32_t& rewardChip) const 
     return SaturateInt32(int64_t{table->Formula} + interval);
 }
 
+Tombstone::Histories& Tombstone::RecentOf(WheelKind wheel) {
+    return wheel == WheelKind::European ? EuropeanHistoryList : HistoryList;
+}
+
+Tombstone::Histories& Tombstone::SpinsOf(WheelKind wheel) {
+    return wheel == WheelKind::European ? EuropeanHistorySpinList : HistorySpinList;
+}
+
+std::vector<int32_t>& Tombstone::TableHistory() {
+    return RecentOf(TableWheel)[PlayModeId];
+}
+
+std::vector<int32_t>& Tombstone::TableSpins() {
+    return SpinsOf(TableWheel)[PlayModeId];
+}
+
+void Tombstone::OpenSingleZeroTable() {
+    if (TableWheel != WheelKind::European) return;
+    Histories& all = SpinsOf(TableWheel);
+    if (all.count(PlayModeId) == 0) all.emplace(PlayModeId, NewSpinHistory(Wheel::Of(TableWheel)));
+}
+
+std::vector<int32_t> Tombstone::NewSpinHistory(const Wheel& wheel) {
+    // A new room starts with a plausible hot-number history.
+    engine::Random& random = engine::GetRandom();
+    std::vector<int32_t> spins;
+    for (size_t i = 0; i < kSpinHistoryLength; ++i)
+        spins.push_back(wheel.DrawPocket(random));
+    return spins;
+}
+
 void Tombstone::RefreshPlayModelHistory(int32_t spinNum) {
-    std::vector<int32_t>& recent = HistoryList[PlayModeId];
+    std::vector<int32_t>& recent = TableHistory();
     if (!recent.empty()) recent.erase(recent.begin());
     recent.push_back(spinNum);
-    std::vector<int32_t>& spins = HistorySpinList[PlayModeId];
+    std::vector<int32_t>& spins = TableSpins();
     if (spins.size() >= kSpinHistoryLength)
         spins.erase(spins.begin(), spins.end() - (kSpinHistoryLength - 1));
     spins.push_back(spinNum);
@@ -355,42 +392,8 @@ bool Tombstone::QueueUnannouncedGroup() {
 }
 
 void Tombstone::SpinResultModifyAchieve(std::string_view userAction) {
-    using A = AchievementStatus;
-    if (userAction == "1_0") AchieveAddFactor(A::ZeroHero, 1.0f);
-    if (userAction == "1_37") AchieveAddFactor(A::ZeroIn, 1.0f);
-    const auto starts = [&](std::string_view prefix) { return userAction.starts_with(prefix); };
-    std::optional<A> kind;
-    if (starts("1_")) {
-        kind = A::GetitStraight;
-    } else if (starts("2_")) {
-        kind = A::BananaSplit;
-    } else if (starts("3_")) {
-        const auto parts = std::count(userAction.begin(), userAction.end(), '_') + 1;
-        kind = parts < 3 ? A::Streetalicious : A::TheTrioh;
-    } else if (starts("4_")) {
-        kind = A::TheCornerist;
-    } else if (starts("5_")) {
-        kind = A::TopoftheLine;
-    } else if (starts("6_")) {
-        kind = A::SixSigma;
-    } else if (starts("row_")) {
-        kind = A::DodgetheColumns;
-    } else if (starts("column_")) {
-        kind = A::BytheDozen;
-    } else if (userAction == "18_1") {
-        kind = A::FirstEighteenMatch;
-    } else if (userAction == "18_19") {
-        kind = A::SecondEighteenMatch;
-    } else if (userAction == "even") {
-        kind = A::BreakEven;
-    } else if (userAction == "odd") {
-        kind = A::OddManOut;
-    } else if (userAction == "red") {
-        kind = A::RedasARose;
-    } else if (userAction == "black") {
-        kind = A::BlackasACrow;
-    }
-    if (kind) AchieveAddFactor(*kind, 1.0f);
+    for (AchievementStatus counted : AchievementsOfWin(userAction))
+        AchieveAddFactor(counted, 1.0f);
 }
 
 double& Tombstone::Counter(int32_t index) {

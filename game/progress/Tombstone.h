@@ -16,12 +16,14 @@
 
 #include "game/progress/CoinReporter.h"
 #include "game/rules/AchievementStatus.h"
+#include "game/rules/Wheel.h"
 #include "game/shell/DateTime.h"
 
 namespace game {
 
 struct GameData;
 struct XmlConfig;
+class Wheel;
 
 class Tombstone {
   public:
@@ -34,11 +36,17 @@ class Tombstone {
     static constexpr size_t kSpinHistoryLength = 200;
     static constexpr int32_t kFavoGroupCount = 20;
 
-    int32_t PlayModeId = 0;                                   // current room; keys the histories
-    std::map<int32_t, std::vector<int32_t>> HistoryList;      // recent numbers, oldest first
-    std::map<int32_t, std::vector<int32_t>> HistorySpinList;  // last 200, oldest first
-    std::vector<int32_t> FavoItemList;                        // owned count per favo item
-    std::map<int32_t, int32_t> FavoGroupList;                 // distinct items owned per group
+    int32_t PlayModeId = 0;  // current room; keys the histories
+    // The current table's wheel (set with PlayModeId when a room is entered): each wheel
+    // keeps its own histories.
+    WheelKind TableWheel = WheelKind::American;
+    using Histories = std::map<int32_t, std::vector<int32_t>>;  // room -> numbers, oldest first
+    Histories HistoryList;                     // American tables: the recent numbers
+    Histories HistorySpinList;                 // American tables: the last 200
+    Histories EuropeanHistoryList;             // single-zero tables: the recent numbers
+    Histories EuropeanHistorySpinList;         // single-zero tables: the last 200
+    std::vector<int32_t> FavoItemList;         // owned count per favo item
+    std::map<int32_t, int32_t> FavoGroupList;  // distinct items owned per group
     bool CheckFavoGroupFinish = false;
     int32_t FavoGroupFinishIndex = -1;  // group just completed by GotFavoItem; -1 none
     int32_t AchieveFinishIndex = -1;    // achievement that just reached a step; -1 none
@@ -76,7 +84,15 @@ class Tombstone {
     // The next level above `level` that pays, and its chips.
     int32_t GetNextLevelReward(int32_t level, int32_t& rewardChip) const;
 
-    // Appends a winning number to the current room's histories.
+    Histories& RecentOf(WheelKind wheel);
+    Histories& SpinsOf(WheelKind wheel);
+    // The current table's lists (TableWheel, PlayModeId).
+    std::vector<int32_t>& TableHistory();
+    std::vector<int32_t>& TableSpins();
+    // A single-zero table opening for the first time gets a spin history of 200 numbers drawn
+    // on its wheel (Init makes the American rooms' ones). Nothing for an American table.
+    void OpenSingleZeroTable();
+    // Appends a winning number to the current table's histories.
     void RefreshPlayModelHistory(int32_t spinNum);
 
     // A favo item position drawn by the items' Prop weights.
@@ -109,6 +125,7 @@ class Tombstone {
     void Reset();
 
   private:
+    static std::vector<int32_t> NewSpinHistory(const Wheel& wheel);
     void ApplyChips(int64_t amount, std::string_view reason);
     void ApplyExp(int64_t amount);
     void CheckAchieve(int32_t index);

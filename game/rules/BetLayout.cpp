@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/rules/BetKind.h"
 #include "game/rules/BetLayoutError.h"
 #include "game/rules/Wheel.h"
 
@@ -58,79 +59,101 @@ std::string MaskName(int32_t num) {
 
 std::vector<std::string> CalcClickArea(std::string_view clickName) {
     const std::vector<std::string_view> tokens = SplitKey(clickName);
-    const std::string_view kind = tokens.front();
     auto num = [&](size_t index) { return NumberToken(tokens, index, clickName); };
     std::vector<std::string> out;
     bool ownSquare = false;
 
-    if (kind == "1") {
-        AddNumber(out, num(1));
-    } else if (kind == "2") {
-        const int64_t a = num(1), b = num(2);
-        AddNumber(out, a);
-        AddNumber(out, b);
-    } else if (kind == "3") {
-        if (tokens.size() == 2) {
+    switch (KindOfKey(clickName)) {
+        case BetKind::Straight:
+            AddNumber(out, num(1));
+            break;
+        case BetKind::Split: {
+            const int64_t a = num(1), b = num(2);
+            AddNumber(out, a);
+            AddNumber(out, b);
+            break;
+        }
+        case BetKind::Street: {
             const int64_t n = num(1);
             for (int64_t i = 0; i < 3; ++i)
                 AddNumber(out, n + i);
-        } else if (tokens.size() == 4) {
+            break;
+        }
+        case BetKind::Trio: {
             const int64_t a = num(1), b = num(2), c = num(3);
             for (int64_t n : {a, b, c})
                 AddNumber(out, n);
+            break;
         }
-    } else if (kind == "4") {
-        const int64_t a = num(1), b = num(2);
-        for (int64_t n : {a, a + 1, b, b + 1})
-            AddNumber(out, n);
-    } else if (kind == "5") {
-        const int64_t n = num(1);
-        for (int64_t i = 0; i < 4; ++i)
-            AddNumber(out, n + i);
-        AddNumber(out, kDoubleZero);
-    } else if (kind == "6") {
-        const int64_t a = num(1), b = num(2);
-        for (int64_t start : {a, b})
-            for (int64_t i = 0; i < 3; ++i)
-                AddNumber(out, start + i);
-    } else if (kind == "18") {
-        const int64_t n = num(1);
-        for (int64_t i = 0; i < 18; ++i)
-            AddNumber(out, n + i);
-        ownSquare = true;
-    } else if (kind == "even" || kind == "odd") {
-        for (int32_t n = kind == "even" ? 2 : 1; n <= 36; n += 2)
-            AddNumber(out, n);
-        ownSquare = true;
-    } else if (kind == "red") {
-        AddTable(out, RouletteTurntableRedNums);
-        ownSquare = true;
-    } else if (kind == "black") {
-        AddTable(out, RouletteTurntableBlackNums);
-        ownSquare = true;
-    } else if (kind == "row") {
-        const int64_t k = num(1);
-        // Lines run K, K+3, ... up to 36; a K outside 1..3 is no line of the layout (and a
-        // negative one would list numbers without end).
-        if (k < 1 || k > 3)
-            throw BetLayoutError("bet key \"" + std::string(clickName) + "\" names no row");
-        for (int64_t n = k; n <= 36; n += 3)
-            AddNumber(out, n);
-        ownSquare = true;
-    } else if (kind == "column") {
-        const int64_t d = num(1);
-        for (int64_t i = 0; i < 12; ++i)
-            AddNumber(out, d + i);
-        ownSquare = true;
+        case BetKind::Corner: {
+            const int64_t a = num(1), b = num(2);
+            for (int64_t n : {a, a + 1, b, b + 1})
+                AddNumber(out, n);
+            break;
+        }
+        case BetKind::TopLine: {
+            // The American top line: four numbers and 00.
+            const int64_t n = num(1);
+            for (int64_t i = 0; i < 4; ++i)
+                AddNumber(out, n + i);
+            AddNumber(out, kDoubleZero);
+            break;
+        }
+        case BetKind::SixLine: {
+            const int64_t a = num(1), b = num(2);
+            for (int64_t start : {a, b})
+                for (int64_t i = 0; i < 3; ++i)
+                    AddNumber(out, start + i);
+            break;
+        }
+        case BetKind::Half: {
+            const int64_t n = num(1);
+            for (int64_t i = 0; i < 18; ++i)
+                AddNumber(out, n + i);
+            ownSquare = true;
+            break;
+        }
+        case BetKind::OddEven:
+            for (int32_t n = tokens.front() == "even" ? 2 : 1; n <= 36; n += 2)
+                AddNumber(out, n);
+            ownSquare = true;
+            break;
+        case BetKind::RedBlack:
+            if (tokens.front() == "red")
+                AddTable(out, RouletteTurntableRedNums);
+            else
+                AddTable(out, RouletteTurntableBlackNums);
+            ownSquare = true;
+            break;
+        case BetKind::Column: {
+            const int64_t k = num(1);
+            // Lines run K, K+3, ... up to 36; a K outside 1..3 is no line of the layout (and a
+            // negative one would list numbers without end).
+            if (k < 1 || k > 3)
+                throw BetLayoutError("bet key \"" + std::string(clickName) + "\" names no row");
+            for (int64_t n = k; n <= 36; n += 3)
+                AddNumber(out, n);
+            ownSquare = true;
+            break;
+        }
+        case BetKind::Dozen: {
+            const int64_t d = num(1);
+            for (int64_t i = 0; i < 12; ++i)
+                AddNumber(out, d + i);
+            ownSquare = true;
+            break;
+        }
+        case BetKind::None:
+            break;
     }
 
     if (ownSquare) out.push_back(MaskName(clickName));
     return out;
 }
 
-std::vector<std::string> CheckNum(int32_t num) {
-    if (!IsPocket(num)) return {};
-    if (num == 0 || num == kDoubleZero) return {MaskName(num)};
+std::vector<std::string> CheckNum(int32_t num, const Wheel& wheel) {
+    if (!wheel.IsPocket(num)) return {};
+    if (wheel.IsZero(num)) return {MaskName(num)};
     std::vector<std::string> out;
     out.reserve(6);
     out.push_back(MaskName(num % 2 == 1 ? "odd" : "even"));
@@ -148,57 +171,6 @@ bool CheckBetWin(const std::vector<std::string>& betNum, std::string_view winMas
 
 bool CheckBetWin(const std::vector<std::string>& betNum, int32_t winningNumber) {
     return CheckBetWin(betNum, MaskName(winningNumber));
-}
-
-std::vector<int32_t> WinningPockets(std::string_view key) {
-    const std::vector<std::string> list = CalcClickArea(key);
-    std::vector<int32_t> out;
-    for (int32_t num = 0; num < kPocketCount; ++num)
-        if (CheckBetWin(list, num)) out.push_back(num);
-    return out;
-}
-
-const std::vector<std::string>& LayoutKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        auto add = [&k](std::initializer_list<int> nums, const char* kind) {
-            std::string key = kind;
-            for (int n : nums)
-                key += "_" + std::to_string(n);
-            k.push_back(std::move(key));
-        };
-        for (int n = 0; n < kPocketCount; ++n)
-            add({n}, "1");
-        // Splits beside 0 and 00 (0 borders 1 and 2, 00 borders 2 and 3), then the grid.
-        add({0, 1}, "2");
-        add({0, 2}, "2");
-        add({0, 37}, "2");
-        add({2, 37}, "2");
-        add({3, 37}, "2");
-        for (int street = 1; street <= 34; street += 3) {
-            add({street, street + 1}, "2");
-            add({street + 1, street + 2}, "2");
-        }
-        for (int n = 1; n <= 33; ++n)
-            add({n, n + 3}, "2");
-        for (int street = 1; street <= 34; street += 3)
-            add({street}, "3");
-        add({0, 1, 2}, "3");
-        add({0, 2, 37}, "3");
-        add({2, 3, 37}, "3");
-        for (int street = 1; street <= 31; street += 3) {
-            add({street, street + 3}, "4");
-            add({street + 1, street + 4}, "4");
-        }
-        add({0}, "5");
-        for (int street = 1; street <= 31; street += 3)
-            add({street, street + 3}, "6");
-        for (const char* outside : {"row_1", "row_2", "row_3", "column_1", "column_13", "column_25",
-                                    "18_1", "18_19", "even", "odd", "red", "black"})
-            k.emplace_back(outside);
-        return k;
-    }();
-    return keys;
 }
 
 }  // namespace game

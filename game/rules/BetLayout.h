@@ -1,13 +1,16 @@
 #pragma once
 // The betting layout's rules: which numbers each bet key covers, which highlight squares
 // ("mask_" names) light up for a spot and for a winning number, and how a bet is judged.
-// Keys are tokens joined by "_"; the first names the kind (see CalcClickArea).
+// Keys are tokens joined by "_"; the first names the kind (BetKind.h). Which spots a layout
+// has, and which pockets exist, is the wheel's (Wheel.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
+
+class Wheel;
 
 // "mask_" followed by `name` (a number in decimal, or an outside key).
 std::string MaskName(std::string_view name);
@@ -20,19 +23,13 @@ std::string MaskName(int32_t num);
 // other than 1 to 3.
 std::vector<std::string> CalcClickArea(std::string_view clickName);
 
-// The squares to flash for the winning number `num`; empty when `num` is not a pocket.
-std::vector<std::string> CheckNum(int32_t num);
+// The squares to flash for the winning number `num` on `wheel`: a zero's own square alone, or
+// for 1 to 36 its parity, half, dozen, column, number and colour; empty when `num` is not a
+// pocket of the wheel.
+std::vector<std::string> CheckNum(int32_t num, const Wheel& wheel);
 
 // A bet wins when its stored list holds exactly the winning number's mask name.
 bool CheckBetWin(const std::vector<std::string>& betNum, std::string_view winMask);
 bool CheckBetWin(const std::vector<std::string>& betNum, int32_t winningNumber);
-
-// The pockets (0 to 37, ascending) on which a bet on `key` wins.
-std::vector<int32_t> WinningPockets(std::string_view key);
-
-// Every spot of our layout, one key each: 38 straight ups, the splits (with 0-1, 0-2, 0-00,
-// 00-2, 00-3), 12 streets, 3 trios, 22 corners, the top line "5_0", 11 six lines and the 12
-// outside spots. The table scene names its colliders by these keys.
-const std::vector<std::string>& LayoutKeys();
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/rules/Wheel.h"
+
 namespace game {
 namespace {
 
@@ -76,7 +78,7 @@ std::string HistoryText(const RoomHistory& history) {
     return text;
 }
 
-std::optional<RoomHistory> ParseHistoryText(std::string_view text,
+std::optional<RoomHistory> ParseHistoryText(std::string_view text, const Wheel& wheel,
                                             std::vector<std::string>& warnings) {
     const std::vector<std::string_view> parts = Split(text, '|');
     if (parts.size() != 2) return std::nullopt;
@@ -89,7 +91,7 @@ std::optional<RoomHistory> ParseHistoryText(std::string_view text,
     if (parts[1].empty()) return history;
     for (std::string_view part : Split(parts[1], '_')) {
         const std::optional<int32_t> num = ParseInt32(part);
-        if (!num || *num < 0 || *num > 37) {
+        if (!num || !wheel.IsPocket(*num)) {
             warnings.push_back("history of room " + std::to_string(*room) + " holds \"" +
                                std::string(part) + "\", not a pocket; dropped");
             continue;

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class Wheel;
+
 // Experience for a round whose total bet is `betCount`: 1 per 100 chips below 1000 (at least
 // 1), then two linear pieces joining at 1000 -> 10, 20000 -> 48, 100000 -> 80.
 int32_t CalcExp(int32_t betCount);
@@ -29,8 +31,8 @@ std::string HistoryText(const RoomHistory& history);
 
 // Parses a stored history item. nullopt when the text has not exactly one "|" (such items are
 // skipped) or when the room is not an integer. A number that is not an integer or not a
-// pocket (0 to 37) is dropped; every problem is described in `warnings`.
-std::optional<RoomHistory> ParseHistoryText(std::string_view text,
+// pocket of `wheel` is dropped; every problem is described in `warnings`.
+std::optional<RoomHistory> ParseHistoryText(std::string_view text, const Wheel& wheel,
                                             std::vector<std::string>& warnings);
 
 // "3_0_1": the counts joined with "_"; an empty list gives "".

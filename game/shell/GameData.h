@@ -57,6 +57,13 @@ struct GameData {
     // game/table/FavouriteBet.h (a damaged item is skipped when read). Absent from records
     // written before favourites.
     std::vector<std::string> FavouriteBetList;
+    // The single-zero tables' own histories and favourites, as the lists above; absent until
+    // the player plays one. TableWheel: the wheel chosen in the menu ("European"); absent
+    // means American.
+    std::vector<std::string> EuropeanHistoryList;
+    std::vector<std::string> EuropeanHistorySpinList;
+    std::vector<std::string> EuropeanFavouriteBetList;
+    std::optional<std::string> TableWheel;
     // The comfort switches of the settings dialog and its quick spin (ComfortSettings).
     // Stored only when on, so records written before them keep their stored form.
     bool ReducedMotion = false;

@@ -56,6 +56,10 @@ void VisitFields(Record& d, Visit&& v) {
     v("AchieveCompleteInfoList", d.AchieveCompleteInfoList);
     v("CreditedOrderList", d.CreditedOrderList);
     v("FavouriteBetList", d.FavouriteBetList);
+    v("EuropeanHistoryList", d.EuropeanHistoryList);
+    v("EuropeanHistorySpinList", d.EuropeanHistorySpinList);
+    v("EuropeanFavouriteBetList", d.EuropeanFavouriteBetList);
+    v("TableWheel", d.TableWheel);
     v("ReducedMotion", d.ReducedMotion);
     v("HighContrast", d.HighContrast);
     v("LargerNumbers", d.LargerNumbers);
@@ -90,10 +94,10 @@ void VisitFields(Record& p, Visit&& v) {
 }
 
 // Lists added after the record's first form: left out while empty (no purchase, no favourite,
-// no revealed seed pair yet), so older records keep their stored form.
+// no revealed seed pair, no single-zero table yet), so older records keep their stored form.
 bool IsLaterList(std::string_view name) {
     return name == "CreditedOrderList" || name == "FavouriteBetList" ||
-           name == "RevealedSeedPairList";
+           name == "RevealedSeedPairList" || name.starts_with("European");
 }
 
 template <class T>

@@ -63,6 +63,7 @@ void VisitFields(M& m, V& v) {
     v.Element("Bets", m.Bets, ValueRule::Any);
     v.Element("MinBet", m.MinBet, ValueRule::NotNegative);
     v.Element("MaxBet", m.MaxBet, ValueRule::Positive);
+    v.Element("Wheel", m.Wheel, ValueRule::Any);
 }
 
 template <RecordOf<LevelExp> L, class V>

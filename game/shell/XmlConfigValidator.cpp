@@ -7,8 +7,9 @@
 #include <string>
 #include <type_traits>
 
-#include "game/rules/BetLayout.h"
+#include "game/rules/BetKind.h"
 #include "game/rules/Payout.h"
+#include "game/rules/Wheel.h"
 #include "game/shell/NumberList.h"
 #include "game/shell/XmlConfigFields.h"
 
@@ -105,9 +106,20 @@ class Checker {
         }
     }
 
+    // Every spot of either wheel's layout, each once.
+    static const std::vector<std::string>& AllKeys() {
+        static const std::vector<std::string> keys = [] {
+            std::vector<std::string> k = Wheel::American().LayoutKeys();
+            for (const std::string& key : Wheel::European().LayoutKeys())
+                if (std::find(k.begin(), k.end(), key) == k.end()) k.push_back(key);
+            return k;
+        }();
+        return keys;
+    }
+
     int32_t LargestMultiple() const {
         int32_t largest = 1;
-        for (const std::string& key : LayoutKeys())
+        for (const std::string& key : AllKeys())
             largest = std::max(largest, CalcPayout(key, c_.BetRewardList));
         return largest;
     }
@@ -142,8 +154,10 @@ class Checker {
         }
         // Every spot of the layout: priced by the entry meant for it, and priced at all.
         std::set<std::pair<size_t, std::string>> reported;
-        for (const std::string& key : LayoutKeys()) {
-            const bool row = key.starts_with("row_");
+        for (const std::string& key : AllKeys()) {
+            const std::string kind(KindToken(KindOfKey(key)));
+            const std::optional<int32_t> fixed = FixedMultipleOf(key);
+            const bool row = fixed.has_value();
             const BetReward* first = nullptr;
             size_t firstIndex = 0;
             for (size_t i = 0; i < list.size(); ++i) {
@@ -154,15 +168,24 @@ class Checker {
                 }
             }
             if (!first) {
-                if (!row && reported.insert({list.size(), key.substr(0, key.find('_'))}).second)
+                if (!row && reported.insert({list.size(), kind}).second)
                     Warn("BetReward",
                          "no entry prices " + Q(key) + "; a win there would return only the stake");
                 continue;
             }
+            if (row) {
+                // The columns return their fixed multiple whatever the entry says: an entry
+                // that says otherwise is not what a win there pays.
+                if (first->Payout != *fixed && reported.insert({firstIndex, kind}).second)
+                    Warn(At("BetReward", firstIndex),
+                         "Payout " + std::to_string(first->Payout) + " for " + Q(key) +
+                             " is not paid: a column always returns " + std::to_string(*fixed) +
+                             " times its stake");
+                continue;
+            }
             const BetReward* meant = AlignedEntry(key);
-            if (row || first == meant) continue;
+            if (first == meant) continue;
             if (meant && meant->Payout == first->Payout) continue;  // same price: harmless
-            std::string kind = key.substr(0, key.find('_'));
             if (reported.insert({firstIndex, kind}).second)
                 Warn(At("BetReward", firstIndex),
                      "Action " + Q(first->Action) + " also prices " + Q(key) + " (pays " +
@@ -221,7 +244,8 @@ class Checker {
             Warn("TutorialItem", "there are " + std::to_string(steps.size()) +
                                      " steps; the shipped tutorial has " +
                                      std::to_string(kTutorialSteps));
-        const auto& keys = LayoutKeys();
+        // The tutorial is played on the American table.
+        const auto& keys = Wheel::American().LayoutKeys();
         for (size_t i = 0; i < steps.size(); ++i) {
             std::string at = At("TutorialItem", i);
             if (steps[i].Id != static_cast<int32_t>(i))

@@ -101,6 +101,10 @@ void BasePlayerScene::Start() {
     if (BackKeyManager::Instance != nullptr)
         BackKeyManager::Instance->Register("PlayScene", 1, [this] { BackKeyPressed(); });
     playModeId = Tombstone::Instance().PlayModeId;
+    Round.wheel = &Wheel::Of(WheelToPlay());
+    // The dialogs over the table (history, pay table) read the wheel from the ledger.
+    Tombstone::Instance().TableWheel = Round.wheel->Kind();
+    Tombstone::Instance().OpenSingleZeroTable();
     const auto config = XmlConfigManager::Instance()->XmlConfig;
     if (!config || playModeId < 0 || static_cast<size_t>(playModeId) >= config->PlayModeList.size())
         throw TableSceneError("table: no configured room " + std::to_string(playModeId));
@@ -121,7 +125,8 @@ void BasePlayerScene::Start() {
     Round.payouts = &config->BetRewardList;
     Round.NoteBallHome();
     // The commitment the Fairness page shows here is the one this table's first round uses.
-    if (GameDataManager::GameData) FairSeeds::ReadyFor(*GameDataManager::GameData, kPocketCount);
+    if (GameDataManager::GameData)
+        FairSeeds::ReadyFor(*GameDataManager::GameData, Round.wheel->PocketCount());
     Init();
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = "0";
     SetChipTotalBet(0);
@@ -808,12 +813,16 @@ void BasePlayerScene::CheckGiftbox() {
 
 // ---- The history strip ----
 
+WheelKind BasePlayerScene::WheelToPlay() const {
+    return Tombstone::Instance().TableWheel;
+}
+
 void BasePlayerScene::RefreshHistoryList() {
     if (historySlotCount == 0) return;
-    auto& list = Tombstone::Instance().HistoryList[playModeId];
+    auto& list = Tombstone::Instance().RecentOf(TableWheel().Kind())[playModeId];
     // A new room's strip starts with random numbers, kept as the room's history.
     FillHistory(list, static_cast<size_t>(historySlotCount),
-                [] { return DrawPocket(engine::GetRandom()); });
+                [this] { return TableWheel().DrawPocket(engine::GetRandom()); });
     for (int32_t i = 0; i < historySlotCount; ++i) {
         engine::Text* text = HistoryTextList["History" + std::to_string(i)];
         if (text == nullptr) continue;

@@ -16,7 +16,7 @@
 //   Canvas/bg                         background, moved under the table as its first child
 //   Canvas/TableParent                the sliding table
 //     MaskLayer/mask_*                highlight squares ("mask_0".."mask_37", "mask_red", ...)
-//     ColliderLayer/<group>/<key>     the spots, named by bet key (game::LayoutKeys()), each
+//     ColliderLayer/<group>/<key>     the spots, named by bet key (the wheel's LayoutKeys()), each
 //                                     with an Image (raycast target), a BoxCollider and a
 //                                     Button whose onClick is "Canvas:OnBetClick"
 //     rebetBtn, spinBtn, clearbetBtn  Buttons (OnBaseClick 8, 7, 9)
@@ -57,6 +57,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "game/rules/PlacementRule.h"
+#include "game/rules/Wheel.h"
 #include "game/table/IRoundTable.h"
 #include "game/table/TableBets.h"
 #include "game/table/TableRound.h"
@@ -94,6 +95,10 @@ class BasePlayerScene : public engine::Component, public IBaseClick, private IRo
     // ---- Room ----
     int32_t playModeId = 0;
     const PlayMode* xmlPlayMode = nullptr;
+    // The wheel of this table (the ledger's TableWheel when the table opens).
+    const Wheel& TableWheel() const { return *Round.wheel; }
+    // Which wheel the table is played on; the tutorial's is American.
+    virtual WheelKind WheelToPlay() const;
 
     // ---- The parts ----
     TableBets Bets{*this};

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "game/rules/BetKind.h"
-#include "game/rules/BetLayout.h"
 #include "game/rules/TypedText.h"
+#include "game/rules/Wheel.h"
 
 namespace game {
 
@@ -15,9 +15,9 @@ namespace {
 
 constexpr int64_t kMaxAmount = std::numeric_limits<int32_t>::max();
 
-bool IsLayoutKey(std::string_view key) {
-    static const std::set<std::string, std::less<>> keys(LayoutKeys().begin(), LayoutKeys().end());
-    return keys.contains(key);
+bool IsLayoutKey(std::string_view key, const Wheel& wheel) {
+    const auto& keys = wheel.LayoutKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 // A name as it may be stored: valid UTF-8, no controls, 1..max characters, not padded.
@@ -49,7 +49,7 @@ std::optional<int64_t> ParseAmount(std::string_view s) {
 }
 
 std::string Number(int32_t pocket) {
-    return pocket == 37 ? "00" : std::to_string(pocket);
+    return NumText(pocket);
 }
 
 std::string Fill(const std::string& word, const std::string& value) {
@@ -79,7 +79,8 @@ std::string EncodeFavourite(const FavouriteBet& favourite) {
     return out + '|' + favourite.Name;
 }
 
-std::optional<FavouriteBet> DecodeFavourite(std::string_view text, std::string* why) {
+std::optional<FavouriteBet> DecodeFavourite(std::string_view text, const Wheel& wheel,
+                                            std::string* why) {
     const auto fail = [&](std::string reason) -> std::optional<FavouriteBet> {
         if (why) *why = std::move(reason);
         return std::nullopt;
@@ -101,7 +102,8 @@ std::optional<FavouriteBet> DecodeFavourite(std::string_view text, std::string* 
         const size_t colon = item.find(':');
         if (colon == std::string_view::npos) return fail("a bet without ':'");
         const std::string_view key = item.substr(0, colon);
-        if (!IsLayoutKey(key)) return fail("'" + std::string(key) + "' is no spot of the layout");
+        if (!IsLayoutKey(key, wheel))
+            return fail("'" + std::string(key) + "' is no spot of the layout");
         if (!seen.insert(std::string(key)).second) return fail("'" + std::string(key) + "' twice");
         const auto amount = ParseAmount(item.substr(colon + 1));
         if (!amount) return fail("the amount of '" + std::string(key) + "' is not 1 to 2^31 - 1");
@@ -114,11 +116,12 @@ std::optional<FavouriteBet> DecodeFavourite(std::string_view text, std::string* 
 }
 
 std::vector<FavouriteBet> DecodeFavouriteList(const std::vector<std::string>& stored,
+                                              const Wheel& wheel,
                                               std::vector<std::string>* warnings) {
     std::vector<FavouriteBet> out;
     for (size_t i = 0; i < stored.size(); ++i) {
         std::string why;
-        auto favourite = DecodeFavourite(stored[i], &why);
+        auto favourite = DecodeFavourite(stored[i], wheel, &why);
         if (!favourite) {
             if (warnings)
                 warnings->push_back("favourite " + std::to_string(i + 1) + " skipped: " + why);
@@ -190,8 +193,11 @@ std::string CleanFavouriteName(std::string_view typed) {
 }
 
 std::string FavouriteBetLabel(std::string_view key, const FavouriteWords& words) {
-    if (!IsLayoutKey(key)) return std::string(key);
-    const std::vector<int32_t> pockets = WinningPockets(key);
+    // Either wheel's spots: the numbers a key covers are the same on both.
+    const Wheel& wheel =
+        IsLayoutKey(key, Wheel::American()) ? Wheel::American() : Wheel::European();
+    if (!IsLayoutKey(key, wheel)) return std::string(key);
+    const std::vector<int32_t> pockets = wheel.WinningPockets(key);
     switch (KindOfKey(key)) {
         case BetKind::Straight:
         case BetKind::Split:

@@ -3,7 +3,8 @@
 // Plain code (no engine types): the stored text form of one favourite, its checks, the
 // stacks of a table, the chips that make a stack in a room, and the automatic name.
 //
-// Stored form of one favourite (one item of GameData::FavouriteBetList):
+// Stored form of one favourite (one item of GameData::FavouriteBetList, or of
+// EuropeanFavouriteBetList for the single-zero tables):
 //     <key>:<amount>[,<key>:<amount>...]|<name>
 // e.g. "1_17:100,red:50,column_1:100|17 · Red · 1st 12". Keys are keys of our layout, each
 // at most once, in the order they were first bet; amounts are decimal without sign or
@@ -21,6 +22,8 @@
 
 namespace game {
 
+class Wheel;
+
 inline constexpr size_t kFavouriteSlots = 6;
 inline constexpr size_t kFavouriteNameMax = 24;  // characters (code points)
 // The automatic name stays this short, so that the player can add to it by typing.
@@ -35,13 +38,15 @@ struct FavouriteBet {
 
 // The stored text form. The favourite must be valid (see DecodeFavourite).
 std::string EncodeFavourite(const FavouriteBet& favourite);
-// The favourite of a stored text, or nothing when it breaks any rule of the form; `why`
-// (when given) then says which.
-std::optional<FavouriteBet> DecodeFavourite(std::string_view text, std::string* why = nullptr);
+// The favourite of a stored text, or nothing when it breaks any rule of the form (a key
+// that is no spot of `wheel`'s layout among them); `why` (when given) then says which.
+std::optional<FavouriteBet> DecodeFavourite(std::string_view text, const Wheel& wheel,
+                                            std::string* why = nullptr);
 
 // The decoded favourites of a stored list, in order, at most kFavouriteSlots; every item
 // left out (damaged, or past the sixth) adds a line to `warnings`.
 std::vector<FavouriteBet> DecodeFavouriteList(const std::vector<std::string>& stored,
+                                              const Wheel& wheel,
                                               std::vector<std::string>* warnings = nullptr);
 std::vector<std::string> EncodeFavouriteList(const std::vector<FavouriteBet>& favourites);
 
@@ -78,7 +83,7 @@ struct FavouriteWords {
 };
 
 // The short text of one bet key: "17", "00", "17/20", "Red", "St 13" ...; the key itself for
-// a key the layout does not have.
+// a key neither wheel's layout has.
 std::string FavouriteBetLabel(std::string_view key, const FavouriteWords& words);
 // An automatic name from the stacks: the labels of the first stacks joined by " · ", then
 // "+N" for the N stacks that did not fit, within kFavouriteAutoNameMax characters (a single

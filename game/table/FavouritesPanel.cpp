@@ -152,18 +152,29 @@ void FavouritesPanel::OnClose() {
     ListenToBackKey(false);
 }
 
+const Wheel& FavouritesPanel::TableWheel() {
+    return BasePlayerScene::Instance ? BasePlayerScene::Instance->TableWheel() : Wheel::American();
+}
+
+std::vector<std::string>& FavouritesPanel::StoredList() {
+    GameData& record = *GameDataManager::GameData;
+    // Each wheel keeps its own favourites: a single-zero layout has no 00 to bet on.
+    return TableWheel().Kind() == WheelKind::European ? record.EuropeanFavouriteBetList
+                                                      : record.FavouriteBetList;
+}
+
 void FavouritesPanel::Load() {
     favourites_.clear();
     if (!GameDataManager::GameData) return;
     std::vector<std::string> warnings;
-    favourites_ = DecodeFavouriteList(GameDataManager::GameData->FavouriteBetList, &warnings);
+    favourites_ = DecodeFavouriteList(StoredList(), TableWheel(), &warnings);
     for (const std::string& w : warnings)
         engine::Debugger::Warn("Favourite bets: " + w);
 }
 
 void FavouritesPanel::Store() {
     if (!GameDataManager::GameData) return;
-    GameDataManager::GameData->FavouriteBetList = EncodeFavouriteList(favourites_);
+    StoredList() = EncodeFavouriteList(favourites_);
     SaveService::TrySaveData();
 }
 

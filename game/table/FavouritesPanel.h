@@ -34,6 +34,8 @@ class Text;
 
 namespace game {
 
+class Wheel;
+
 class FavouritesPanel : public engine::Component {
   public:
     static inline FavouritesPanel* Instance = nullptr;
@@ -62,6 +64,9 @@ class FavouritesPanel : public engine::Component {
   private:
     enum class Ask { None, Replace, Delete };
 
+    // The wheel of the table under the drawer, and the record's list of its favourites.
+    static const Wheel& TableWheel();
+    static std::vector<std::string>& StoredList();
     void Load();
     // Writes the list into the record and saves it.
     void Store();

@@ -80,33 +80,53 @@ void HistoryPanel::OpenPage(int index) {
 }
 
 void HistoryPanel::Refresh() {
-    const Tombstone& ledger = Tombstone::Instance();
-    const auto found = ledger.HistorySpinList.find(ledger.PlayModeId);
+    Tombstone& ledger = Tombstone::Instance();
+    const Wheel& wheel = Wheel::Of(ledger.TableWheel);
+    const Tombstone::Histories& all = ledger.SpinsOf(wheel.Kind());
+    const auto found = all.find(ledger.PlayModeId);
     const std::vector<int32_t> spins =
-        LastSpins(found == ledger.HistorySpinList.end() ? std::vector<int32_t>{} : found->second);
-    FillNumbers(spins);
-    FillChart(spins);
-    FillShares(spins);
+        LastSpins(found == all.end() ? std::vector<int32_t>{} : found->second);
+    ShowPockets(wheel);
+    FillNumbers(spins, wheel);
+    FillChart(spins, wheel);
+    FillShares(spins, wheel);
     FillSession();
 }
 
-void HistoryPanel::FillNumbers(const std::vector<int32_t>& spins) {
-    const HotCold ranked = RankHotCold(spins);
+void HistoryPanel::ShowPockets(const Wheel& wheel) {
+    // The dialog is laid out for every pocket of the American wheel; a single-zero table
+    // hides the 00 count (its tile with it), bar and bar label ("l" and the number, beside
+    // the bars).
+    const auto pockets = static_cast<size_t>(wheel.PocketCount());
+    for (size_t n = 0; n < NormalNumberTextList.size(); ++n)
+        if (NormalNumberTextList[n])
+            NormalNumberTextList[n]->node()->parent()->SetActive(n < pockets);
+    for (size_t n = 0; n < ChartBarList.size(); ++n) {
+        if (!ChartBarList[n]) continue;
+        engine::Node* bar = ChartBarList[n]->node();
+        bar->SetActive(n < pockets);
+        if (engine::Node* under = bar->parent()->Find("l" + std::to_string(n)))
+            under->SetActive(n < pockets);
+    }
+}
+
+void HistoryPanel::FillNumbers(const std::vector<int32_t>& spins, const Wheel& wheel) {
+    const HotCold ranked = RankHotCold(spins, wheel);
     NumberHistoryList.clear();
-    for (int32_t n = 0; n < 38; ++n)
-        NumberHistoryList[n] = ranked.Counts[static_cast<size_t>(n)];
+    for (size_t n = 0; n < ranked.Counts.size(); ++n)
+        NumberHistoryList[static_cast<int32_t>(n)] = ranked.Counts[n];
     for (size_t i = 0; i < 5; ++i) {
         if (HotNumberSprite* hot = At(HotNumberSpriteList, i)) hot->Init(ranked.Hot[i]);
         if (HotNumberSprite* cold = At(ColdNumberSpriteList, i)) cold->Init(ranked.Cold[i]);
     }
-    for (size_t n = 0; n < NormalNumberTextList.size() && n < 38; ++n)
+    for (size_t n = 0; n < NormalNumberTextList.size() && n < ranked.Counts.size(); ++n)
         SetPlain(NormalNumberTextList[n], std::to_string(ranked.Counts[n]));
 }
 
-void HistoryPanel::FillChart(const std::vector<int32_t>& spins) {
-    const SpinCounts counts = CountSpins(spins);
+void HistoryPanel::FillChart(const std::vector<int32_t>& spins, const Wheel& wheel) {
+    const SpinCounts counts = CountSpins(spins, wheel);
     const int32_t top = ChartTop(counts);
-    for (size_t n = 0; n < 38; ++n) {
+    for (size_t n = 0; n < counts.Counts.size(); ++n) {
         const float fill = static_cast<float>(counts.Counts[n]) / static_cast<float>(top);
         engine::Image* bar = At(ChartBarList, n);
         if (bar) bar->fillAmount = fill;
@@ -120,7 +140,7 @@ void HistoryPanel::FillChart(const std::vector<int32_t>& spins) {
     const std::string axis[] = {"0", std::to_string(top / 2), std::to_string(top)};
     for (size_t i = 0; i < 3; ++i)
         SetPlain(At(ChartAxisTextList, i), axis[i]);
-    const double expected = ExpectedCount(counts.Spins);
+    const double expected = ExpectedCount(counts.Spins, wheel);
     if (ChartExpectedLine) {
         ChartExpectedLine->rect().anchoredPosition.y =
             static_cast<float>(expected / top) * ParentHeight(ChartExpectedLine);
@@ -129,8 +149,8 @@ void HistoryPanel::FillChart(const std::vector<int32_t>& spins) {
     SetLabel(ChartTitleText, "History.ChartTitle", {std::to_string(counts.Spins)});
 }
 
-void HistoryPanel::FillShares(const std::vector<int32_t>& spins) {
-    const SpinCounts counts = CountSpins(spins);
+void HistoryPanel::FillShares(const std::vector<int32_t>& spins, const Wheel& wheel) {
+    const SpinCounts counts = CountSpins(spins, wheel);
     const OutsideShares shares = ShareOutside(counts);
     SetLabel(ShareNoteText, "History.ShareNote", {std::to_string(counts.Spins)});
     std::vector<std::vector<Share>> rows = {{shares.Colours.begin(), shares.Colours.end()},

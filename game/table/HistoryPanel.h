@@ -20,6 +20,8 @@ class Image;
 
 namespace game {
 
+class Wheel;
+
 class HotNumberSprite;
 
 class HistoryPanel : public DialogPanel {
@@ -84,9 +86,10 @@ class HistoryPanel : public DialogPanel {
   private:
     void OpenPage(int index);
     void Refresh();
-    void FillNumbers(const std::vector<int32_t>& spins);
-    void FillChart(const std::vector<int32_t>& spins);
-    void FillShares(const std::vector<int32_t>& spins);
+    void ShowPockets(const Wheel& wheel);
+    void FillNumbers(const std::vector<int32_t>& spins, const Wheel& wheel);
+    void FillChart(const std::vector<int32_t>& spins, const Wheel& wheel);
+    void FillShares(const std::vector<int32_t>& spins, const Wheel& wheel);
     void FillSession();
 };
 

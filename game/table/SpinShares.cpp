@@ -15,10 +15,12 @@ std::vector<int32_t> LastSpins(const std::vector<int32_t>& spins) {
     return std::vector<int32_t>(spins.begin() + static_cast<std::ptrdiff_t>(first), spins.end());
 }
 
-SpinCounts CountSpins(const std::vector<int32_t>& spins) {
+SpinCounts CountSpins(const std::vector<int32_t>& spins, const Wheel& wheel) {
     SpinCounts out;
+    out.wheel = &wheel;
+    out.Counts.assign(static_cast<size_t>(wheel.PocketCount()), 0);
     for (int32_t n : LastSpins(spins)) {
-        if (!IsPocket(n)) continue;
+        if (!wheel.IsPocket(n)) continue;
         int32_t& count = out.Counts[static_cast<size_t>(n)];
         ++count;
         ++out.Spins;
@@ -27,12 +29,13 @@ SpinCounts CountSpins(const std::vector<int32_t>& spins) {
     return out;
 }
 
-double ExpectedCount(int32_t spins) {
-    return static_cast<double>(spins) / kPocketCount;
+double ExpectedCount(int32_t spins, const Wheel& wheel) {
+    return static_cast<double>(spins) / wheel.PocketCount();
 }
 
 int32_t ChartTop(const SpinCounts& counts) {
-    const auto expected = static_cast<int32_t>(std::ceil(ExpectedCount(counts.Spins)));
+    const auto expected =
+        static_cast<int32_t>(std::ceil(ExpectedCount(counts.Spins, *counts.wheel)));
     const int32_t v = std::max({counts.Highest, expected, 2});
     const int32_t step = v <= 10 ? 2 : v <= 20 ? 4 : v <= 50 ? 10 : 20;
     return (v + step - 1) / step * step;
@@ -43,7 +46,7 @@ double Share::Actual() const {
 }
 
 double Share::Expected() const {
-    return static_cast<double>(Pockets) / kPocketCount;
+    return WheelPockets > 0 ? static_cast<double>(Pockets) / WheelPockets : 0.0;
 }
 
 namespace {
@@ -52,6 +55,7 @@ Share ShareOfPockets(const SpinCounts& counts, const std::vector<int32_t>& pocke
     Share s;
     s.Spins = counts.Spins;
     s.Pockets = static_cast<int32_t>(pockets.size());
+    s.WheelPockets = static_cast<int32_t>(counts.Counts.size());
     for (int32_t n : pockets)
         s.Hits += counts.Counts[static_cast<size_t>(n)];
     return s;
@@ -60,11 +64,11 @@ Share ShareOfPockets(const SpinCounts& counts, const std::vector<int32_t>& pocke
 }  // namespace
 
 Share ShareOfBet(const SpinCounts& counts, std::string_view key) {
-    return ShareOfPockets(counts, WinningPockets(key));
+    return ShareOfPockets(counts, counts.wheel->WinningPockets(key));
 }
 
 Share ShareOfZeros(const SpinCounts& counts) {
-    return ShareOfPockets(counts, {0, kDoubleZero});
+    return ShareOfPockets(counts, counts.wheel->Zeros());
 }
 
 OutsideShares ShareOutside(const SpinCounts& counts) {

@@ -10,12 +10,15 @@
 
 namespace game {
 
-// Pads `history` to `slots` numbers with numbers from `draw` (each 0 to 37) appended at its
-// end; a longer history is left as it is.
+class Wheel;
+
+// Pads `history` to `slots` numbers with numbers from `draw` (each a pocket of the table's
+// wheel) appended at its end; a longer history is left as it is.
 void FillHistory(std::vector<int32_t>& history, size_t slots, const std::function<int32_t()>& draw);
 
 // A strip text's colour and horizontal offset for the number `x`, so that red, green and black
 // results stand in three columns: 0 green at -11, 00 green at 0, black yellow at 12, red at -22.
+// (A single-zero wheel's strip simply has no 00.)
 struct StripStyle {
     engine::Color TextColor;
     float OffsetX = 0;
@@ -26,13 +29,14 @@ StripStyle StripStyleOf(int32_t x);
 engine::Color TileColorOf(int32_t x);
 
 struct HotCold {
-    std::array<int32_t, 38> Counts{};  // position = number (37 is 00)
-    std::array<int32_t, 5> Hot{};      // most frequent first; the higher number first on a tie
-    std::array<int32_t, 5> Cold{};     // least frequent first; the lower number first on a tie
+    std::vector<int32_t> Counts;    // position = number, one per pocket of the wheel (37 is 00)
+    std::array<int32_t, 5> Hot{};   // most frequent first; the higher number first on a tie
+    std::array<int32_t, 5> Cold{};  // least frequent first; the lower number first on a tie
 };
-// Counts the numbers of `spins` (numbers outside 0 to 37 are not counted) and ranks them: the
-// 38 (number, count) pairs ordered by count ascending, number order kept among equal counts;
-// hot i is position 37 - i of that order, cold i position i.
-HotCold RankHotCold(const std::vector<int32_t>& spins);
+// Counts the numbers of `spins` (numbers that are no pocket of `wheel` are not counted) and
+// ranks them: the (number, count) pairs of every pocket ordered by count ascending, number
+// order kept among equal counts; hot i is the last position but i of that order, cold i
+// position i.
+HotCold RankHotCold(const std::vector<int32_t>& spins, const Wheel& wheel);
 
 }  // namespace game

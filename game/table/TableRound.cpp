@@ -45,11 +45,10 @@ bool SoundOn() {
 
 }  // namespace
 
-float TableRound::BallAngleOf(int32_t num) {
-    const int32_t i = WheelIndexOf(num);
+float TableRound::BallAngleOf(int32_t num, const Wheel& wheel) {
+    const int32_t i = wheel.WheelIndexOf(num);
     if (i < 0) return 0;
-    const double step = 360.0 / kPocketCount;
-    return static_cast<float>(360.0 - (step * 0.5 + step * i));
+    return static_cast<float>(360.0 - wheel.PocketAngle(i));
 }
 
 std::vector<std::string> TableRound::WinNumClips(int32_t num) {
@@ -62,8 +61,8 @@ std::vector<std::string> TableRound::WinNumClips(int32_t num) {
 }
 
 std::string TableRound::ResultLabelSprite(int32_t num) {
-    // The board's colours: 0 and 00 green, then the black table.
-    if (num == 0 || num == kDoubleZero) return "Textures/Table/result_label_green";
+    // The board's colours: the zeros green, then the black table.
+    if (ColourOf(num) == PocketColour::Green) return "Textures/Table/result_label_green";
     return IsBlackNum(num) ? "Textures/Table/result_label" : "Textures/Table/result_label_red";
 }
 
@@ -131,12 +130,12 @@ void TableRound::Spin() {
 int32_t TableRound::DrawNumber() {
     engine::Random& random = engine::GetRandom();
     if (random.ForcedPending() > 0) {
-        const int32_t forced = DrawPocket(random);
+        const int32_t forced = wheel->DrawPocket(random);
         engine::Debugger::Log("Round {0}: fixed by a test driver, not drawn from the seed pair",
                               NumText(forced));
         return forced;
     }
-    return FairSeeds::Draw(Record(), kPocketCount);
+    return FairSeeds::Draw(Record(), wheel->PocketCount());
 }
 
 void TableRound::Begin() {
@@ -166,7 +165,7 @@ bool TableRound::HasPendingCollect() {
 
 void TableRound::StartSpin(int32_t num) {
     spin_ = SpinTimings::For(reducedRound_, roleTime);
-    ballAngle = BallAngleOf(num);
+    ballAngle = BallAngleOf(num, *wheel);
     if (ball) {
         if (ballParent_ && ball->parent() != ballParent_) ball->SetParent(ballParent_, false);
         ball->rect().localRotation = 0;
@@ -319,7 +318,7 @@ void TableRound::TableBack() {
     moveLayer->SetParent(ui);
     moveLayer->rect().anchoredPosition = {0, 0};
     if (spinShowResultBg) spinShowResultBg->SetActive(false);
-    showSpinNumList = CheckNum(SpinResult);
+    showSpinNumList = CheckNum(SpinResult, *wheel);
     ShowSpinNum(showSpinNumList);
     CheckBetSuccess(SpinResult);
 }
@@ -491,7 +490,7 @@ bool TableRound::SettleNow() {
             // The player comes back to the result and an open tray.
             if (spinShowResultText) spinShowResultText->text = NumText(SpinResult);
             if (spinShowResultBg) spinShowResultBg->SetActive(true);
-            showSpinNumList = CheckNum(SpinResult);
+            showSpinNumList = CheckNum(SpinResult, *wheel);
             ShowSpinNum(showSpinNumList);
             table_.InitBetStatus();
         }

@@ -20,6 +20,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "game/rules/Wheel.h"
 #include "game/table/SpinTimings.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ class TableRound {
     engine::Node* front = nullptr;      // the table's Front (the turning wheel picture)
     AudioSource* audio = nullptr;       // the table's sound player (the announcer)
     const std::vector<BetReward>* payouts = nullptr;
+    // The wheel the table is played on: its pockets are drawn, the ball aims at their angles.
+    const Wheel* wheel = &Wheel::American();
     // "roulettebg/showresult" (+ "Text"): the small result sign; "roulettebg/SpinResult" (+
     // "Text", Image): the large winning-number label; "roulettebg/ResultBanner" (optional).
     engine::Node* spinShowResultBg = nullptr;
@@ -141,8 +144,9 @@ class TableRound {
 
     // The announcer's clip names for `num` ("f/red", "f/7", "f/odd"; "f/37" alone for 00).
     static std::vector<std::string> WinNumClips(int32_t num);
-    // Where the ball rests for `num`: 360 - (i + 0.5) * 360 / 38 for wheel index i.
-    static float BallAngleOf(int32_t num);
+    // Where the ball rests for `num` on `wheel`: 360 - (i + 0.5) * 360 / pockets for wheel
+    // index i.
+    static float BallAngleOf(int32_t num, const Wheel& wheel);
     // The winning-number label's picture: the number's colour with the board's shape cue.
     static std::string ResultLabelSprite(int32_t num);
     // Where the label rests once it has popped up: over the wheel, clear of the bets, the

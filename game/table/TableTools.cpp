@@ -50,8 +50,8 @@ void TableTools::Update() {
     if (table && table->Round.startRoll && trackOpen()) track_->SetActive(false);
     // The buttons look as their actions would be answered.
     SetButtonLook(undo_, table && table->Bets.CanUndo());
-    SetButtonLook(double_,
-                  table && table->Bets.PlacementFor(table->Bets.UserTotalBetMoney) == Placement::Allowed);
+    SetButtonLook(double_, table && table->Bets.PlacementFor(table->Bets.UserTotalBetMoney) ==
+                                        Placement::Allowed);
     // However the track opened or closed, the back key follows it.
     ListenToBackKey(trackOpen());
 }
@@ -93,7 +93,7 @@ void TableTools::OnTrack() {
 void TableTools::OnTrackNumber(int num) {
     BasePlayerScene* table = BasePlayerScene::Instance;
     if (table == nullptr) return;
-    const std::vector<std::string> keys = NeighbourKeys(num, neighbours);
+    const std::vector<std::string> keys = NeighbourKeys(num, neighbours, table->TableWheel());
     if (!table->Bets.PlaceChips(keys, table->SelectedChip())) return;
     // The covered numbers light on the layout for a moment, as for a tapped spot.
     std::vector<std::string> masks;

@@ -261,7 +261,7 @@ void TutorialScene::StepReaction(int32_t step) {
         case 5:
             Round.StopShowSpinNums();
             showList.clear();
-            for (int32_t num : RouletteTurntableNums)
+            for (int32_t num : TableWheel().Order())
                 showList.push_back(MaskName(num));
             show = true;
             break;

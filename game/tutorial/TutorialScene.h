@@ -53,6 +53,8 @@ class TutorialScene : public BasePlayerScene {
     void SpinStop() override;
     void InitBetStatus() override;
     bool CountsInSession() const override { return false; }
+    // The guided round is played on the American wheel whatever the menu has chosen.
+    WheelKind WheelToPlay() const override { return WheelKind::American; }
     // The guided round is not repeated: the rebet button stays off.
     bool OffersRebet() const override { return false; }
 

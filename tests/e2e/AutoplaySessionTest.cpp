@@ -9,6 +9,7 @@
 
 #include "LaunchFixture.h"
 #include "game/rules/LedgerFormulas.h"
+#include "game/rules/Wheel.h"
 
 namespace p38e2e {
 namespace {
@@ -86,7 +87,7 @@ class AutoplaySession : public LaunchTest {
     std::vector<int32_t> Spins(const game::GameData& record, int room) {
         std::vector<std::string> warnings;
         for (const std::string& item : record.HistorySpinList) {
-            auto h = game::ParseHistoryText(item, warnings);
+            auto h = game::ParseHistoryText(item, game::Wheel::American(), warnings);
             if (h && h->Room == room && !h->Numbers.empty()) {
                 EXPECT_EQ(h->Numbers.front(), kSeenBefore);
                 return {h->Numbers.begin() + 1, h->Numbers.end()};

@@ -188,7 +188,7 @@ TEST_F(MenuSession, FromTheMenuIntoTheSecondRoomForARoundAndBack) {
     std::vector<std::string> warnings;
     std::optional<game::RoomHistory> room;
     for (const std::string& item : after->HistorySpinList) {
-        auto h = game::ParseHistoryText(item, warnings);
+        auto h = game::ParseHistoryText(item, game::Wheel::American(), warnings);
         if (h && h->Room == 1) room = h;
     }
     ASSERT_TRUE(room);

@@ -126,15 +126,15 @@ TEST(CheckNum, WinningSquaresInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.num);
-        EXPECT_EQ(game::CheckNum(c.num), c.expected);
+        EXPECT_EQ(game::CheckNum(c.num, game::Wheel::American()), c.expected);
     }
 }
 
 // What lights up for a winning number must be exactly the outside spots that pay on it.
 TEST(CheckNum, OutsideSquaresAgreeWithJudging) {
-    for (int32_t num = 0; num < game::kPocketCount; ++num) {
-        const Masks lit = game::CheckNum(num);
-        for (const std::string& key : game::LayoutKeys()) {
+    for (int32_t num = 0; num < game::Wheel::American().PocketCount(); ++num) {
+        const Masks lit = game::CheckNum(num, game::Wheel::American());
+        for (const std::string& key : game::Wheel::American().LayoutKeys()) {
             const Masks area = game::CalcClickArea(key);
             if (area.empty() || area.back() != "mask_" + key) continue;  // inside spot
             const bool litUp = std::find(lit.begin(), lit.end(), "mask_" + key) != lit.end();
@@ -160,49 +160,68 @@ TEST(Judging, BetsWinOnExactlyTheirNumbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(game::WinningPockets(c.key), c.wins);
+        EXPECT_EQ(game::Wheel::American().WinningPockets(c.key), c.wins);
     }
     EXPECT_FALSE(game::CheckBetWin(Masks{}, 5));
     // Every outside spot loses on 0 and on 00.
-    for (const std::string& key : game::LayoutKeys()) {
+    for (const std::string& key : game::Wheel::American().LayoutKeys()) {
         const game::BetKind kind = game::KindOfKey(key);
         if (kind < game::BetKind::Dozen) continue;
-        const std::vector<int32_t> wins = game::WinningPockets(key);
+        const std::vector<int32_t> wins = game::Wheel::American().WinningPockets(key);
         EXPECT_EQ(std::count(wins.begin(), wins.end(), 0), 0) << key;
         EXPECT_EQ(std::count(wins.begin(), wins.end(), 37), 0) << key;
     }
 }
 
 TEST(LayoutKeys, EverySpotOnceWithItsKindsAndOnlyRealPockets) {
-    const auto& keys = game::LayoutKeys();
-    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
-    std::map<game::BetKind, int> perKind;
-    std::map<game::BetKind, size_t> coverage;
-    std::set<std::vector<int32_t>> distinctCoverage;
-    for (const std::string& key : keys) {
-        SCOPED_TRACE(key);
-        const game::BetKind kind = game::KindOfKey(key);
-        ++perKind[kind];
-        // Every number on the list is a pocket; nothing names a square that does not exist.
-        for (const std::string& mask : game::CalcClickArea(key)) {
-            const std::string rest = mask.substr(5);
-            if (rest == key) continue;
-            const int n = std::stoi(rest);
-            EXPECT_TRUE(game::IsPocket(n));
-        }
-        const std::vector<int32_t> wins = game::WinningPockets(key);
-        EXPECT_TRUE(distinctCoverage.insert(wins).second) << "two spots cover the same numbers";
-        if (coverage.count(kind)) {
-            EXPECT_EQ(coverage[kind], wins.size());
-        }
-        coverage[kind] = wins.size();
-    }
     using K = game::BetKind;
-    const std::map<K, int> expected = {{K::Straight, 38}, {K::Split, 62},   {K::Street, 12},
+    const std::map<K, int> american = {{K::Straight, 38}, {K::Split, 62},   {K::Street, 12},
                                        {K::Trio, 3},      {K::TopLine, 1},  {K::Corner, 22},
                                        {K::SixLine, 11},  {K::Dozen, 3},    {K::Column, 3},
                                        {K::Half, 2},      {K::RedBlack, 2}, {K::OddEven, 2}};
-    EXPECT_EQ(perKind, expected);
+    // One zero: three splits and two trios beside it, and the first four is a corner.
+    const std::map<K, int> european = {{K::Straight, 37}, {K::Split, 60},  {K::Street, 12},
+                                       {K::Trio, 2},      {K::Corner, 23}, {K::SixLine, 11},
+                                       {K::Dozen, 3},     {K::Column, 3},  {K::Half, 2},
+                                       {K::RedBlack, 2},  {K::OddEven, 2}};
+    const struct {
+        const game::Wheel* wheel;
+        const std::map<K, int>* perKind;
+    } wheels[] = {{&game::Wheel::American(), &american}, {&game::Wheel::European(), &european}};
+    for (const auto& [wheel, expected] : wheels) {
+        SCOPED_TRACE(wheel->Name());
+        const auto& keys = wheel->LayoutKeys();
+        EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+        std::map<K, int> perKind;
+        std::map<K, size_t> coverage;
+        std::set<std::vector<int32_t>> distinctCoverage;
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(key);
+            const K kind = game::KindOfKey(key);
+            ++perKind[kind];
+            // Every number on the list is a pocket of the wheel; nothing names a square that
+            // does not exist.
+            for (const std::string& mask : game::CalcClickArea(key)) {
+                const std::string rest = mask.substr(5);
+                if (rest == key) continue;
+                EXPECT_TRUE(wheel->IsPocket(std::stoi(rest))) << rest;
+            }
+            const std::vector<int32_t> wins = wheel->WinningPockets(key);
+            EXPECT_TRUE(distinctCoverage.insert(wins).second) << "two spots cover the same numbers";
+            if (coverage.count(kind)) {
+                EXPECT_EQ(coverage[kind], wins.size());
+            }
+            coverage[kind] = wins.size();
+            // Every outside spot loses on the zeros.
+            for (int32_t zero : wheel->Zeros()) {
+                if (kind >= K::Dozen) {
+                    EXPECT_EQ(std::count(wins.begin(), wins.end(), zero), 0);
+                }
+            }
+        }
+        EXPECT_EQ(perKind, *expected);
+    }
+    EXPECT_EQ(game::Wheel::European().WinningPockets("4_0_2"), (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
 }  // namespace

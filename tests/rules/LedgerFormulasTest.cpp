@@ -1,4 +1,5 @@
 #include "game/rules/LedgerFormulas.h"
+#include "game/rules/Wheel.h"
 
 #include <gtest/gtest.h>
 
@@ -50,18 +51,18 @@ TEST(HistoryText, RoundTripsAndSkipsWhatIsNotAHistory) {
     std::vector<std::string> warnings;
     const game::RoomHistory history{2, {0, 37, 5}};
     EXPECT_EQ(game::HistoryText(history), "2|0_37_5");
-    const auto back = game::ParseHistoryText("2|0_37_5", warnings);
+    const auto back = game::ParseHistoryText("2|0_37_5", game::Wheel::American(), warnings);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Room, 2);
     EXPECT_EQ(back->Numbers, (std::vector<int32_t>{0, 37, 5}));
     EXPECT_EQ(game::HistoryText({1, {}}), "1|");
-    ASSERT_TRUE(game::ParseHistoryText("1|", warnings));
-    EXPECT_TRUE(game::ParseHistoryText("1|", warnings)->Numbers.empty());
+    ASSERT_TRUE(game::ParseHistoryText("1|", game::Wheel::American(), warnings));
+    EXPECT_TRUE(game::ParseHistoryText("1|", game::Wheel::American(), warnings)->Numbers.empty());
     EXPECT_TRUE(warnings.empty());
 
     // Without exactly one "|" the item is skipped silently, as it always was.
-    EXPECT_FALSE(game::ParseHistoryText("1_2_3", warnings));
-    EXPECT_FALSE(game::ParseHistoryText("1|2|3", warnings));
+    EXPECT_FALSE(game::ParseHistoryText("1_2_3", game::Wheel::American(), warnings));
+    EXPECT_FALSE(game::ParseHistoryText("1|2|3", game::Wheel::American(), warnings));
     EXPECT_TRUE(warnings.empty());
 }
 
@@ -78,7 +79,7 @@ TEST(HistoryText, BadEntriesAreDroppedWithAWarningNotAnError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::vector<std::string> warnings;
-        const auto parsed = game::ParseHistoryText(c.text, warnings);
+        const auto parsed = game::ParseHistoryText(c.text, game::Wheel::American(), warnings);
         EXPECT_EQ(parsed.has_value(), c.kept);
         if (parsed) {
             EXPECT_EQ(parsed->Numbers, c.numbers);

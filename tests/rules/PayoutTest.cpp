@@ -50,13 +50,16 @@ TEST(CalcPayout, FirstMatchingPrefixWinsAndRowsPayThree) {
     }
 }
 
-// A standard total-return table leaves the house 2/38 on every spot but the top line.
-TEST(CalcPayout, AmericanTableReturns36Of38OnEverySpotButTheTopLine) {
+// A standard total-return table leaves the house 2/38 on every American spot but the top line,
+// and 1/37 on every single-zero spot (its first four is a corner: 9 x 4 = 36).
+TEST(CalcPayout, StandardTableReturns36OnEverySpotButTheTopLine) {
     const auto table = p38test::AmericanTable();
-    for (const std::string& key : game::LayoutKeys()) {
-        const int64_t numerator =
-            int64_t{game::CalcPayout(key, table)} * int64_t(game::WinningPockets(key).size());
-        EXPECT_EQ(numerator, key == "5_0" ? 35 : 36) << key;
+    for (const game::Wheel* wheel : {&game::Wheel::American(), &game::Wheel::European()}) {
+        for (const std::string& key : wheel->LayoutKeys()) {
+            const int64_t numerator =
+                int64_t{game::CalcPayout(key, table)} * int64_t(wheel->WinningPockets(key).size());
+            EXPECT_EQ(numerator, key == "5_0" ? 35 : 36) << wheel->Name() << " " << key;
+        }
     }
 }
 
@@ -88,7 +91,7 @@ TEST(SettleRound, PaysWinnersStakeIncludedAndSumsIn64Bits) {
 }
 
 TEST(Odds, OneRowPerKindWithExactReturns) {
-    const auto rows = game::ComputeOdds(p38test::AmericanTable());
+    const auto rows = game::ComputeOdds(p38test::AmericanTable(), game::Wheel::American());
     struct Case {
         game::BetKind kind;
         size_t keys;
@@ -109,15 +112,34 @@ TEST(Odds, OneRowPerKindWithExactReturns) {
         EXPECT_EQ(rows[i].Covered, cases[i].covered);
         EXPECT_EQ(rows[i].Multiple, cases[i].multiple);
     }
-    const std::string text = game::FormatOdds(rows);
+    const std::string text = game::FormatOdds(rows, game::Wheel::American());
     EXPECT_NE(text.find("36/38 = 0.947368"), std::string::npos);
     EXPECT_NE(text.find("35/38 = 0.921053"), std::string::npos);
+}
+
+// The single-zero wheel: no top line, the first four among the corners, every row 36/37.
+TEST(Odds, SingleZeroRowsAllReturn36Of37) {
+    const game::Wheel& wheel = game::Wheel::European();
+    const auto rows = game::ComputeOdds(p38test::AmericanTable(), wheel);
+    ASSERT_EQ(rows.size(), 11u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(game::BetKindName(row.Kind));
+        EXPECT_NE(row.Kind, game::BetKind::TopLine);
+        EXPECT_EQ(row.ReturnNumerator(), 36);
+        if (row.Kind == game::BetKind::Corner) {
+            EXPECT_EQ(row.Keys.size(), 23u);
+        }
+    }
+    const std::string text = game::FormatOdds(rows, wheel);
+    EXPECT_NE(text.find("36/37 = 0.972973"), std::string::npos);
+    EXPECT_NE(text.find("2.7027%"), std::string::npos);
+    EXPECT_EQ(text.find("00"), std::string::npos) << text;
 }
 
 TEST(Odds, AKindPricedTwoWaysShowsBothPrices) {
     auto table = p38test::AmericanTable();
     table.insert(table.begin(), Reward{"column_25", 4});
-    const auto rows = game::ComputeOdds(table);
+    const auto rows = game::ComputeOdds(table, game::Wheel::American());
     int dozenRows = 0;
     for (const auto& row : rows)
         if (row.Kind == game::BetKind::Dozen) {

@@ -32,7 +32,7 @@ std::vector<int32_t> Draws(int32_t pockets) {
 }
 
 const std::vector<int32_t>& AmericanDraws() {
-    static const std::vector<int32_t> draws = Draws(game::kPocketCount);
+    static const std::vector<int32_t> draws = Draws(game::Wheel::American().PocketCount());
     return draws;
 }
 
@@ -41,9 +41,11 @@ TEST(Fairness, PocketsPassChiSquareAtOnePercent) {
         int32_t pockets;
         double critical;  // chi-square at the 1 % level for pockets - 1 degrees of freedom
     };
-    for (const Case c : {Case{38, 59.89}, Case{37, 58.62}}) {
+    for (const Case c : {Case{game::Wheel::American().PocketCount(), 59.89},
+                         Case{game::Wheel::European().PocketCount(), 58.62}}) {
         SCOPED_TRACE(c.pockets);
-        const std::vector<int32_t> draws = c.pockets == 38 ? AmericanDraws() : Draws(c.pockets);
+        const std::vector<int32_t> draws =
+            c.pockets == game::Wheel::American().PocketCount() ? AmericanDraws() : Draws(c.pockets);
         std::vector<int64_t> counts(static_cast<size_t>(c.pockets));
         for (int32_t num : draws) {
             ASSERT_TRUE(num >= 0 && num < c.pockets);
@@ -65,20 +67,20 @@ TEST(Fairness, EachBetKindReturnsItsExpectedValue) {
     const auto table = p38test::AmericanTable();
     const std::vector<int32_t>& draws = AmericanDraws();
     std::array<bool, 13> seenKind{};
-    for (const std::string& key : game::LayoutKeys()) {
+    for (const std::string& key : game::Wheel::American().LayoutKeys()) {
         const auto kind = static_cast<size_t>(game::KindOfKey(key));
         if (seenKind[kind]) continue;  // the first spot of each kind stands for the kind
         seenKind[kind] = true;
         SCOPED_TRACE(key);
-        std::array<bool, game::kPocketCount> covers{};
-        const auto pockets = game::WinningPockets(key);
+        std::vector<bool> covers(size_t(game::Wheel::American().PocketCount()));
+        const auto pockets = game::Wheel::American().WinningPockets(key);
         for (int32_t n : pockets)
             covers[static_cast<size_t>(n)] = true;
         const int32_t multiple = game::CalcPayout(key, table);
         int64_t returned = 0;
         for (int32_t num : draws)
             if (covers[static_cast<size_t>(num)]) returned += multiple;
-        const double p = double(pockets.size()) / game::kPocketCount;
+        const double p = double(pockets.size()) / game::Wheel::American().PocketCount();
         const double mean = double(returned) / kDraws;
         const double standardError = multiple * std::sqrt(p * (1 - p) / kDraws);
         EXPECT_NEAR(mean, p * multiple, 4 * standardError);

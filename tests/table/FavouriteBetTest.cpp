@@ -2,6 +2,8 @@
 // stacks of a table, the chips of a room that make a stack, names typed and made up.
 #include <gtest/gtest.h>
 
+#include "game/rules/Wheel.h"
+
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ TEST(FavouriteBetText, ValidFormsReadBackAndWriteTheSameText) {
     };
     for (const Case& c : cases) {
         std::string why;
-        const auto read = DecodeFavourite(c.text, &why);
+        const auto read = DecodeFavourite(c.text, game::Wheel::American(), &why);
         ASSERT_TRUE(read) << c.text << ": " << why;
         EXPECT_EQ(*read, c.expected) << c.text;
         EXPECT_EQ(EncodeFavourite(*read), c.text);
@@ -85,7 +87,7 @@ TEST(FavouriteBetText, DamagedFormsAreRefusedWithAReason) {
     };
     for (const Case& c : cases) {
         std::string why;
-        EXPECT_FALSE(DecodeFavourite(c.text, &why)) << c.text;
+        EXPECT_FALSE(DecodeFavourite(c.text, game::Wheel::American(), &why)) << c.text;
         EXPECT_NE(why.find(c.reasonPart), std::string::npos) << c.text << " -> " << why;
     }
 }
@@ -96,7 +98,8 @@ TEST(FavouriteBetList, DamagedItemsAndItemsPastTheSixthAreSkippedWithAWarning) {
         "1_99:10|x",  "1_5:10|five", "1_6:10|six", "1_7:10|seven",
     };
     std::vector<std::string> warnings;
-    const std::vector<FavouriteBet> list = DecodeFavouriteList(stored, &warnings);
+    const std::vector<FavouriteBet> list =
+        DecodeFavouriteList(stored, game::Wheel::American(), &warnings);
     std::vector<std::string> names;
     for (const FavouriteBet& f : list)
         names.push_back(f.Name);
@@ -177,7 +180,8 @@ TEST(FavouriteBetNames, TypedNamesAreMadeStorable) {
         const std::string clean = CleanFavouriteName(c.typed);
         EXPECT_EQ(clean, c.expected) << c.typed;
         if (!clean.empty()) {
-            EXPECT_TRUE(DecodeFavourite("1_1:1|" + clean)) << "not storable: " << clean;
+            EXPECT_TRUE(DecodeFavourite("1_1:1|" + clean, game::Wheel::American()))
+                << "not storable: " << clean;
         }
     }
 }
@@ -226,7 +230,8 @@ TEST(FavouriteBetNames, AutomaticNamesFitLeaveRoomToTypeAndCountWhatIsLeftOut) {
         const std::string name = AutoFavouriteName(c.stacks, words);
         EXPECT_EQ(name, c.expected);
         if (c.stacks.empty()) continue;
-        EXPECT_TRUE(DecodeFavourite("1_1:1|" + name)) << "not storable: " << name;
+        EXPECT_TRUE(DecodeFavourite("1_1:1|" + name, game::Wheel::American()))
+            << "not storable: " << name;
         // The player can add a word of their own without deleting anything first.
         const std::string typed = name + " mine #1";
         EXPECT_EQ(CleanFavouriteName(typed), typed) << name;

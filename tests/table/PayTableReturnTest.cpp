@@ -22,12 +22,12 @@ TEST(PayTableReturn, RowKeysAreSpotsOfTheRowsKind) {
         K::Half,     K::OddEven, K::OddEven, K::RedBlack, K::RedBlack};
     const size_t covered[game::kPayTableRows] = {1,  2,  3,  3,  4,  5,  6,  12, 12, 12,
                                                  12, 12, 12, 18, 18, 18, 18, 18, 18};
-    const auto& keys = game::LayoutKeys();
+    const auto& keys = game::Wheel::American().LayoutKeys();
     for (int32_t row = 0; row < game::kPayTableRows; ++row) {
         const std::string key(game::kPayTableRowKeys[static_cast<size_t>(row)]);
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
         EXPECT_EQ(game::KindOfKey(key), kinds[row]) << key;
-        EXPECT_EQ(game::WinningPockets(key).size(), covered[row]) << key;
+        EXPECT_EQ(game::Wheel::American().WinningPockets(key).size(), covered[row]) << key;
     }
 }
 
@@ -39,8 +39,8 @@ TEST(PayTableReturn, ShippedTableReads9474ButTheTopLine) {
     text << file.rdbuf();
     const auto doc = game::ParseConfigDocument(text.str());
     for (int32_t row = 0; row < game::kPayTableRows; ++row) {
-        const std::string shown = game::FormatReturnPercent(
-            game::PayTableReturnPercent(row, doc.XmlConfig->BetRewardList));
+        const std::string shown = game::FormatReturnPercent(game::PayTableReturnPercent(
+            row, doc.XmlConfig->BetRewardList, game::Wheel::American()));
         EXPECT_EQ(shown, row == 5 ? "92.11 %" : "94.74 %") << "row " << row;
     }
 }
@@ -48,10 +48,14 @@ TEST(PayTableReturn, ShippedTableReads9474ButTheTopLine) {
 TEST(PayTableReturn, FollowsThePayoutTable) {
     auto table = p38test::AmericanTable();
     table[0].Payout = 35;  // a straight up paying 34 to 1
-    EXPECT_EQ(game::FormatReturnPercent(game::PayTableReturnPercent(0, table)), "92.11 %");
-    EXPECT_EQ(game::FormatReturnPercent(game::PayTableReturnPercent(17, table)), "94.74 %");
-    EXPECT_EQ(game::PayTableReturnPercent(19, table), 0);
-    EXPECT_EQ(game::PayTableReturnPercent(-1, table), 0);
+    EXPECT_EQ(
+        game::FormatReturnPercent(game::PayTableReturnPercent(0, table, game::Wheel::American())),
+        "92.11 %");
+    EXPECT_EQ(
+        game::FormatReturnPercent(game::PayTableReturnPercent(17, table, game::Wheel::American())),
+        "94.74 %");
+    EXPECT_EQ(game::PayTableReturnPercent(19, table, game::Wheel::American()), 0);
+    EXPECT_EQ(game::PayTableReturnPercent(-1, table, game::Wheel::American()), 0);
 }
 
 }  // namespace

@@ -28,16 +28,20 @@
 #include "game/rules/BetLayout.h"
 #include "game/rules/Wheel.h"
 #include "game/shell/Config.h"
+#include "game/shell/RoomWheel.h"
 #include "game/table/BasePlayerScene.h"
 
 namespace {
 
 using engine::Node;
 
+const game::Wheel* const kWheels[] = {&game::Wheel::American(), &game::Wheel::European()};
+
 // Building the scene checks every component, field and reference in it; nothing is woken.
-std::unique_ptr<Node> BuildCanvas() {
+std::unique_ptr<Node> BuildCanvas(const game::Wheel& wheel = game::Wheel::American()) {
     engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-    auto roots = engine::LayoutLoader::BuildScene("Scenes/PlayScene");
+    auto roots = engine::LayoutLoader::BuildScene("Scenes/" +
+                                                  std::string(game::TableSceneName(wheel.Kind())));
     for (auto& r : roots)
         if (r->name() == "Canvas") return std::move(r);
     ADD_FAILURE() << "PlayScene has no root Canvas";
@@ -150,42 +154,49 @@ TEST(PlaySceneParts, EveryPartTheControllerFindsIsThere) {
 
 // Every spot of the rules once, by its key, ready for the drag's ray cast and the tap.
 TEST(PlaySceneParts, OneSpotPerBetKeyWithBoxAndTap) {
-    auto canvas = BuildCanvas();
-    ASSERT_TRUE(canvas);
-    std::multiset<std::string> found;
-    for (const auto& g : canvas->Find("TableParent/ColliderLayer")->children()) {
-        for (const auto& spot : g->children()) {
-            found.insert(spot->name());
-            SCOPED_TRACE(spot->name());
-            EXPECT_NE(spot->GetComponent<engine::BoxCollider>(), nullptr);
-            EXPECT_NE(spot->GetComponent<engine::Button>(), nullptr);
-            auto* img = spot->GetComponent<engine::Image>();
-            ASSERT_NE(img, nullptr);
-            EXPECT_TRUE(img->raycastTarget);
+    for (const game::Wheel* wheel : kWheels) {
+        SCOPED_TRACE(wheel->Name());
+        auto canvas = BuildCanvas(*wheel);
+        ASSERT_TRUE(canvas);
+        std::multiset<std::string> found;
+        for (const auto& g : canvas->Find("TableParent/ColliderLayer")->children()) {
+            for (const auto& spot : g->children()) {
+                found.insert(spot->name());
+                SCOPED_TRACE(spot->name());
+                EXPECT_NE(spot->GetComponent<engine::BoxCollider>(), nullptr);
+                EXPECT_NE(spot->GetComponent<engine::Button>(), nullptr);
+                auto* img = spot->GetComponent<engine::Image>();
+                ASSERT_NE(img, nullptr);
+                EXPECT_TRUE(img->raycastTarget);
+            }
         }
+        const auto& keys = wheel->LayoutKeys();
+        EXPECT_EQ(found, std::multiset<std::string>(keys.begin(), keys.end()));
     }
-    const auto& keys = game::LayoutKeys();
-    EXPECT_EQ(found, std::multiset<std::string>(keys.begin(), keys.end()));
 }
 
 // Whatever a spot or a result lights has a square, and every square starts hidden.
 TEST(PlaySceneParts, EverySquareASpotOrResultLightsExists) {
-    auto canvas = BuildCanvas();
-    ASSERT_TRUE(canvas);
-    std::set<std::string> squares;
-    for (const auto& m : canvas->Find("TableParent/MaskLayer")->children()) {
-        squares.insert(m->name());
-        EXPECT_FALSE(m->activeSelf()) << m->name();
+    for (const game::Wheel* wheel : kWheels) {
+        SCOPED_TRACE(wheel->Name());
+        auto canvas = BuildCanvas(*wheel);
+        ASSERT_TRUE(canvas);
+        std::set<std::string> squares;
+        for (const auto& m : canvas->Find("TableParent/MaskLayer")->children()) {
+            squares.insert(m->name());
+            EXPECT_FALSE(m->activeSelf()) << m->name();
+        }
+        std::set<std::string> lit;
+        for (const auto& key : wheel->LayoutKeys())
+            for (const auto& m : game::CalcClickArea(key))
+                lit.insert(m);
+        for (int n = 0; n < wheel->PocketCount(); ++n)
+            for (const auto& m : game::CheckNum(n, *wheel))
+                lit.insert(m);
+        EXPECT_EQ(squares, lit);
+        // the numbers and the outside spots
+        EXPECT_EQ(squares.size(), size_t(wheel->PocketCount()) + 12u);
     }
-    std::set<std::string> lit;
-    for (const auto& key : game::LayoutKeys())
-        for (const auto& m : game::CalcClickArea(key))
-            lit.insert(m);
-    for (int n = 0; n < game::kPocketCount; ++n)
-        for (const auto& m : game::CheckNum(n))
-            lit.insert(m);
-    EXPECT_EQ(squares, lit);
-    EXPECT_EQ(squares.size(), 38u + 12u);  // the numbers and the outside spots
 }
 
 // The buttons call the table by the numbers it gives them, every spot bets by tap, and the
@@ -231,7 +242,7 @@ TEST(PlaySceneParts, ButtonsAndSpotsCallTheTable) {
         ASSERT_EQ(list.size(), 1u) << path;
         EXPECT_EQ(list[0], "Canvas:OnBetClick") << path;
     }
-    EXPECT_EQ(spots, static_cast<int>(game::LayoutKeys().size()));
+    EXPECT_EQ(spots, static_cast<int>(game::Wheel::American().LayoutKeys().size()));
 
     auto canvas = BuildCanvas();
     ASSERT_TRUE(canvas);
@@ -267,22 +278,25 @@ void StripGameParts(nlohmann::json& n) {
 
 struct Screen {
     int w, h;
+    const game::Wheel* wheel = &game::Wheel::American();
 };
 
 void PrintTo(const Screen& s, std::ostream* os) {
-    *os << s.w << "x" << s.h;
+    *os << s.w << "x" << s.h << " " << s.wheel->Name();
 }
 
 class PlaySceneOnScreen : public ::testing::TestWithParam<Screen> {
   protected:
     void SetUp() override {
         session_ = std::make_unique<engine::HeadlessSession>(GetParam().w, GetParam().h);
-        auto text = engine::Resources::LoadText("Scenes/PlayScene");
+        const std::string path =
+            "Scenes/" + std::string(game::TableSceneName(GetParam().wheel->Kind()));
+        auto text = engine::Resources::LoadText(path);
         ASSERT_TRUE(text);
         auto j = nlohmann::json::parse(*text);
         for (auto& r : j["roots"])
             StripGameParts(r);
-        for (auto& r : engine::LayoutLoader::BuildSceneJson(j, "Scenes/PlayScene"))
+        for (auto& r : engine::LayoutLoader::BuildSceneJson(j, path))
             engine::LayoutLoader::Attach(std::move(r), nullptr);
         session_->Frames(1);
         canvas_ = engine::World::Find("Canvas");
@@ -305,6 +319,7 @@ class PlaySceneOnScreen : public ::testing::TestWithParam<Screen> {
     std::unique_ptr<engine::HeadlessSession> session_;
     Node* canvas_ = nullptr;
     float scale_ = 1;
+    const game::Wheel& wheel() const { return *GetParam().wheel; }
 };
 
 bool Touches(const engine::Rect& r, engine::Vector2 p, float tol) {
@@ -316,10 +331,10 @@ bool Touches(const engine::Rect& r, engine::Vector2 p, float tol) {
 // the outer edge, touching the covered numbers of the edge row and 0).
 TEST_P(PlaySceneOnScreen, SpotsSitWhereTheirNumbersMeet) {
     std::map<int, engine::Rect> cells;
-    for (int n = 0; n < game::kPocketCount; ++n)
+    for (int n = 0; n < wheel().PocketCount(); ++n)
         cells[n] = At("TableParent/MaskLayer/mask_" + std::to_string(n))->rect().ScreenRect();
     const float tol = 0.5f * scale_;
-    for (const auto& key : game::LayoutKeys()) {
+    for (const auto& key : wheel().LayoutKeys()) {
         SCOPED_TRACE(key);
         Node* spot = nullptr;
         for (const auto& g : At("TableParent/ColliderLayer")->children())
@@ -333,7 +348,7 @@ TEST_P(PlaySceneOnScreen, SpotsSitWhereTheirNumbersMeet) {
         EXPECT_EQ(hit.node, spot) << "covered by " << hit.node->name();
 
         const game::BetKind kind = game::KindOfKey(key);
-        const auto covered = game::WinningPockets(key);
+        const auto covered = wheel().WinningPockets(key);
         const std::set<int> cov(covered.begin(), covered.end());
         if (covered.size() >= 12) {  // an outside spot has its own square of the same place
             const engine::Rect m = At("TableParent/MaskLayer/mask_" + key)->rect().ScreenRect();
@@ -343,11 +358,12 @@ TEST_P(PlaySceneOnScreen, SpotsSitWhereTheirNumbersMeet) {
             EXPECT_NEAR(m.height, r.height, tol);
             continue;
         }
+        // The first four sits on the outer edge at the zero's foot, as the top line does.
         const bool outerEdge = kind == game::BetKind::Street || kind == game::BetKind::SixLine ||
-                               kind == game::BetKind::TopLine;
+                               kind == game::BetKind::TopLine || key == "4_0_2";
         std::set<int> expect;
         for (int n : cov)
-            if (!outerEdge || n == 0 || (n != game::kDoubleZero && n % 3 == 1)) expect.insert(n);
+            if (!outerEdge || n == 0 || (!wheel().IsZero(n) && n % 3 == 1)) expect.insert(n);
         std::set<int> touched;
         for (const auto& [n, cell] : cells)
             if (Touches(cell, c, tol)) touched.insert(n);
@@ -377,19 +393,18 @@ TEST_P(PlaySceneOnScreen, WheelNumbersAtTheirPocketAngles) {
         ASSERT_NE(t, nullptr) << label->name();
         seen.insert(t->text);
         int index = -1;
-        for (int i = 0; i < game::kPocketCount; ++i)
-            if (game::NumText(game::RouletteTurntableNums[static_cast<size_t>(i)]) == t->text)
-                index = i;
+        for (int i = 0; i < wheel().PocketCount(); ++i)
+            if (game::NumText(wheel().Order()[static_cast<size_t>(i)]) == t->text) index = i;
         ASSERT_GE(index, 0) << t->text;
-        const double a = game::PocketAngle(index) * M_PI / 180;  // clockwise from 12 o'clock
+        const double a = wheel().PocketAngle(index) * M_PI / 180;  // clockwise from 12 o'clock
         const engine::Vector2 at = label->rect().ScreenCenter();
         EXPECT_NEAR(at.x - centre.x, radius * std::sin(a), 0.6f) << t->text;
         EXPECT_NEAR(at.y - centre.y, radius * std::cos(a), 0.6f) << t->text;
-        EXPECT_NEAR(std::remainder(label->rect().localRotation + game::PocketAngle(index), 360.0),
+        EXPECT_NEAR(std::remainder(label->rect().localRotation + wheel().PocketAngle(index), 360.0),
                     0, 1e-3)
             << t->text;
     }
-    EXPECT_EQ(seen.size(), 38u);
+    EXPECT_EQ(seen.size(), size_t(wheel().PocketCount()));
 }
 
 // A picked chip comes up over its tray chip: the drag chips' place plus the controller's
@@ -440,12 +455,15 @@ TEST_P(PlaySceneOnScreen, SpareWidthLiesEvenlyBesideTheWheel) {
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<Screen>& p) {
-    return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+    return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) +
+           (p.param.wheel->Kind() == game::WheelKind::European ? "SingleZero" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlaySceneOnScreen,
                          ::testing::Values(Screen{1280, 720}, Screen{1440, 720}, Screen{1024, 768},
-                                           Screen{2560, 1440}, Screen{2340, 1080}),
+                                           Screen{2560, 1440}, Screen{2340, 1080},
+                                           Screen{1280, 720, &game::Wheel::European()},
+                                           Screen{1024, 768, &game::Wheel::European()}),
                          ShapeName);
 
 }  // namespace

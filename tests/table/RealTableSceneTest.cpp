@@ -21,8 +21,8 @@ namespace {
 
 TEST_F(RealTableSceneTest, FullRoundOnTheShippedScenePaysExactly) {
     ASSERT_NE(table_->xmlPlayMode, nullptr);
-    EXPECT_EQ(table_->ColliderLayerObjects.size(), game::LayoutKeys().size());
-    for (const std::string& key : game::LayoutKeys())
+    EXPECT_EQ(table_->ColliderLayerObjects.size(), game::Wheel::American().LayoutKeys().size());
+    for (const std::string& key : game::Wheel::American().LayoutKeys())
         EXPECT_TRUE(table_->ColliderLayerObjects.contains(key)) << key;
     EXPECT_NE(table_->Round.spinResult, nullptr);
     EXPECT_NE(table_->Round.spinShowResultBg, nullptr);

@@ -14,8 +14,8 @@
 namespace p38test {
 namespace {
 
-using game::TableRound;
 using game::SpinTimings;
+using game::TableRound;
 
 TEST(SpinTimingsTest, TheFullRunKeepsTheTableTimes) {
     const SpinTimings t = SpinTimings::For(false, 2);
@@ -31,7 +31,7 @@ TEST(SpinTimingsTest, TheFullRunKeepsTheTableTimes) {
     EXPECT_EQ(t.resultSeconds, 3.9f);
     // The ball's turn is its resting angle plus three laps, to the last bit.
     for (int32_t n = 0; n <= 37; ++n) {
-        const float a = TableRound::BallAngleOf(n);
+        const float a = TableRound::BallAngleOf(n, game::Wheel::American());
         EXPECT_EQ(t.BallTurn(a), a + 1080) << n;
     }
     // The base duration still sets the wheel's and the ball's time.
@@ -45,7 +45,7 @@ TEST(SpinTimingsTest, EveryRunRestsTheBallOnItsPocket) {
     for (bool reduced : {false, true}) {
         const SpinTimings t = SpinTimings::For(reduced, 2);
         for (int32_t n = 0; n <= 37; ++n) {
-            const float a = TableRound::BallAngleOf(n);
+            const float a = TableRound::BallAngleOf(n, game::Wheel::American());
             const float turn = t.BallTurn(a);
             // Seen from the wheel at the landing, the ball lies at its pocket's angle.
             const float inWheel = turn - t.WheelAngleAt(t.ballSeconds);
@@ -79,7 +79,7 @@ TEST(SpinTimingsTest, ReducedMotionIsShorterCalmerAndNeverFaster) {
               std::fabs(full.wheelTurn / full.wheelSeconds));
     float fastestCalm = 0, slowestFull = 1e9f;
     for (int32_t n = 0; n <= 37; ++n) {
-        const float a = TableRound::BallAngleOf(n);
+        const float a = TableRound::BallAngleOf(n, game::Wheel::American());
         fastestCalm = std::max(fastestCalm, calm.BallTurn(a) / calm.ballSeconds);
         slowestFull = std::min(slowestFull, full.BallTurn(a) / full.ballSeconds);
     }

@@ -22,13 +22,13 @@ TEST(ShippedPayouts, EverySpotReturns36Of38ButTheTopLine) {
     text << file.rdbuf();
     const game::ConfigDocument doc = game::ParseConfigDocument(text.str());
     const auto& table = doc.XmlConfig->BetRewardList;
-    for (const std::string& key : game::LayoutKeys()) {
-        const int64_t numerator =
-            int64_t{game::CalcPayout(key, table)} * int64_t(game::WinningPockets(key).size());
+    for (const std::string& key : game::Wheel::American().LayoutKeys()) {
+        const int64_t numerator = int64_t{game::CalcPayout(key, table)} *
+                                  int64_t(game::Wheel::American().WinningPockets(key).size());
         EXPECT_EQ(numerator, key == "5_0" ? 35 : 36) << key << " returns " << numerator << "/38";
     }
     // One price per kind: no spot of a kind is priced apart from the others.
-    EXPECT_EQ(game::ComputeOdds(table).size(), 12u);
+    EXPECT_EQ(game::ComputeOdds(table, game::Wheel::American()).size(), 12u);
 }
 
 }  // namespace

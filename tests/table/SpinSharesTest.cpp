@@ -2,6 +2,8 @@
 // spins, the chart's scale, the outside bets' shares against the odds, and their texts.
 #include <gtest/gtest.h>
 
+#include "game/rules/Wheel.h"
+
 #include <array>
 #include <numeric>
 #include <string>
@@ -36,7 +38,7 @@ class CountSpinsTest : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountSpinsTest, CountsTheLastTwoHundredPockets) {
     const CountCase& c = GetParam();
-    const game::SpinCounts counts = game::CountSpins(c.spins);
+    const game::SpinCounts counts = game::CountSpins(c.spins, game::Wheel::American());
     EXPECT_EQ(counts.Spins, c.counted);
     EXPECT_EQ(counts.Highest, c.highest);
     EXPECT_EQ(std::accumulate(counts.Counts.begin(), counts.Counts.end(), 0), c.counted);
@@ -91,12 +93,12 @@ TEST(ChartTop, CoversTheHighestAndTheExpectedCountWithAWholeMiddle) {
         {Cycle(200), 6},                             // highest 6 over 5.3 expected
     };
     for (const Case& c : cases) {
-        const game::SpinCounts counts = game::CountSpins(c.spins);
+        const game::SpinCounts counts = game::CountSpins(c.spins, game::Wheel::American());
         const int32_t top = game::ChartTop(counts);
         EXPECT_EQ(top, c.top) << "highest " << counts.Highest;
         EXPECT_EQ(top % 2, 0);
         EXPECT_GE(top, counts.Highest);
-        EXPECT_GE(top, game::ExpectedCount(counts.Spins));
+        EXPECT_GE(top, game::ExpectedCount(counts.Spins, game::Wheel::American()));
     }
 }
 
@@ -121,7 +123,8 @@ std::array<int32_t, N> Hits(const std::array<game::Share, N>& row) {
 
 TEST_P(ShareOutsideTest, EachClassCountsTheSpinsItsBetWinsOn) {
     const ShareCase& c = GetParam();
-    const game::OutsideShares s = game::ShareOutside(game::CountSpins(c.spins));
+    const game::OutsideShares s =
+        game::ShareOutside(game::CountSpins(c.spins, game::Wheel::American()));
     EXPECT_EQ(Hits(s.Colours), c.colours);
     EXPECT_EQ(Hits(s.Parity), c.parity);
     EXPECT_EQ(Hits(s.Dozens), c.dozens);
@@ -145,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShareOutside, EveryRowAddsUpToEverySpinAndToTheWholeWheel) {
     for (const std::vector<int32_t>& spins : {std::vector<int32_t>{}, Cycle(7, 30), Cycle(200, 5),
                                               Join(std::vector<int32_t>(150, 0), Cycle(60))}) {
-        const game::SpinCounts counts = game::CountSpins(spins);
+        const game::SpinCounts counts = game::CountSpins(spins, game::Wheel::American());
         const game::OutsideShares s = game::ShareOutside(counts);
         auto check = [&](const auto& row, const char* what) {
             int32_t hits = 0, pockets = 0;
@@ -170,7 +173,8 @@ TEST(ShareOutside, EveryRowAddsUpToEverySpinAndToTheWholeWheel) {
 }
 
 TEST(Share, AgainstTheOdds) {
-    const game::OutsideShares s = game::ShareOutside(game::CountSpins({1, 3, 2, 0}));
+    const game::OutsideShares s =
+        game::ShareOutside(game::CountSpins({1, 3, 2, 0}, game::Wheel::American()));
     struct Case {
         const game::Share& share;
         int32_t pockets;
@@ -198,9 +202,9 @@ TEST(PercentText, OneDecimal) {
                  {1.0 / 200, "0.5%"}};
     for (const Case& c : cases)
         EXPECT_EQ(game::PercentText(c.value), c.text) << c.value;
-    EXPECT_EQ(game::OneDecimal(game::ExpectedCount(200)), "5.3");
-    EXPECT_EQ(game::OneDecimal(game::ExpectedCount(0)), "0.0");
-    EXPECT_EQ(game::OneDecimal(game::ExpectedCount(38)), "1.0");
+    EXPECT_EQ(game::OneDecimal(game::ExpectedCount(200, game::Wheel::American())), "5.3");
+    EXPECT_EQ(game::OneDecimal(game::ExpectedCount(0, game::Wheel::American())), "0.0");
+    EXPECT_EQ(game::OneDecimal(game::ExpectedCount(38, game::Wheel::American())), "1.0");
 }
 
 }  // namespace

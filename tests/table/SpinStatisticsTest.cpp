@@ -1,6 +1,8 @@
 // The history strip's filling and colours, and the hot and cold ranking of the history dialog.
 #include <gtest/gtest.h>
 
+#include "game/rules/Wheel.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -65,7 +67,7 @@ class RankTest : public ::testing::TestWithParam<RankCase> {};
 
 TEST_P(RankTest, TiesKeepNumberOrder) {
     const RankCase& c = GetParam();
-    const game::HotCold r = game::RankHotCold(c.spins);
+    const game::HotCold r = game::RankHotCold(c.spins, game::Wheel::American());
     EXPECT_EQ(r.Hot, c.hot);
     EXPECT_EQ(r.Cold, c.cold);
 }
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RankHotCold, CountsEveryPocket) {
-    const game::HotCold r = game::RankHotCold({37, 37, 0, 12});
+    const game::HotCold r = game::RankHotCold({37, 37, 0, 12}, game::Wheel::American());
     EXPECT_EQ(r.Counts[37], 2);
     EXPECT_EQ(r.Counts[0], 1);
     EXPECT_EQ(r.Counts[12], 1);

@@ -124,7 +124,8 @@ TEST_F(TableTest, MovedStackOntoAnEmptySpotIsReKeyedAndMovedToTheEnd) {
     TapSpot("odd");
     DragStack("odd", Centre(SpotPath("1_5")));
     EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_5:20", "red:10"}));
-    EXPECT_EQ(Keys(table_->Bets.UserActions), (std::vector<std::string>{"red:10", "1_5:10", "1_5:10"}));
+    EXPECT_EQ(Keys(table_->Bets.UserActions),
+              (std::vector<std::string>{"red:10", "1_5:10", "1_5:10"}));
     EXPECT_EQ(table_->Bets.BetInfos[0]->BetNum, (std::vector<std::string>{"mask_5"}));
     // Back on its own spot: nothing changes.
     DragStack("1_5", Centre(SpotPath("1_5")));
@@ -206,7 +207,8 @@ TEST_F(TableTest, RebetReplaysTheLastBetsFromLastToFirst) {
     ASSERT_TRUE(session_->Tap("Canvas/TableParent/rebetBtn"));
     // The "1_0" entry placed last comes back first.
     EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_0:100", "red:50"}));
-    EXPECT_EQ(Keys(table_->Bets.UserActions), (std::vector<std::string>{"1_0:50", "red:50", "1_0:50"}));
+    EXPECT_EQ(Keys(table_->Bets.UserActions),
+              (std::vector<std::string>{"1_0:50", "red:50", "1_0:50"}));
     EXPECT_EQ(table_->Bets.UserTotalBetMoney, 150);
     EXPECT_EQ(table_->totalBet(), 150);
 }

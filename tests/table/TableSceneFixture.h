@@ -162,7 +162,7 @@ class TableTest : public ::testing::Test {
         engine::Node* tableNode = Make("TableParent", canvas, {0, 0}, {1280, 720});
         // Highlight squares for every mask name any spot or result can light.
         std::set<std::string> masks;
-        for (const std::string& key : game::LayoutKeys()) {
+        for (const std::string& key : game::Wheel::American().LayoutKeys()) {
             for (const std::string& m : game::CalcClickArea(key))
                 masks.insert(m);
         }
@@ -171,7 +171,7 @@ class TableTest : public ::testing::Test {
             Make(m, maskLayer, {0, 0}, {10, 10})->AddComponent<engine::Image>();
         engine::Node* colliders = Make("ColliderLayer", tableNode, {0, 0});
         engine::Node* group = Make("spots", colliders, {0, 0});
-        const auto& keys = game::LayoutKeys();
+        const auto& keys = game::Wheel::American().LayoutKeys();
         for (size_t i = 0; i < keys.size(); ++i) {
             engine::Node* spot = Make(keys[i], group, SpotPos(i), {28, 28});
             spot->AddComponent<engine::Image>();

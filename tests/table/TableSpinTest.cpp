@@ -196,10 +196,14 @@ TEST_F(TableSpinTest, AnnouncerSpeaksColourNumberParityOneSecondApart) {
 }
 
 TEST(BallAngleTest, RestsOnThePocketCentre) {
-    EXPECT_NEAR(game::TableRound::BallAngleOf(0), 355.263, 0.001);
-    EXPECT_NEAR(game::TableRound::BallAngleOf(37), 175.263, 0.001);
-    EXPECT_NEAR(game::TableRound::BallAngleOf(2), 4.737, 0.001);
-    EXPECT_EQ(game::TableRound::BallAngleOf(99), 0);
+    EXPECT_NEAR(game::TableRound::BallAngleOf(0, game::Wheel::American()), 355.263, 0.001);
+    EXPECT_NEAR(game::TableRound::BallAngleOf(37, game::Wheel::American()), 175.263, 0.001);
+    EXPECT_NEAR(game::TableRound::BallAngleOf(2, game::Wheel::American()), 4.737, 0.001);
+    EXPECT_EQ(game::TableRound::BallAngleOf(99, game::Wheel::American()), 0);
+    // One zero: pocket index i of 37 (26 is the last, 5 the middle one).
+    EXPECT_NEAR(game::TableRound::BallAngleOf(0, game::Wheel::European()), 360 - 180.0 / 37, 0.001);
+    EXPECT_NEAR(game::TableRound::BallAngleOf(26, game::Wheel::European()), 180.0 / 37, 0.001);
+    EXPECT_EQ(game::TableRound::BallAngleOf(37, game::Wheel::European()), 0);
 }
 
 TEST_F(TableSpinTest, BallLandsInThePocketAndTurnsWithTheWheel) {

@@ -50,19 +50,21 @@ TEST(RacetrackTest, NeighbourKeysFollowTheWheelAndWrapRound) {
         {5, 5, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game::NeighbourKeys(c.num, c.n), c.keys) << c.num << " n " << c.n;
+        EXPECT_EQ(game::NeighbourKeys(c.num, c.n, game::Wheel::American()), c.keys)
+            << c.num << " n " << c.n;
     // Every pocket and count: 2n + 1 consecutive wheel places centred on the number, each a
     // straight-up spot of the layout.
-    const auto& layout = game::LayoutKeys();
-    for (int32_t num = 0; num < game::kPocketCount; ++num) {
+    const auto& layout = game::Wheel::American().LayoutKeys();
+    for (int32_t num = 0; num < game::Wheel::American().PocketCount(); ++num) {
         for (int32_t n = 1; n <= 4; ++n) {
-            const auto nums = game::NeighbourNumbers(num, n);
+            const auto nums = game::NeighbourNumbers(num, n, game::Wheel::American());
             ASSERT_EQ(nums.size(), static_cast<size_t>(2 * n + 1));
             EXPECT_EQ(nums[static_cast<size_t>(n)], num);
             for (size_t i = 1; i < nums.size(); ++i)
-                EXPECT_EQ((game::WheelIndexOf(nums[i - 1]) + 1) % game::kPocketCount,
-                          game::WheelIndexOf(nums[i]));
-            for (const auto& key : game::NeighbourKeys(num, n))
+                EXPECT_EQ((game::Wheel::American().WheelIndexOf(nums[i - 1]) + 1) %
+                              game::Wheel::American().PocketCount(),
+                          game::Wheel::American().WheelIndexOf(nums[i]));
+            for (const auto& key : game::NeighbourKeys(num, n, game::Wheel::American()))
                 EXPECT_NE(std::find(layout.begin(), layout.end(), key), layout.end()) << key;
         }
     }
@@ -220,7 +222,7 @@ TEST_F(TableToolsSceneTest, TrackPlacesNeighboursAsStraightUps) {
     ASSERT_NE(tools(), nullptr);
     EXPECT_FALSE(tools()->trackOpen());
     // Every pocket has its cell, in wheel order around the ring.
-    for (int32_t num = 0; num < game::kPocketCount; ++num)
+    for (int32_t num = 0; num < game::Wheel::American().PocketCount(); ++num)
         ASSERT_NE(engine::World::Find(Cell(num)), nullptr) << num;
     ASSERT_TRUE(session_->Tap(std::string(kTools) + "/trackBtn"));
     ASSERT_TRUE(tools()->trackOpen());

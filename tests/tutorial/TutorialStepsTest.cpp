@@ -257,7 +257,7 @@ TEST_F(TutorialTest, TheNumbersAndTheOutsideBetsBlinkInTurn) {
     ReachStep4();
     session_->Wait(1.0);
     std::vector<std::string> all;
-    for (int32_t n : game::RouletteTurntableNums)
+    for (int32_t n : game::Wheel::American().Order())
         all.push_back(game::MaskName(n));
     EXPECT_THAT(scene_->showList, ElementsAreArray(all));
     AdvanceTo(6);

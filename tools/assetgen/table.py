@@ -7,9 +7,10 @@ from svg import (BLACK, BLACK_DARK, FELT, FELT_DARK, FELT_LIGHT, GOLD, GOLD_DARK
                  GOLD_MID, GREEN, GREEN_DARK, RED, RED_DARK, Svg, circ, diamond, f, polar,
                  pts_path, rrect, sector, shade)
 
-# The wheel, clockwise from 12 o'clock in the picture (37 is "00").
-WHEEL = [0, 28, 9, 26, 30, 11, 7, 20, 32, 17, 5, 22, 34, 15, 3, 24, 36, 13, 1, 37, 27, 10, 25,
-         29, 12, 8, 19, 31, 18, 6, 21, 33, 16, 4, 23, 35, 14, 2]
+from wheels import AMERICAN, WHEELS, ZEROS
+
+# The American wheel, clockwise from 12 o'clock in the picture.
+WHEEL = AMERICAN.order
 BLACK_NUMS = {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35}
 
 # Wheel geometry in the pictures' own pixels (wheel pictures are 420 x 420, centred).
@@ -96,9 +97,11 @@ def cell(name, w, h, kind):
     s.save("Textures/Table/" + name, CELL_DOCS[kind])
 
 
-def zero_cell():
-    """0 and 00 sit at the head of the layout: green, with a pointed outer edge."""
-    w, h = 68, 132
+def zero_cell(name="cell_zero", h=132,
+              doc="0 and 00 cells at the head of the layout, pointed outer edge (flipX not needed)"):
+    """0 and 00 sit at the head of the layout: green, with a pointed outer edge (a single zero
+    is twice as tall: it spans the three rows)."""
+    w = 68
     s = Svg(w, h)
     pts = [(18, 0.5), (w - 0.5, 0.5), (w - 0.5, h - 0.5), (18, h - 0.5), (0.5, h / 2)]
     s.poly(pts, fill=gold_fill(s, 0, 0, 0, h), stroke_linejoin="round")
@@ -108,7 +111,7 @@ def zero_cell():
            fill="#ffffff", opacity=0.1)
     s.poly([(22, 8), (w - 8, 8), (w - 8, h - 8), (22, h - 8), (9, h / 2)], fill="none",
            stroke=GOLD_LIGHT, stroke_width=1, opacity=0.5)
-    s.save("Textures/Table/cell_zero", "0 and 00 cells at the head of the layout, pointed outer edge (flipX not needed)")
+    s.save("Textures/Table/" + name, doc)
 
 
 SPOT_DOCS = {"cell_dozen": "dozen spot (\"column_1/13/25\"), label text on it",
@@ -221,7 +224,7 @@ def stack_label():
 
 
 def pocket_colour(n):
-    if n in (0, 37):
+    if n in ZEROS:
         return "green"
     return "black" if n in BLACK_NUMS else "red"
 
@@ -284,24 +287,25 @@ def wheel_plate():
            "420 wheel sits centred at (240, 236)")
 
 
-def wheel_front():
-    """The turning rotor: number ring, 38 pockets with frets, cone and turret.
+def wheel_front(wheel):
+    """The turning rotor: number ring, the wheel's pockets with frets, cone and turret.
 
-    Pocket i of WHEEL is centred (i + 0.5) * 360/38 degrees clockwise from 12 o'clock, so a
-    ball resting straight up at rotation 0 sits on the boundary between 2 and 0.
+    Pocket i of the wheel's order is centred (i + 0.5) * 360/pockets degrees clockwise from
+    12 o'clock, so a ball resting straight up at rotation 0 sits on the boundary between the
+    last pocket and 0.
     """
     s = Svg(WHEEL_SIZE, WHEEL_SIZE)
     c = WC
-    step = 360 / 38
+    step = 360 / wheel.pockets
     s.circle(c, c, R_NUM_OUT + 3, fill=gold_fill(s, 0, c - 170, 0, c + 170))
     # number ring
-    for i, n in enumerate(WHEEL):
+    for i, n in enumerate(wheel.order):
         a0, a1 = i * step, (i + 1) * step
         top, bot = COL[pocket_colour(n)]
         s.path(sector(c, c, R_NUM_IN, R_NUM_OUT, a0, a1),
                fill=s.rad([(0, bot), (0.8, top), (1, top)], c, c, R_NUM_OUT))
     # pockets
-    for i, n in enumerate(WHEEL):
+    for i, n in enumerate(wheel.order):
         a0, a1 = i * step, (i + 1) * step
         top, bot = COL[pocket_colour(n)]
         s.path(sector(c, c, R_POCK_IN, R_POCK_OUT, a0, a1),
@@ -315,7 +319,7 @@ def wheel_front():
     for r, wdt in ((R_NUM_OUT, 2.5), (R_NUM_IN, 2.5), (R_POCK_OUT, 3), (R_POCK_IN, 3)):
         s.circle(c, c, r, fill="none", stroke=gold, stroke_width=wdt)
     d = ""
-    for i in range(38):
+    for i in range(wheel.pockets):
         a = i * step
         x0, y0 = polar(c, c, R_POCK_IN, a)
         x1, y1 = polar(c, c, R_NUM_OUT, a)
@@ -334,7 +338,7 @@ def wheel_front():
     turret(s, c, c, 34)
     # shine
     s.path(sector(c, c, R_NUM_IN, R_NUM_OUT, -70, 10), fill="#ffffff", opacity=0.1)
-    s.save("Textures/Table/wheel_front", "\"Front\": turning rotor, concentric with wheel_base; pocket i at (i+0.5)*360/38 deg clockwise from 12 o'clock; number ring radius 130-164 (text at 147), pockets 98-128 (ball at 113)")
+    s.save("Textures/Table/wheel_front" + wheel.suffix, f"\"Front\": turning rotor of the {wheel.name} wheel, concentric with wheel_base; pocket i at (i+0.5)*360/{wheel.pockets} deg clockwise from 12 o'clock; number ring radius 130-164 (text at 147), pockets 98-128 (ball at 113)")
 
 
 def turret(s, cx, cy, r):
@@ -538,12 +542,14 @@ def build():
                              ("cell_green", 68, 88, "green"), ("cell_column", 68, 88, "felt")):
         cell(name, w, h, kind)
     zero_cell()
+    zero_cell("cell_zero_eu", 264, "the single-zero layout's 0 cell, the three rows high, pointed outer edge")
     outside_spot("cell_dozen", 272, 56)
     outside_spot("cell_outside", 136, 56)
     outside_spot("cell_red_spot", 136, 56, "red")
     outside_spot("cell_black_spot", 136, 56, "black")
     mask("mask_cell", 68, 88)
     mask("mask_zero", 68, 132, pointed=True)
+    mask("mask_zero_eu", 68, 264, pointed=True)
     mask("mask_dozen", 272, 56)
     mask("mask_outside", 136, 56)
     s = Svg(24, 24)  # a round glow for the small inside spots (splits, corners, streets)
@@ -556,7 +562,8 @@ def build():
     stack_label()
     wheel_plate()
     wheel_base()
-    wheel_front()
+    for wheel in WHEELS:
+        wheel_front(wheel)
     wheel_turret()
     ball()
     wheel_marker()

@@ -8,8 +8,9 @@ drawn as a thick bright yellow frame, so a lit cell reads at a glance whatever i
 White engine text on every cell stays above a 5:1 contrast ratio.
 """
 from svg import Svg, circ, diamond, f, polar, rrect, sector
-from table import (BLACK_NUMS, R_NUM_IN, R_NUM_OUT, R_POCK_IN, R_POCK_OUT, WC, WHEEL,
-                   WHEEL_SIZE, gold_fill, turret)
+from table import (BLACK_NUMS, R_NUM_IN, R_NUM_OUT, R_POCK_IN, R_POCK_OUT, WC, WHEEL_SIZE,
+                   gold_fill, turret)
+from wheels import WHEELS, ZEROS
 
 HC = "Textures/Table/hc/"
 RED = "#c8001a"       # white text on it: about 5.9:1
@@ -38,13 +39,13 @@ def number_cell(name, kind, doc):
     s.save(HC + name, doc)
 
 
-def zero_cell():
-    w, h = 68, 132
+def zero_cell(name="cell_zero", h=132, doc="high contrast: 0 and 00 cells, flat green, white border"):
+    w = 68
     s = Svg(w, h)
     s.poly([(18, 0.5), (w - 0.5, 0.5), (w - 0.5, h - 0.5), (18, h - 0.5), (0.5, h / 2)],
            fill=WHITE, stroke_linejoin="round")
     s.poly([(20, 4), (w - 4, 4), (w - 4, h - 4), (20, h - 4), (4.6, h / 2)], fill=GREEN)
-    s.save(HC + "cell_zero", "high contrast: 0 and 00 cells, flat green, white border")
+    s.save(HC + name, doc)
 
 
 def outside_spot(name, w, h, diamond_col=None, doc=""):
@@ -104,15 +105,15 @@ def history_strip():
     s.save(HC + "history_strip", "high contrast: black plate behind the recent numbers")
 
 
-def wheel_front():
+def wheel_front(wheel):
     """The turning rotor with flat pocket colours and white frets and rings; same geometry as
-    Textures/Table/wheel_front (pocket i centred (i + 0.5) * 360/38 degrees clockwise)."""
+    Textures/Table/wheel_front (pocket i centred (i + 0.5) * 360/pockets degrees clockwise)."""
     s = Svg(WHEEL_SIZE, WHEEL_SIZE)
     c = WC
-    step = 360 / 38
+    step = 360 / wheel.pockets
     s.circle(c, c, R_NUM_OUT + 3, fill=WHITE)
-    for i, n in enumerate(WHEEL):
-        fill = GREEN if n in (0, 37) else (BLACK if n in BLACK_NUMS else RED)
+    for i, n in enumerate(wheel.order):
+        fill = GREEN if n in ZEROS else (BLACK if n in BLACK_NUMS else RED)
         s.path(sector(c, c, R_NUM_IN, R_NUM_OUT, i * step, (i + 1) * step), fill=fill)
         s.path(sector(c, c, R_POCK_IN, R_POCK_OUT, i * step, (i + 1) * step), fill=fill)
     # the pockets a shade deeper than the number ring, so the two rings read apart
@@ -122,7 +123,7 @@ def wheel_front():
     for r, wdt in ((R_NUM_OUT, 2.5), (R_NUM_IN, 2.5), (R_POCK_OUT, 2.5), (R_POCK_IN, 3)):
         s.circle(c, c, r, fill="none", stroke=WHITE, stroke_width=wdt)
     d = ""
-    for i in range(38):
+    for i in range(wheel.pockets):
         x0, y0 = polar(c, c, R_POCK_IN, i * step)
         x1, y1 = polar(c, c, R_NUM_OUT, i * step)
         d += f"M{f(x0)},{f(y0)}L{f(x1)},{f(y1)}"
@@ -134,8 +135,9 @@ def wheel_front():
              polar(c, c, R_POCK_IN - 8, a + 1.5), polar(c, c, 30, a + 6)]
         s.poly(p, fill=gold_fill(s, 0, c - 100, 0, c + 100))
     turret(s, c, c, 34)
-    s.save(HC + "wheel_front", "high contrast: \"Front\" rotor, flat pocket colours, white "
-           "frets and rings (same geometry as wheel_front)")
+    s.save(HC + "wheel_front" + wheel.suffix, f"high contrast: \"Front\" rotor of the {wheel.name} "
+           "wheel, flat pocket colours, white frets and rings (same geometry as wheel_front"
+           + wheel.suffix + ")")
 
 
 def build():
@@ -145,13 +147,16 @@ def build():
     number_cell("cell_black", "black", "high contrast: black number cell, white inset border")
     number_cell("cell_column", "felt", "high contrast: \"row_K\" (2 to 1) spot")
     zero_cell()
+    zero_cell("cell_zero_eu", 264, "high contrast: the single-zero layout's 0 cell")
     outside_spot("cell_dozen", 272, 56, doc="high contrast: dozen spot")
     outside_spot("cell_outside", 136, 56, doc="high contrast: halves, even, odd spots")
     outside_spot("cell_red_spot", 136, 56, "red", "high contrast: \"red\" spot")
     outside_spot("cell_black_spot", 136, 56, "black", "high contrast: \"black\" spot")
     mask("mask_cell", 68, 88)
     mask("mask_zero", 68, 132, pointed=True)
+    mask("mask_zero_eu", 68, 264, pointed=True)
     mask("mask_dozen", 272, 56)
     mask("mask_outside", 136, 56)
     history_strip()
-    wheel_front()
+    for wheel in WHEELS:
+        wheel_front(wheel)

@@ -1,5 +1,6 @@
-// p38-config odds: for whoever tunes the payout table, the exact odds of every bet kind of the
-// layout under a document's BetRewardList, over the 38 pockets.
+// p38-config odds: for whoever tunes the payout table, the exact odds of every bet kind of
+// each wheel's layout under a document's BetRewardList: the American wheel's 38 pockets, then
+// the single-zero wheel's 37.
 #include <iostream>
 
 #include "ConfigFiles.h"
@@ -32,13 +33,20 @@ int RunOdds(const std::vector<std::string>& given) {
     for (const game::ConfigProblem& problem : game::ValidateXmlConfig(config))
         std::cerr << file << (problem.Warning ? ": warning: " : ": refused: ") << problem.Text()
                   << "\n";
-    std::cout << game::FormatOdds(game::ComputeOdds(config.BetRewardList));
+    bool first = true;
+    for (const game::Wheel* wheel : {&game::Wheel::American(), &game::Wheel::European()}) {
+        std::cout << (first ? "" : "\n") << wheel->Name() << " wheel, " << wheel->PocketCount()
+                  << " pockets\n"
+                  << game::FormatOdds(game::ComputeOdds(config.BetRewardList, *wheel), *wheel);
+        first = false;
+    }
     return 0;
 }
 
 const bool registered = RegisterCommand(
     {"odds", "odds [--key KEY] FILE",
-     "prints each bet kind's covered numbers, multiple, probability and exact expected return",
+     "prints, for each wheel, each bet kind's covered numbers, multiple, probability and exact "
+     "expected return",
      RunOdds});
 
 }  // namespace

@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the table scene assets/Scenes/PlayScene.json (output committed).
+"""Writes the table scenes (output committed): assets/Scenes/PlayScene.json for the American
+wheel and assets/Scenes/PlaySceneEuropean.json for the single-zero one.
 
     python3 tools/assetgen/scenes/play_scene.py
+
+The two differ in the wheel (its pockets and picture), the zeros' end of the board (one tall
+0 with its splits, trios and the first four, or 0 and 00 with the top line) and the
+racetrack's ring.
 
 Every placement is written in 1280 x 720 reference units with the origin at the screen
 centre and y up. Groups hang from an anchor of the table so that other screens spread the
@@ -11,8 +16,8 @@ drag chips right by (1 - RatioScreen_Original) * 787; the table's TableWideShift
 tray, the betting board and their neighbours by the same, so a picked chip comes up where
 its tray chip sits.
 
-The spots are named by the bet keys of the rules code (game::LayoutKeys(), repeated in
-KEYS below and checked against it by tests/table/PlaySceneTest.cpp).
+The spots are named by the bet keys of the rules code (game::Wheel::LayoutKeys(), repeated by
+spots() below and checked against it by tests/table/PlaySceneLayoutTest.cpp).
 """
 import json
 import math
@@ -22,7 +27,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.dirname(HERE))
-from table import BLACK_NUMS, WHEEL  # noqa: E402
+from table import BLACK_NUMS  # noqa: E402
+from wheels import AMERICAN, EUROPEAN, WHEELS, num_text  # noqa: E402,F401
 from scene_nodes import image, level_bar_effects, node  # noqa: E402,F401
 
 # Whether the controller's components are in the build: they carry the buttons' calls and
@@ -92,11 +98,12 @@ SHIFTED = ["board", "MaskLayer", "ColliderLayer", "HistoryLayer", "betInfo", "ch
 COLUMN = ["Wheel", "rebetBtn", "clearbetBtn", "Tools/undoBtn", "Tools/doubleBtn",
           "Tools/trackBtn", "Tools/track"]
 
-WHEEL_ORDER = WHEEL
+# The wheel of the scene being written (scene() sets it).
+WH = AMERICAN
 
 
 def nm(n):
-    return "00" if n == 37 else str(n)
+    return num_text(n)
 
 
 def cell_xy(n):
@@ -108,8 +115,10 @@ def cell_xy(n):
 
 def zero_rect(n):
     """(x, y, w, h) of 0 (lower) or 00 (upper): 0 borders 1 and half of 2, 00 borders 3 and
-    the other half of 2."""
+    the other half of 2. A single zero spans the three rows."""
     x = GX0 - ZW / 2
+    if len(WH.zeros) == 1:
+        return x, GY1 + CH * 1.5, ZW, CH * 3
     if n == 0:
         return x, GY1 + CH * 0.75, ZW, CH * 1.5
     return x, GY0 - CH * 0.75, ZW, CH * 1.5
@@ -137,7 +146,7 @@ def spots():
     for n in range(1, 37):
         x, y = cell_xy(n)
         s.append(("Straight", f"1_{n}", x, y, CW, CH))
-    for n in (0, 37):
+    for n in WH.zeros:
         s.append(("Straight", f"1_{n}", *zero_rect(n)))
     for key, _, x, y, w, h in outside_rects():
         s.append(("Outside", key, x, y, w, h))
@@ -145,11 +154,16 @@ def spots():
     zx = GX0
     b12, b23 = GY1 + CH, GY1 + 2 * CH      # row boundaries 1|2 and 2|3
     mid = GY1 + CH * 1.5                   # where 0 meets 00
+    dz = WH.zeros[-1]                      # 00, or on a single-zero layout none
     s.append(("Split", "2_0_1", zx, GY1 + CH / 2, K, CH - K))
-    s.append(("Split", "2_0_2", zx, (b12 + mid) / 2, K, CH / 2 - K))
-    s.append(("Split", "2_0_37", GX0 - ZW / 2 - 4, mid, ZW - K - 8, K))
-    s.append(("Split", "2_2_37", zx, (mid + b23) / 2, K, CH / 2 - K))
-    s.append(("Split", "2_3_37", zx, GY0 - CH / 2, K, CH - K))
+    if WH is AMERICAN:
+        s.append(("Split", "2_0_2", zx, (b12 + mid) / 2, K, CH / 2 - K))
+        s.append(("Split", f"2_0_{dz}", GX0 - ZW / 2 - 4, mid, ZW - K - 8, K))
+        s.append(("Split", f"2_2_{dz}", zx, (mid + b23) / 2, K, CH / 2 - K))
+        s.append(("Split", f"2_3_{dz}", zx, GY0 - CH / 2, K, CH - K))
+    else:
+        s.append(("Split", "2_0_2", zx, mid, K, CH - K))
+        s.append(("Split", "2_0_3", zx, GY0 - CH / 2, K, CH - K))
     for street in range(1, 35, 3):
         for a in (street, street + 1):  # a below, a + 1 above: a horizontal line
             x, y = cell_xy(a)
@@ -161,20 +175,25 @@ def spots():
         x, _ = cell_xy(street)
         s.append(("Street", f"3_{street}", x, GY1, CW - K, K))
     s.append(("Trio", "3_0_1_2", zx, b12, K, K))
-    s.append(("Trio", "3_0_2_37", zx, mid, K, K))
-    s.append(("Trio", "3_2_3_37", zx, b23, K, K))
+    if WH is AMERICAN:
+        s.append(("Trio", f"3_0_2_{dz}", zx, mid, K, K))
+        s.append(("Trio", f"3_2_3_{dz}", zx, b23, K, K))
+    else:
+        s.append(("Trio", "3_0_2_3", zx, b23, K, K))
     for street in range(1, 32, 3):
         for a in (street, street + 1):
             x, y = cell_xy(a)
             s.append(("Corner", f"4_{a}_{a + 3}", x + CW / 2, y + CH / 2, K, K))
-    s.append(("TopLine", "5_0", GX0, GY1, K, K))
+    # The four numbers at the zeros' end, on the outer edge: the top line with 00, or the
+    # single-zero layout's first four (a corner of 0 to 3).
+    if WH is AMERICAN:
+        s.append(("TopLine", "5_0", GX0, GY1, K, K))
+    else:
+        s.append(("Corner", "4_0_2", GX0, GY1, K, K))
     for street in range(1, 32, 3):
         x, _ = cell_xy(street)
         s.append(("SixLine", f"6_{street}_{street + 3}", x + CW / 2, GY1, K, K))
     return s
-
-
-KEYS = [key for _, key, *_ in spots()]
 
 
 # ---- Node helpers ------------------------------------------------------------------------
@@ -248,8 +267,8 @@ def background():
 def wheel():
     cx, cy = -3.0, 5.0  # the wheel centre in its parent, where the ball's pivot sits
     numbers = []
-    for i, n in enumerate(WHEEL_ORDER):
-        a = (i + 0.5) * 360 / 38  # clockwise from 12 o'clock, the pocket's centre
+    for i, n in enumerate(WH.order):
+        a = WH.pocket_angle(i)  # clockwise from 12 o'clock, the pocket's centre
         numbers.append(node(f"num{nm(n)}", 147 * math.sin(math.radians(a)),
                             147 * math.cos(math.radians(a)), 30, 20,
                             comps=number_text(nm(n), 14, 17, outline="#000000aa"),
@@ -287,7 +306,8 @@ def wheel():
         node("plate", cx, cy - 4, 480, 480, comps=[image(T + "wheel_plate")]),
         node("wheelBase", cx, cy, 420, 420, comps=[image(T + "wheel_base")]),
         node("Front", cx, cy, 420, 420,
-             comps=[image(T + "wheel_front")] + look(contrastSprite=HC + "wheel_front"),
+             comps=[image(T + "wheel_front" + WH.suffix)]
+             + look(contrastSprite=HC + "wheel_front" + WH.suffix),
              kids=numbers),
         node("Ball", cx, cy, 18, 150, comps=[image(T + "ball")], pivot=[0.5, -0.3]),
         node("marker", cx, cy + 222, 36, 44, comps=[image(T + "wheel_marker")]),
@@ -312,10 +332,11 @@ def board():
                          comps=[image(T + sprite)] + look(contrastSprite=HC + sprite),
                          kids=[node("Text", 0, 0, CW, 40,
                                     comps=number_text(str(n), 26, 32, outline="#00000088"))]))
-    for n in (0, 37):
+    zero = "cell_zero" + WH.suffix
+    for n in WH.zeros:
         x, y, w, h = zero_rect(n)
         kids.append(node(f"cell{nm(n)}", x, y, w, h,
-                         comps=[image(T + "cell_zero")] + look(contrastSprite=HC + "cell_zero"),
+                         comps=[image(T + zero)] + look(contrastSprite=HC + zero),
                          kids=[node("Text", 4, 0, w, 40,
                                     comps=number_text(nm(n), 28, 29, outline="#00000088"))]))
     for key, lab, x, y, w, h in outside_rects():
@@ -354,9 +375,10 @@ def masks():
         kids.append(node(f"mask_{n}", x, y, CW, CH,
                          comps=[image(T + "mask_cell")] + look(contrastSprite=HC + "mask_cell"),
                          active=False))
-    for n in (0, 37):
+    zero = "mask_zero" + WH.suffix
+    for n in WH.zeros:
         kids.append(node(f"mask_{n}", *zero_rect(n),
-                         comps=[image(T + "mask_zero")] + look(contrastSprite=HC + "mask_zero"),
+                         comps=[image(T + zero)] + look(contrastSprite=HC + zero),
                          active=False))
     for key, _, x, y, w, h in outside_rects():
         sprite = "mask_cell" if key.startswith("row_") else (
@@ -491,8 +513,14 @@ def track_ring():
     places = [(c, 0) for c in range(cols)]
     places += [(cols - 1, r) for r in range(1, rows - 1)]
     places += [(c, rows - 1) for c in range(cols - 1, -1, -1)]
-    places += [(0, r) for r in range(rows - 2, 0, -1)]
-    assert len(places) == len(WHEEL_ORDER)
+    left = [(0, r) for r in range(rows - 2, 0, -1)]
+    # 37 pockets leave one place of the ring: the left side's pockets spread over its length.
+    spare = len(places) + len(left) - WH.pockets
+    if spare:
+        n = len(left) - spare
+        left = [(0, (rows - 2) - k * (rows - 3) / (n - 1)) for k in range(n)]
+    places += left
+    assert len(places) == WH.pockets
     return places
 
 
@@ -500,12 +528,12 @@ def racetrack():
     cell = TRACK_CELL
     w, h = TRACK_COLS * cell, TRACK_ROWS * cell
     cells = []
-    for n, (c, r) in zip(WHEEL_ORDER, track_ring()):
+    for n, (c, r) in zip(WH.order, track_ring()):
         x = -w / 2 + cell * (c + 0.5)
         y = h / 2 - cell * (r + 0.5)
-        colour = "#1d8a45" if n in (0, 37) else ("#15171c" if n in BLACK_NUMS else "#c0182d")
+        colour = "#1d8a45" if n in WH.zeros else ("#15171c" if n in BLACK_NUMS else "#c0182d")
         # in high contrast the board's flat colours (tools/assetgen/table_contrast.py)
-        strong = "#00702cff" if n in (0, 37) else ("#000000ff" if n in BLACK_NUMS
+        strong = "#00702cff" if n in WH.zeros else ("#000000ff" if n in BLACK_NUMS
                                                    else "#c8001aff")
         # a gold rim under each pocket, as on the layout's cells (white in high contrast)
         cells.append(node(f"num{nm(n)}", x, y, cell - 2, cell - 2,
@@ -711,7 +739,9 @@ def chip_info():
                       node("ChipText", 7, 0, 186, 40, comps=[text("0", 28)])])
 
 
-def scene():
+def scene(wheel=AMERICAN):
+    global WH
+    WH = wheel
     canvas_comps = [{"type": "Canvas"}]
     if WITH_CONTROLLER:
         canvas_comps.append({
@@ -745,12 +775,17 @@ def scene():
             "roots": roots}
 
 
+# The scene of each wheel (the game's table scene names, TableSceneName in the rules).
+SCENES = {AMERICAN.name: "PlayScene", EUROPEAN.name: "PlaySceneEuropean"}
+
+
 def main():
-    out = os.path.join(ROOT, "assets", "Scenes", "PlayScene.json")
-    with open(out, "w") as fh:
-        json.dump(scene(), fh, indent=1)
-        fh.write("\n")
-    print(out, len(KEYS), "spots")
+    for wheel in WHEELS:
+        out = os.path.join(ROOT, "assets", "Scenes", SCENES[wheel.name] + ".json")
+        with open(out, "w") as fh:
+            json.dump(scene(wheel), fh, indent=1)
+            fh.write("\n")
+        print(out, len(spots()), "spots")
 
 
 if __name__ == "__main__":

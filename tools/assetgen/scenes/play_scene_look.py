@@ -51,8 +51,8 @@ def look(result=17, wheel_turn=-100.0, slid=False):
               "mask_black"):
         find(table, "MaskLayer/" + m)["active"] = True
     wheel = find(table, "Wheel")
-    i = ps.WHEEL_ORDER.index(result)
-    ball_angle = 360 - (360 / 38 * 0.5 + 360 / 38 * i)
+    i = ps.WH.order.index(result)
+    ball_angle = 360 - ps.WH.pocket_angle(i)
     find(wheel, "Front")["rotation"] = wheel_turn
     ball = find(wheel, "Ball")
     ball["pivot"] = [0.5, 0.185]
@@ -81,7 +81,7 @@ def look(result=17, wheel_turn=-100.0, slid=False):
         set_text(find(numbg, "betNum"), amount)
         move["children"].append(stack)
     for k, n in enumerate([17, 0, 32, 37, 8, 21, 11, 5, 26, 17]):
-        colour = "#00ff00" if n in (0, 37) else ("#ffff00" if n in ps.BLACK_NUMS else "#ff0000")
+        colour = "#00ff00" if n in ps.WH.zeros else ("#ffff00" if n in ps.BLACK_NUMS else "#ff0000")
         set_text(find(table, f"HistoryLayer/History{k}/Text"), ps.nm(n), colour)
     set_text(find(canvas, "ChipInfo/ChipText"), "1,250,000")
     set_text(find(table, "betInfo/betText"), "4,330")
