@@ -37,6 +37,12 @@ const PlayMode* RoomAt(int32_t index) {
     return &config->PlayModeList[static_cast<size_t>(index)];
 }
 
+// The wheel `room` is played on now (the record's choice for a room that names none).
+WheelKind WheelOfRoomNow(const PlayMode& room) {
+    if (!GameDataManager::GameData) return NamedWheel(room).value_or(WheelKind::American);
+    return WheelOfRoom(room, *GameDataManager::GameData);
+}
+
 engine::Routine LoadRoom(float startTime, std::string scene) {
     co_await engine::SceneManager::LoadAsync(scene);
     engine::Debugger::Log("Loading Scene:" +
@@ -73,8 +79,17 @@ void RoomItem::Init() {
         if (BetValueText)
             DialogPanel::SetPlain(BetValueText, ExtensionHelper::ToBetString(room->MinBet) + "-" +
                                                     ExtensionHelper::ToBetString(room->MaxBet));
+        ShowWheel();
     }
     if (HandOver::Active() && SceneIndex != 0 && Btn) Btn->SetInteractable(false);
+}
+
+void RoomItem::ShowWheel() {
+    const PlayMode* room = RoomAt(SceneIndex);
+    if (!WheelText || !room || SceneIndex > 3) return;
+    const WheelKind wheel = WheelOfRoomNow(*room);
+    DialogPanel::SetLabel(
+        WheelText, wheel == WheelKind::European ? "Menu.WheelEuropean" : "Menu.WheelAmerican");
 }
 
 void RoomItem::OnClick() {
@@ -89,9 +104,7 @@ void RoomItem::OnClick() {
         startTime = static_cast<float>(engine::Time::realtimeSinceStartup);
         Tombstone& ledger = Tombstone::Instance();
         ledger.PlayModeId = SceneIndex;
-        ledger.TableWheel = GameDataManager::GameData
-                                ? WheelOfRoom(*RoomAt(SceneIndex), *GameDataManager::GameData)
-                                : NamedWheel(*RoomAt(SceneIndex)).value_or(WheelKind::American);
+        ledger.TableWheel = WheelOfRoomNow(*RoomAt(SceneIndex));
         // Owned by nobody: the load outlives this entry's scene.
         engine::Routines::Start(
             LoadRoom(startTime, std::string(TableSceneName(ledger.TableWheel))));
@@ -114,6 +127,7 @@ void RoomItem::OnClick() {
 
 void RoomItem::Fields(engine::FieldTable& f) {
     f.Add("BetValueText", &RoomItem::BetValueText);
+    f.Add("WheelText", &RoomItem::WheelText);
     f.Add("Btn", &RoomItem::Btn);
     f.Add("SceneIndex", &RoomItem::SceneIndex);
     f.Add("UIParent", &RoomItem::UIParent);

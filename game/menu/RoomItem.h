@@ -21,14 +21,18 @@ class RoomItem : public engine::Component {
     static constexpr const char* MoreGamePath = "Prefabs/UI/MoreGamePanel";
 
     engine::Text* BetValueText = nullptr;  // optional: the room's bet range
+    engine::Text* WheelText = nullptr;     // optional: the wheel the room is played on
     engine::Button* Btn = nullptr;
     int32_t SceneIndex = 0;
     float startTime = 0;
     engine::Node* UIParent = nullptr;
 
     // Called by the menu: locks the entry in the hand-over (all but 0), hides a room entry
-    // without a room, shows the bet range.
+    // without a room, shows the bet range and the wheel.
     void Init();
+    // The wheel label: "Double zero" or "Single zero" (the room's own wheel, else the one
+    // chosen in the menu). Nothing for an entry that is no room.
+    void ShowWheel();
     // Bound to Btn.
     void OnClick();
 

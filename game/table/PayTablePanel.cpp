@@ -5,6 +5,8 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/ui/Text.h"
+#include "game/progress/Tombstone.h"
 #include "game/table/PayTableItem.h"
 #include "game/table/PayTableReturn.h"
 
@@ -25,6 +27,8 @@ void PayTablePanel::Awake() {
         if (auto* item = row->GetComponent<game::PayTableItem>()) item->Init(index);
     }
     templ->SetActive(false);
+    if (Tombstone::Instance().TableWheel == WheelKind::European)
+        SetLabel(NoteText, "PayTable.NoteEuropean");
     Contect->rect().sizeDelta = {0, 769.5f};
     engine::AnchoredMove(Contect, {0, -0.1f}, 0.2f).SetRealTime();
 }
@@ -37,6 +41,7 @@ void PayTablePanel::OnClick(int index) {
 void PayTablePanel::Fields(engine::FieldTable& f) {
     f.Add("Contect", &PayTablePanel::Contect);
     f.Add("PayTableItem", &PayTablePanel::PayTableItem);
+    f.Add("NoteText", &PayTablePanel::NoteText);
     f.Method("OnClick", &PayTablePanel::OnClick);
     f.Method("BackKeyPressed", &PayTablePanel::BackKeyPressed);
 }

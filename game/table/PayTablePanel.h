@@ -13,6 +13,7 @@ class PayTablePanel : public DialogPanel {
 
     engine::Node* Contect = nullptr;             // the scrolling content
     game::PayTableItem* PayTableItem = nullptr;  // the row template (hidden)
+    engine::Text* NoteText = nullptr;  // optional: where the outside bets lose (the zeros)
 
     void OnClick(int index);
     void BackKeyPressed() { OnClick(0); }

@@ -10,6 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from wheels import AMERICAN, ZEROS as ZERO_POCKETS, num_text  # noqa: E402
 from scene_nodes import (balance_meteor, chip_flight, emitter, image,  # noqa: E402,F401
                          level_bar_effects, node)
 
@@ -111,6 +113,11 @@ def entry(name, index, card, title_key, with_bets=False, kids=()):
     room = {"type": "RoomItem", "SceneIndex": index, "Btn": "."}
     if with_bets:
         content.append(node("bets", 0, bets_y, 250, 30, comps=text("", 21, GOLD, "Normal")))
+        # The wheel the room is played on, on a plate at the card's top.
+        content.append(node("wheel", 0, top - 30, 170, 34, comps=[image(D + "notice_plate")],
+                            kids=[node("label", anchor="stretch",
+                                       comps=label("Menu.WheelAmerican", 19, "#fff4d6",
+                                                   wrap=False))]))
     comp = [image(M + card, ray=True), button(M + card, click(".", "OnClick"), pressed=False),
             room]
     n = node(name, 0, 0, CELL[0], CELL[1], comps=comp, kids=content + list(kids))
@@ -124,6 +131,7 @@ def fix_refs(entry_node, path):
             c["Btn"] = path
             if any(k["name"] == "bets" for k in entry_node["children"]):
                 c["BetValueText"] = path + "/bets"
+                c["WheelText"] = path + "/wheel/label"
         if c["type"] == "Button":
             c["onClick"][0]["target"] = path
             c["onClick"][0]["component"] = "RoomItem"
@@ -250,8 +258,23 @@ def menu_scene():
                   "VideoAdController": "Canvas/VideoAdController",
                   "AchieveController": "Canvas/AchieveController"}
     bg = node("bg", anchor="stretch", comps=[image(M + "bg_menu")])
+    # The wheel of the rooms: two tabs between the logo and the cards.
+    wc = "Canvas/WheelChoice"
+    tabs = [node(name, x, 0, 200, 46,
+                 comps=[image(D + ("tab_on" if index == 0 else "tab_off"), ray=True),
+                        {"type": "Button", "onClick": click(wc, "OnClick", index)}],
+                 kids=[node("label", anchor="stretch",
+                            comps=label(key, 21, "#fff4d6", "Title", wrap=False))])
+            for name, x, index, key in (("american", -102, 0, "Menu.WheelAmerican"),
+                                        ("european", 102, 1, "Menu.WheelEuropean"))]
+    wheel_choice = node("WheelChoice", 0, 212, 408, 46, kids=tabs,
+                        comps=[{"type": "WheelChoice", "AmericanTab": wc + "/american",
+                                "EuropeanTab": wc + "/european",
+                                "AmericanLabel": wc + "/american/label",
+                                "EuropeanLabel": wc + "/european/label", "OnSprite": D + "tab_on",
+                                "OffSprite": D + "tab_off"}])
     canvas = node("Canvas", comps=[{"type": "Canvas"}, controller],
-                  kids=[bg, rooms] + top + bottom + [hint] +
+                  kids=[bg, rooms, wheel_choice] + top + bottom + [hint] +
                   [node("AchieveFinishBanner", layout="Prefabs/UI/AchieveFinishBanner")])
     return {"//": "Made by tools/assetgen/scenes/menu_layouts.py; edit that, not this file.",
             "roots": [canvas]}
@@ -410,7 +433,7 @@ RED = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36}
 
 
 def tile_colour(n):
-    return "#29ab35" if n in (0, 37) else "#ff0000" if n in RED else "#000000"
+    return "#29ab35" if n in ZERO_POCKETS else "#ff0000" if n in RED else "#000000"
 
 
 def tile(name, x, y, size=64, font=30, number=None):
@@ -419,7 +442,7 @@ def tile(name, x, y, size=64, font=30, number=None):
                    color="#000000" if number is None else tile_colour(number))]
     if number is None:
         comps.append({"type": "HotNumberSprite"})
-    shown = "" if number is None else ("00" if number == 37 else str(number))
+    shown = "" if number is None else num_text(number)
     return node(name, x, y, size, size, comps=comps,
                 kids=[node("Text", 0, 0, size, size,
                            comps=text(shown, font, "#ffffff", "Title", wrap=False))])
@@ -446,10 +469,11 @@ SHARE_ROWS = [
 
 
 def numbers_page():
-    """The hot and cold numbers and the 38 counts (0, 00, then 1 to 36 in two rows)."""
+    """The hot and cold numbers and a count per American pocket (0, 00, then 1 to 36 in two
+    rows); a single-zero table hides the 00 one."""
     hot = [tile("hot%d" % i, -130 + i * 74, 0) for i in range(5)]
     cold = [tile("cold%d" % i, -130 + i * 74, 0) for i in range(5)]
-    order = [0, 37] + list(range(1, 37))
+    order = AMERICAN.board_order()
     counts = []
     paths = {}
     for pos, n in enumerate(order):
@@ -470,29 +494,29 @@ def numbers_page():
         node("countsTitle", 0, 40, 800, 32,
              comps=label("History.Counts", 22, CAPTION, wrap=False)),
         node("counts", 0, -90, 0, 0, kids=counts)])
-    return page, [paths[n] for n in range(38)]
+    return page, [paths[n] for n in range(AMERICAN.pockets)]
 
 
 CHART_W, CHART_H, CHART_X, CHART_BASE = 828, 290, 22, -172
 
 
 def chart_page():
-    """38 bars in board order (0, 00, 1 to 36) over a plot with three grid lines; the expected
-    count is a gold line across it."""
+    """A bar per American pocket in board order (0, 00, 1 to 36) over a plot with three grid
+    lines; the expected count is a gold line across it."""
     base = "panel/chart/plot/"
-    slot = CHART_W / 38
+    slot = CHART_W / AMERICAN.pockets
     bars, under = [], []
-    for pos, n in enumerate([0, 37] + list(range(1, 37))):
+    for pos, n in enumerate(AMERICAN.board_order()):
         x = -CHART_W / 2 + (pos + 0.5) * slot
-        colour = "green" if n in (0, 37) else "red" if n in RED else "black"
+        colour = "green" if n in ZERO_POCKETS else "red" if n in RED else "black"
         bars.append(node("b%d" % n, x, 0, 17, CHART_H,
                          comps=[image(D + "chart_bar_" + colour, imageType="Filled",
                                       fillMethod="Vertical", fillOrigin=0, fillAmount=0)],
                          kids=[node("count", 0, 12, 30, 18, anchor=[0.5, 0],
                                     comps=text("0", 14, "#ffffff", wrap=False))]))
         under.append(node("l%d" % n, x, -CHART_H / 2 - 14, 28, 20,
-                          comps=text("00" if n == 37 else str(n), 14,
-                                     "#8fe0a0" if n in (0, 37) else
+                          comps=text(num_text(n), 14,
+                                     "#8fe0a0" if n in ZERO_POCKETS else
                                      "#ff9a9a" if n in RED else "#e8e8f0", wrap=False)))
     grid, axis = [], []
     for i in range(3):
@@ -515,8 +539,8 @@ def chart_page():
              comps=text("", 19, CAPTION, alignment="MiddleLeft", wrap=False)),
         key, plot])
     refs = {
-        "ChartBarList": [base + "b%d" % n for n in range(38)],
-        "ChartCountList": [base + "b%d/count" % n for n in range(38)],
+        "ChartBarList": [base + "b%d" % n for n in range(AMERICAN.pockets)],
+        "ChartCountList": [base + "b%d/count" % n for n in range(AMERICAN.pockets)],
         "ChartAxisTextList": [base + "axis%d" % i for i in range(3)],
         "ChartExpectedLine": base + "expected",
         "ChartExpectedText": "panel/chart/key/text",
@@ -810,7 +834,7 @@ def pay_table_panel():
                             comps=label("PayTable.Note", 19, "#c8b88f", wrap=False)),
                        close_button(450, 282)])
     comps = [{"type": "PayTablePanel", "Contect": "panel/view/viewport/content",
-              "PayTableItem": base}]
+              "PayTableItem": base, "NoteText": "panel/note"}]
     return layout("PayTablePanel", comps, [mask(), panel])
 
 
