@@ -96,6 +96,10 @@ class Checker {
                 if (std::any_of(chips->begin(), chips->end(), [](int32_t v) { return v <= 0; }))
                     Fail(at + "/Bets", Q(m.Bets) + " holds a chip value that is not positive");
             }
+            if (!m.Wheel.empty() && !Wheel::KindNamed(m.Wheel))
+                Warn(at + "/Wheel", Q(m.Wheel) +
+                                        " is no wheel (\"American\" or \"European\"); the room is "
+                                        "played on the wheel chosen in the menu");
             if (m.MinBet > m.MaxBet)
                 Fail(at, "MinBet " + std::to_string(m.MinBet) + " is above MaxBet " +
                              std::to_string(m.MaxBet));

@@ -82,6 +82,45 @@ TEST_F(LedgerTest, HistoriesKeepTheirLengthAndRoundTripThroughTheRecord) {
     EXPECT_EQ(ledger().HistorySpinList, saved);
 }
 
+// The single-zero tables keep their own histories: none is made at Init (a player who never
+// plays one keeps his record's form), the first opening draws 200 pockets of the single-zero
+// wheel, rounds there leave the American lists alone, and a stored 37 (no pocket there) is
+// dropped.
+TEST_F(LedgerTest, SingleZeroHistoriesAreKeptApartAndMadeOnFirstOpening) {
+    record().HistorySpinList = {"0|5"};
+    record().EuropeanHistoryList = {"1|36_37_0"};
+    ledger().Init();
+    EXPECT_TRUE(ledger().EuropeanHistorySpinList.empty());
+    EXPECT_EQ(ledger().EuropeanHistoryList.at(1), (std::vector<int32_t>{36, 0}));
+    const auto american = ledger().HistorySpinList;
+
+    ledger().TableWheel = game::WheelKind::European;
+    ledger().PlayModeId = 0;
+    ledger().OpenSingleZeroTable();
+    const std::vector<int32_t> drawn = ledger().EuropeanHistorySpinList.at(0);
+    ASSERT_EQ(drawn.size(), Tombstone::kSpinHistoryLength);
+    for (int32_t n : drawn)
+        ASSERT_TRUE(n >= 0 && n <= 36) << n;
+    ledger().OpenSingleZeroTable();  // a second opening keeps what there is
+    EXPECT_EQ(ledger().EuropeanHistorySpinList.at(0), drawn);
+    ledger().RefreshPlayModelHistory(0);
+    EXPECT_EQ(ledger().EuropeanHistorySpinList.at(0).back(), 0);
+    EXPECT_EQ(ledger().HistorySpinList, american);
+
+    ledger().ClearAllAndSave();
+    EXPECT_EQ(record().HistorySpinList.front(), "0|5");
+    ASSERT_EQ(record().EuropeanHistorySpinList.size(), 1u);
+    EXPECT_TRUE(record().EuropeanHistorySpinList[0].starts_with("0|"));
+    EXPECT_EQ(record().EuropeanHistoryList, (std::vector<std::string>{"0|0", "1|36_0"}));
+
+    // An American table opening draws nothing.
+    ledger().TableWheel = game::WheelKind::American;
+    ledger().PlayModeId = 1;
+    const auto spins = ledger().HistorySpinList;
+    ledger().OpenSingleZeroTable();
+    EXPECT_EQ(ledger().HistorySpinList, spins);
+}
+
 // A record whose history or favo text holds something that is not an integer used to stop
 // start-up; now the bad entries are dropped with a warning and the launch goes on.
 TEST_F(LedgerTest, InitSkipsBadHistoryAndFavoEntriesWithAWarning) {

@@ -56,6 +56,13 @@ TEST_F(RecordStorageTest, RecordsReadBackFieldForField) {
              d.PlayerExp = std::numeric_limits<int32_t>::min();
          }},
         {"a negative balance", [](GameData& d) { d.PlayerChip = -5'000'000'000LL; }},
+        {"single-zero tables played and chosen",
+         [](GameData& d) {
+             d.EuropeanHistoryList = {"0|0_36"};
+             d.EuropeanHistorySpinList = {"0|0_36", "2|5"};
+             d.EuropeanFavouriteBetList = {"4_0_2:10|Cnr 0/1/2/3"};
+             d.TableWheel = "European";
+         }},
         {"texts that need escaping and that are empty",
          [](GameData& d) {
              d.Language = "中文 <&> \"quoted\" 'single'";

@@ -244,3 +244,31 @@ TEST(FavouriteBetNames, AutomaticNamesFitLeaveRoomToTypeAndCountWhatIsLeftOut) {
 
 }  // namespace
 }  // namespace game
+
+namespace {
+
+// Each wheel's favourites hold only its own spots: 00 is no spot of the single-zero layout, its
+// first four none of the American one; either's spots get their labels.
+TEST(FavouriteBet, AFavouriteHoldsOnlyTheSpotsOfItsWheel) {
+    const game::Wheel& american = game::Wheel::American();
+    const game::Wheel& european = game::Wheel::European();
+    struct Case {
+        const char* text;
+        bool onAmerican, onEuropean;
+    } cases[] = {
+        {"1_37:10|00", true, false},      {"2_0_37:10|0/00", true, false},
+        {"5_0:10|Top line", true, false}, {"4_0_2:10|Cnr 0/1/2/3", false, true},
+        {"2_0_3:10|0/3", false, true},    {"1_0:10,red:20|0 · Red", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(game::DecodeFavourite(c.text, american).has_value(), c.onAmerican);
+        EXPECT_EQ(game::DecodeFavourite(c.text, european).has_value(), c.onEuropean);
+    }
+    const game::FavouriteWords words;
+    EXPECT_EQ(game::FavouriteBetLabel("4_0_2", words), "Cnr 0/1/2/3");
+    EXPECT_EQ(game::FavouriteBetLabel("3_0_2_3", words), "Trio 0/2/3");
+    EXPECT_EQ(game::FavouriteBetLabel("1_37", words), "00");
+}
+
+}  // namespace

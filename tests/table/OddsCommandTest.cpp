@@ -91,6 +91,49 @@ TEST(OddsCommand, ATableThatIsNotFitToPlayStillShowsItsOddsAndSaysWhy) {
     std::remove(file.c_str());
 }
 
+// Both wheels, American first: on the single-zero wheel every kind returns 36/37 (the first four
+// is a corner), and nothing covers 00.
+TEST(OddsCommand, PrintsTheSingleZeroWheelAfterTheAmericanOne) {
+    ASSERT_NE(std::getenv("P38_BUILD_DIR"), nullptr);
+    const ToolRun run =
+        OddsOf(std::string(std::getenv("P38_SOURCE_DIR")) + "/assets/Data/config.xml");
+    ASSERT_EQ(run.status, 0);
+    const size_t american = run.out.find("American wheel, 38 pockets\n");
+    const size_t european = run.out.find("European wheel, 37 pockets\n");
+    ASSERT_NE(american, std::string::npos) << run.out;
+    ASSERT_NE(european, std::string::npos) << run.out;
+    EXPECT_LT(american, european);
+    const std::string single = run.out.substr(european);
+    EXPECT_EQ(LineOf(single, "top line"), "");
+    EXPECT_EQ(single.find("00"), std::string::npos) << single;
+    for (const char* kind : {"straight", "split", "street", "trio", "corner", "six line", "dozen",
+                             "column", "half", "red/black", "odd/even"}) {
+        const std::string line = LineOf(single, kind);
+        EXPECT_NE(line.find("36/37 = 0.972973"), std::string::npos) << kind << ": " << line;
+        EXPECT_NE(line.find("2.7027%"), std::string::npos) << kind << ": " << line;
+    }
+    EXPECT_NE(LineOf(single, "corner").find("   23 "), std::string::npos) << single;
+}
+
+// The columns return 3 whatever their entry says: a document that says 4 hears so, and the odds
+// show the 3 that is paid.
+TEST(OddsCommand, AColumnPayoutOtherThanThreeIsNamedAndThreeShown) {
+    ASSERT_NE(std::getenv("P38_BUILD_DIR"), nullptr);
+    const std::string file = ::testing::TempDir() + "odds-columns.xml";
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("<XmlConfig><BetReward Action=\"row_\" Payout=\"4\" /></XmlConfig>", f);
+    std::fclose(f);
+    const ToolRun run = OddsOf(file, true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(": warning: BetReward[0]: Payout 4 for \"row_1\" is not paid: a "
+                           "column always returns 3 times its stake"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(LineOf(run.out, "column").find(" 12         3"), std::string::npos) << run.out;
+    std::remove(file.c_str());
+}
+
 TEST(OddsCommand, AnUnreadableDocumentIsAUsageFailure) {
     ASSERT_NE(std::getenv("P38_BUILD_DIR"), nullptr);
     EXPECT_EQ(OddsOf("/nonexistent/config.xml").status, 2);
