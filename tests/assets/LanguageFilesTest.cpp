@@ -175,6 +175,14 @@ std::vector<Lookup> GameLookups() {
         {"Common", "Autoplay.Stopped", 0},
         {"Common", "Autoplay.StoppedBalance", 1},
         {"Common", "Autoplay.StoppedWin", 1},
+        // The single-zero table's pay table and the rooms' wheel labels.
+        {"Common", "PayTable5European", 0},
+        {"Common", "PayTablewin5European", 0},
+        {"Common", "PayTablepayout5European", 0},
+        {"Common", "PayTablewin3European", 0},
+        {"Common", "PayTable.NoteEuropean", 0},
+        {"Common", "Menu.WheelAmerican", 0},
+        {"Common", "Menu.WheelEuropean", 0},
     };
     for (int row = 0; row <= 18; ++row) {
         for (const char* prefix : {"PayTable", "PayTablewin", "PayTablepayout"}) {
