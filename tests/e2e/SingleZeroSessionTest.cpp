@@ -54,11 +54,11 @@ TEST_F(SingleZeroSession, ChosenInTheMenuPlayedPaidAndKeptApart) {
         "tap Canvas/TableParent/ColliderLayer/Outside/red\n"
         "random 0\n"
         "tap Canvas/TableParent/spinBtn\n"
-        "wait 5.2\n"
+        "wait 6.3\n"
         "shot " +
         Shot("single-zero-landed.png") +
         "\n"
-        "wait 7\n"
+        "wait 6\n"
         "expect Canvas/ChipInfo/text text \"10,340\"\n"
         // 10 on red; 36 comes: 20 back.
         "tap Canvas/TableParent/ColliderLayer/Outside/red\n"
@@ -136,6 +136,13 @@ TEST_F(SingleZeroSession, ChosenInTheMenuPlayedPaidAndKeptApart) {
         "Room0\n"
         "wait 2\n"
         "expect Canvas/TableParent/ColliderLayer/Corner/4_0_2 visible\n"
+        // The racetrack runs round the single-zero wheel's 37 pockets.
+        "tap Canvas/TableParent/Tools/trackBtn\n"
+        "frames 2\n"
+        "expect Canvas/TableParent/Tools/track/cells/num0 visible\n"
+        "shot " +
+        Shot("single-zero-track.png") +
+        "\n"
         "quit\n";
     Session s2 = Run(again);
     ASSERT_EQ(s2.exitCode, 0) << s2.output;
