@@ -18,7 +18,8 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import ROOT  # noqa: E402
-from table import BLACK_NUMS, WHEEL  # noqa: E402
+from table import BLACK_NUMS  # noqa: E402
+from wheels import AMERICAN, num_text  # noqa: E402
 
 BUILD = os.path.join(ROOT, "build")
 
@@ -57,9 +58,9 @@ def table():
     kids.append(img("plate", T + "wheel_plate", wx, wy - 4, 480, 480))
     kids.append(img("base", T + "wheel_base", wx, wy, 420, 420))
     nums = []
-    for i, n in enumerate(WHEEL):
-        a = (i + 0.5) * 360 / 38
-        nums.append(txt(f"n{i}", "00" if n == 37 else str(n), 147 * math.sin(math.radians(a)),
+    for i, n in enumerate(AMERICAN.order):
+        a = AMERICAN.pocket_angle(i)
+        nums.append(txt(f"n{i}", num_text(n), 147 * math.sin(math.radians(a)),
                         147 * math.cos(math.radians(a)), 30, 20, 13, rot=-a))
     kids.append(img("Front", T + "wheel_front", wx, wy, 420, 420, rot=-30, children=nums))
     # one ball on the track (pivot y -0.3), one in a pocket (pivot y 0.185)
@@ -74,7 +75,7 @@ def table():
             kids.append(img(f"c{n}", T + ("cell_black" if n in BLACK_NUMS else "cell_red"), x, y,
                             cw, ch))
             kids.append(txt(f"t{n}", str(n), x, y, cw, ch, 28))
-    for k, nm in enumerate(("0", "00")):
+    for k, nm in enumerate(num_text(z) for z in AMERICAN.zeros):
         x, y = lx - cw / 2, ly - ch * 1.5 * k - ch * 0.75
         kids.append(img("z" + nm, T + "cell_zero", x, y, cw, ch * 1.5))
         kids.append(txt("zt" + nm, nm, x + 6, y, cw, ch, 28))

@@ -2064,10 +2064,11 @@ def time_machine(s):
 
 def roulette_wheel(s):
     from table import WHEEL, BLACK_NUMS
+    from wheels import ZEROS
     s.circle(50, 50, 44, fill="#6a3a1a", **ol())
-    step = 360 / 38
+    step = 360 / len(WHEEL)
     for i, n in enumerate(WHEEL):
-        col = "#1ea557" if n in (0, 37) else ("#24252b" if n in BLACK_NUMS else "#d4243a")
+        col = "#1ea557" if n in ZEROS else ("#24252b" if n in BLACK_NUMS else "#d4243a")
         s.path(sector(50, 50, 26, 40, i * step, (i + 1) * step), fill=col)
     s.circle(50, 50, 40, fill="none", stroke="#f2c94c", stroke_width=2)
     s.circle(50, 50, 26, fill=rgrad(s, "#a0602a", 44, 44, 30), stroke="#f2c94c", stroke_width=2)
@@ -2142,8 +2143,9 @@ def jackpot(s):
 def golden_wheel(s):
     s.circle(50, 50, 44, fill=s.lin([(0, "#fff4b8"), (0.5, "#f2c94c"), (1, "#8a5a10")], 10, 6, 90,
                                      94), **ol())
-    step = 360 / 38
-    for i in range(38):
+    from wheels import AMERICAN
+    step = 360 / AMERICAN.pockets
+    for i in range(AMERICAN.pockets):
         s.path(sector(50, 50, 26, 38, i * step, (i + 1) * step),
                fill="#fff4b8" if i % 2 == 0 else "#c9952c")
     s.circle(50, 50, 26, fill="#a0700a", stroke="#fff4b8", stroke_width=2)

@@ -6,6 +6,7 @@ from icons import place
 from svg import (GOLD, GOLD_DARK, GOLD_LIGHT, GOLD_MID, Svg, circ, diamond, f, polar, pts_path,
                  rrect, sector, shade, star_pts)
 from table import WHEEL, BLACK_NUMS
+from wheels import ZEROS
 
 
 def menu_bg():
@@ -15,9 +16,9 @@ def menu_bg():
                                   w / 2, h * 0.35, w * 0.7))
     # a great faint wheel behind everything
     c = (w / 2, h * 0.55)
-    step = 360 / 38
+    step = 360 / len(WHEEL)
     for i, n in enumerate(WHEEL):
-        col = "#2a8a4f" if n in (0, 37) else ("#000000" if n in BLACK_NUMS else "#a3122a")
+        col = "#2a8a4f" if n in ZEROS else ("#000000" if n in BLACK_NUMS else "#a3122a")
         s.path(sector(c[0], c[1], 430, 520, i * step, (i + 1) * step), fill=col, opacity=0.12)
     for r in (430, 520, 540):
         s.circle(c[0], c[1], r, fill="none", stroke=GOLD_MID, stroke_width=2, opacity=0.18)
@@ -47,7 +48,7 @@ def logo():
     w, h = 360, 200
     s = Svg(w, h)
     c = (w / 2, h / 2)
-    step = 360 / 38
+    step = 360 / len(WHEEL)
     s.ellipse(c[0], c[1] + 6, 170, 90, fill="#000000", opacity=0.35)
     s.path(rrect(10, 20, w - 20, h - 40, 80), fill=gold_fill(s, 0, 20, 0, h - 20))
     s.path(rrect(18, 28, w - 36, h - 56, 72), fill=s.lin([(0, "#1a1b22"), (1, "#050507")], 0, 28,
@@ -57,7 +58,7 @@ def logo():
     for side in (-1, 1):
         cx = c[0] + side * 122
         for i, n in enumerate(WHEEL):
-            col = "#1ea557" if n in (0, 37) else ("#26272e" if n in BLACK_NUMS else "#c0182d")
+            col = "#1ea557" if n in ZEROS else ("#26272e" if n in BLACK_NUMS else "#c0182d")
             s.path(sector(cx, c[1], 22, 34, i * step, (i + 1) * step), fill=col)
         s.circle(cx, c[1], 34, fill="none", stroke=GOLD_MID, stroke_width=2)
         s.circle(cx, c[1], 22, fill=s.rad([(0, "#a0602a"), (1, "#3a1a07")], cx, c[1], 22),
@@ -130,11 +131,11 @@ def room_card(i):
                                               40, 150))
     # a small wheel as the card's medallion, richer by room
     cx, cy, R = w / 2, 118, 70 + i * 4
-    step = 360 / 38
+    step = 360 / len(WHEEL)
     s.circle(cx, cy + 4, R + 6, fill="#000000", opacity=0.35)
     s.circle(cx, cy, R + 6, fill=s.lin(TRIMS[trim], 0, cy - R, 0, cy + R))
     for k, n in enumerate(WHEEL):
-        col = "#1ea557" if n in (0, 37) else ("#26272e" if n in BLACK_NUMS else "#c0182d")
+        col = "#1ea557" if n in ZEROS else ("#26272e" if n in BLACK_NUMS else "#c0182d")
         s.path(sector(cx, cy, R * 0.62, R, k * step, (k + 1) * step), fill=col)
     s.circle(cx, cy, R * 0.62, fill=s.rad([(0, "#a0602a"), (1, "#3a1a07")], cx, cy, R * 0.62),
              stroke=GOLD_MID, stroke_width=2)

@@ -25,7 +25,8 @@ def text(s, x, y, size=22, col="#fff", anchor="middle", rot=None):
 def table():
     import math
     sys.path.insert(0, os.path.dirname(__file__))
-    from table import WHEEL, BLACK_NUMS
+    from table import BLACK_NUMS
+    from wheels import AMERICAN, num_text
     out = [img("Textures/Table/bg_table", 0, 0, 1280, 720)]
     # wheel on the left
     wx, wy, ws = 20, 150, 420
@@ -33,11 +34,11 @@ def table():
     rot = -20
     out.append(f'<g transform="rotate({rot} {wx + ws / 2} {wy + ws / 2})">')
     out.append(img("Textures/Table/wheel_front", wx, wy, ws, ws))
-    for i, n in enumerate(WHEEL):
-        a = (i + 0.5) * 360 / 38
+    for i, n in enumerate(AMERICAN.order):
+        a = AMERICAN.pocket_angle(i)
         cx = wx + ws / 2 + 147 * math.sin(math.radians(a))
         cy = wy + ws / 2 - 147 * math.cos(math.radians(a))
-        out.append(text("00" if n == 37 else n, cx, cy, 13, rot=(a, cx, cy)))
+        out.append(text(num_text(n), cx, cy, 13, rot=(a, cx, cy)))
     out.append("</g>")
     # ball on the track at 40 degrees
     a = 40
@@ -53,7 +54,7 @@ def table():
     out.append(img("Textures/Table/cell_zero", lx, ly, cw, ch * 1.5))
     out.append(text("0", lx + cw / 2 + 4, ly + ch * 0.75))
     out.append(img("Textures/Table/cell_zero", lx, ly + ch * 1.5, cw, ch * 1.5))
-    out.append(text("00", lx + cw / 2 + 4, ly + ch * 2.25))
+    out.append(text(num_text(AMERICAN.zeros[1]), lx + cw / 2 + 4, ly + ch * 2.25))
     for col in range(12):
         for row in range(3):
             n = col * 3 + (3 - row)
