@@ -8,6 +8,7 @@
 #include "game/menu/HandOver.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/RoomItem.h"
+#include "game/progress/SaveService.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/RoomWheel.h"
@@ -29,7 +30,7 @@ void WheelChoice::OnClick(int index) {
     GameData& record = *GameDataManager::GameData;
     if (ChosenWheel(record) != chosen) {
         ChooseWheel(record, chosen);
-        GameDataManager::TrySaveData();
+        SaveService::TrySaveData();
     }
     Refresh();
     if (MenuScene::Instance)
