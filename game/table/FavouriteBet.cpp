@@ -215,7 +215,8 @@ std::string FavouriteBetLabel(std::string_view key, const FavouriteWords& words)
         case BetKind::Dozen:
             return words.Dozen[key == "column_1" ? 0 : key == "column_13" ? 1 : 2];
         case BetKind::Column:
-            return Fill(words.Column, std::string(key.substr(4)));
+            return Fill(words.Column,
+                        std::string(key.substr(KindToken(BetKind::Column).size() + 1)));
         case BetKind::Half:
             return key == "18_1" ? words.Low : words.High;
         case BetKind::RedBlack:
