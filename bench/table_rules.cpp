@@ -40,7 +40,8 @@ void BM_FairDraw(benchmark::State& state) {
     int64_t nonce = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(game::DrawFairPocket(pair.ServerSeed, pair.ClientSeed, nonce++,
-                                                      game::kPocketCount, &game::FairSeeds::Hmac));
+                                                      kWheel.PocketCount(),
+                                                      &game::FairSeeds::Hmac));
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("items = draws");
 }
