@@ -16,8 +16,11 @@
 //                    the page and its service worker; goal <= 3 MB
 //   web_menu_load    navigation to the first menu frame, cold HTTP cache and no service
 //                    worker, for a returning player (the record kept in IndexedDB)
-//   web_spin_frame   the table's frames during spins (update + draw of one main-loop
-//                    iteration, timed around it in the page): mean and slowest
+//   web_spin_frame[_4x]
+//                    the table's frames during spins (update + draw of one main-loop
+//                    iteration, timed around it in the page): mean and slowest, and with the
+//                    CPU 4 times slower mean, 99th percentile (goal <= 33 ms) and slowest
+//                    (goal <= 50 ms)
 // node bench/web.cjs (bench/run sets P38_BUILD_DIR, P38_WEB_SITE and NODE_PATH).
 'use strict';
 const fs = require('node:fs');
@@ -255,27 +258,39 @@ async function others(url, work, results) {
           window.__p38frames.push(performance.now() - began);
       };
     });
-    for (let i = 0; i < SPINS; ++i) {
-      await table.tap(CHIP_10);
-      await table.tap(SPOTS + 'Straight/1_17');
-      const from = table.lines.length;
-      await page.evaluate(() => { window.__p38timing = true; });
-      await table.tap(SPIN);
-      await table.line(/Round \S+: stake/, from);
-      await page.evaluate(() => { window.__p38timing = false; });
-      // The tray opens again a moment after the settlement: some 4 s of frames.
-      await page.evaluate(() => new Promise((resolve) => {
-        let left = 120;
-        const step = () => (--left > 0 ? requestAnimationFrame(step) : resolve());
-        requestAnimationFrame(step);
-      }));
+    // The spins' frames, at the machine's speed and then with the CPU 4 times slower (a
+    // mid-range phone): mean, 99th percentile and slowest.
+    for (const [name, cpu] of [['web_spin_frame', 1], ['web_spin_frame_4x', 4]]) {
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpu });
+      await page.evaluate(() => { window.__p38frames = []; });
+      for (let i = 0; i < SPINS; ++i) {
+        await table.tap(CHIP_10);
+        await table.tap(SPOTS + 'Straight/1_17');
+        const from = table.lines.length;
+        await page.evaluate(() => { window.__p38timing = true; });
+        await table.tap(SPIN);
+        await table.line(/Round \S+: stake/, from);
+        await page.evaluate(() => { window.__p38timing = false; });
+        // The tray opens again a moment after the settlement: some 4 s of frames.
+        await page.evaluate(() => new Promise((resolve) => {
+          let left = 120;
+          const step = () => (--left > 0 ? requestAnimationFrame(step) : resolve());
+          requestAnimationFrame(step);
+        }));
+      }
+      const frames = await page.evaluate(() => window.__p38frames);
+      if (frames.length === 0) throw new Error('no spin frame was timed (is Module.postMainLoop called?)');
+      const mean = frames.reduce((a, b) => a + b, 0) / Math.max(1, frames.length);
+      const sorted = [...frames].sort((a, b) => a - b);
+      const p99 = sorted[Math.min(sorted.length - 1, Math.ceil(0.99 * sorted.length) - 1)];
+      const row = { name, run_type: 'iteration', iterations: frames.length, real_time: mean,
+                    cpu_time: mean, time_unit: 'ms', frame_ms: mean, frames: frames.length };
+      // The native goal (33 ms) judges the machine's own speed; at 4x the slowest may take 50.
+      if (cpu === 1) Object.assign(row, { max_ms: sorted[sorted.length - 1] });
+      else Object.assign(row, { p99_ms: p99, slowest_ms: sorted[sorted.length - 1] });
+      results.push(row);
     }
-    const frames = await page.evaluate(() => window.__p38frames);
-    if (frames.length === 0) throw new Error('no spin frame was timed (is Module.postMainLoop called?)');
-    const mean = frames.reduce((a, b) => a + b, 0) / Math.max(1, frames.length);
-    results.push({ name: 'web_spin_frame', run_type: 'iteration', iterations: frames.length,
-                   real_time: mean, cpu_time: mean, time_unit: 'ms',
-                   frame_ms: mean, max_ms: Math.max(...frames), frames: frames.length });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     await browser.close();
   }
 }
