@@ -41,6 +41,6 @@ class LanguageBtn : public engine::Component {
 namespace engine {
 template <>
 struct EnumNames<game::SupportLanguage> {
-    static constexpr std::string_view names[] = {"Chinese", "English", "Traditional"};
+    static constexpr const auto& names = game::kSupportLanguageNames;
 };
 }  // namespace engine

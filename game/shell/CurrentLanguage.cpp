@@ -26,9 +26,8 @@ std::optional<std::string> CurrentLanguage::Stored() {
     } catch (const std::exception&) {
         name = *raw;  // the bare name of earlier versions (never valid stored-value text)
     }
-    for (SupportLanguage l :
-         {SupportLanguage::Chinese, SupportLanguage::English, SupportLanguage::Traditional})
-        if (name == SupportLanguageName(l)) return name;
+    for (std::string_view known : kSupportLanguageNames)
+        if (name == known) return name;
     return std::nullopt;
 }
 
