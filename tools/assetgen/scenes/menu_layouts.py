@@ -839,6 +839,9 @@ def pay_table_panel():
 
 
 def write(rel, doc):
+    if "//" not in doc:
+        script = os.path.basename(sys.argv[0])
+        doc = {"//": f"Made by tools/assetgen/scenes/{script}; edit that, not this file.", **doc}
     out = os.path.join(ROOT, "assets", rel)
     os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w", encoding="utf-8") as fh:

@@ -54,6 +54,15 @@ def find(root, path):
     return n
 
 
+def exists(canvas, path):
+    """Whether the node at `path` ("Canvas/TableParent/...") is in the tree under `canvas`."""
+    try:
+        find(canvas, path.split("/", 1)[1])
+        return True
+    except StopIteration:
+        return False
+
+
 def component(n, type_name):
     return next(c for c in n.get("components", []) if c["type"] == type_name)
 
@@ -78,9 +87,11 @@ def tutorial_scene():
                       if k["name"] not in ("rebetBtn", "clearbetBtn", "Favourites", "autoplayBtn")]
     # No autoplay either: it would spin past the steps.
     canvas["children"] = [k for k in canvas["children"] if k["name"] != "Autoplay"]
+    # The wide-screen shift moves only the parts the tutorial's table still has.
     shift = component(tp, "TableWideShift")
-    shift["targets"] = [t for t in shift["targets"]
-                        if "/Favourites/" not in t and not t.endswith("/autoplayBtn")]
+    for group in ("targets", "column"):
+        if group in shift:
+            shift[group] = [t for t in shift[group] if exists(canvas, t)]
     hand = ps.node("Hand", 0, 0, *HAND_SIZE, comps=[ps.image(D + "hand")], pivot=HAND_PIVOT,
                    active=False)
     # The top bar's reward widgets would sit under the guide's Skip button and open dialogs
