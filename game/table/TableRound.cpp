@@ -73,15 +73,24 @@ void TableRound::NoteBallHome() {
 }
 
 void TableRound::AnnounceResult(const ResultLine& line) {
-    if (resultBanner) resultBanner->Show(line, reducedRound_);
-    if (line.straightUp && SoundOn()) owner_.StartRoutine(CallStraightUp());
+    using Motion = ResultBanner::Motion;
+    if (resultBanner)
+        resultBanner->Show(line, calmRound_      ? Motion::Calm
+                                 : reducedRound_ ? Motion::Quick
+                                                 : Motion::Full);
+    const char* call = line.tier == ResultLine::Tier::Mega   ? "Audios/f/megawin"
+                       : line.tier == ResultLine::Tier::Huge ? "Audios/f/hugewin"
+                       : line.tier == ResultLine::Tier::Big  ? "Audios/f/bigwin"
+                       : line.straightUp                     ? "Audios/f/straightup"
+                                                             : nullptr;
+    if (call && SoundOn()) owner_.StartRoutine(CallMoment(call));
 }
 
-engine::Routine TableRound::CallStraightUp() {
+engine::Routine TableRound::CallMoment(std::string clip) {
     // After the croupier has named the number (each clip ends within a second).
     while (reading_ || engine::Time::realtimeSinceStartup < lastCallAt_ + 1)
         co_await engine::NextFrame();
-    table_.PlayTableSound("Audios/f/straightup");
+    table_.PlayTableSound(clip);
 }
 
 // ---- A. The spin button ----
@@ -115,6 +124,7 @@ void TableRound::Spin() {
     // same either way.
     const ComfortSettings switches = ComfortSettings::Current();
     reducedRound_ = switches.ReducedMotion || switches.QuickSpin;
+    calmRound_ = switches.ReducedMotion;
     StartSpin(SpinResult);
     if (spin_.tableSlideSeconds > 0) {
         engine::LocalMoveX(tableNode, spin_.tableSlideX, spin_.tableSlideSeconds)
@@ -325,7 +335,7 @@ void TableRound::TableBack() {
 
 void TableRound::ResultDisplayEnded() {
     resultShowing_ = false;
-    if (resultBanner) resultBanner->Hide(0.3f);
+    if (resultBanner) resultBanner->EndOfDisplay();
     ResetWheel();
     table_.InitBetStatus();
 }

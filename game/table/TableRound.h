@@ -167,7 +167,9 @@ class TableRound {
     // Reduced motion: the winning number at once and still, the bets settled now.
     void ShowResultStill();
     void AnnounceResult(const ResultLine& line);
-    engine::Routine CallStraightUp();
+    // The croupier calls the round's moment (a big win's tier, or a straight up) once the
+    // number has been named.
+    engine::Routine CallMoment(std::string clip);
 
     IRoundTable& table_;
     TableBets& bets_;
@@ -176,6 +178,7 @@ class TableRound {
     // The run of the round in flight: reduced when the player's switch was on at the press
     // (the tutorial's own spin always runs in full).
     bool reducedRound_ = false;
+    bool calmRound_ = false;  // reduced motion (quick spin alone only shortens)
     SpinTimings spin_;
     bool rebetPending_ = false;  // the press until the closing wait re-evaluates rebet
     bool settledAtOnce_ = false;

@@ -87,7 +87,8 @@ std::vector<Clip> RequiredClips() {
         {"achievement", 0.1, 2.0},
         {"btn_click", 0.01, 0.3},
     };
-    for (const char* word : {"red", "black", "odd", "even"}) {
+    for (const char* word :
+         {"red", "black", "odd", "even", "straightup", "bigwin", "hugewin", "megawin"}) {
         clips.push_back({std::string("f/") + word, 0.15, 1.0});
     }
     for (int n = 0; n <= 37; ++n)
@@ -129,7 +130,8 @@ double SpokenLevelDb(const Mix_Chunk& chunk, int frequency, int channels) {
     size_t used = 0;
     for (size_t at = 0; at + window <= count; at += window) {
         double w = 0;
-        for (size_t i = at; i < at + window; ++i) w += double(samples[i]) * samples[i];
+        for (size_t i = at; i < at + window; ++i)
+            w += double(samples[i]) * samples[i];
         if (10 * std::log10(w / window / (32768.0 * 32768.0) + 1e-12) < -45) continue;
         sum += w;
         used += window;
@@ -149,7 +151,7 @@ TEST(AudioClips, AnnouncerClipsAreLevelMatched) {
     ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
     if (format != AUDIO_S16SYS) GTEST_SKIP() << "the mixer does not decode to 16-bit samples";
     engine::ClipLibrary clips(AudiosDir().parent_path().string(), device.bytesPerSecond(), true);
-    std::vector<std::string> names = {"betdownplease_f", "f/straightup"};
+    std::vector<std::string> names = {"betdownplease_f"};
     for (const Clip& clip : RequiredClips())
         if (clip.name.rfind("f/", 0) == 0) names.push_back(clip.name);
     for (const std::string& name : names) {

@@ -39,4 +39,36 @@ TEST(ResultLine, SaysWinPaidBackOrNothingAndSpotsAStraightUp) {
     }
 }
 
+// The tier is the round's net win against its whole stake, for any kind of bet: 10 times the
+// stake a big win, 15 huge, 30 mega, each from exactly its multiple.
+TEST(ResultLine, BigWinTiersByTheNetAgainstTheStake) {
+    using Tier = ResultLine::Tier;
+    struct Case {
+        const char* round;
+        int64_t stake, paid;
+        int32_t bestMultiple;
+        Tier tier;
+    } cases[] = {
+        {"+530,000 on a 40,000 stake (13 times)", 40000, 570000, 36, Tier::Big},
+        {"+5,250 on a 40,000 stake", 40000, 45250, 2, Tier::None},
+        {"a corner alone (8 times) is no big win", 100, 900, 9, Tier::None},
+        {"just short of 10 times", 1000, 10999, 12, Tier::None},
+        {"exactly 10 times: big", 1000, 11000, 12, Tier::Big},
+        {"a street alone (11 times): big", 100, 1200, 12, Tier::Big},
+        {"exactly 15 times: huge", 100, 1600, 18, Tier::Huge},
+        {"a split alone (17 times): huge", 100, 1800, 18, Tier::Huge},
+        {"a straight up and red, 17 came (black): 17 times, huge", 200, 3600, 36, Tier::Huge},
+        {"exactly 30 times: mega", 100, 3100, 36, Tier::Mega},
+        {"a straight up alone (35 times): mega", 100, 3600, 36, Tier::Mega},
+        {"a straight up among many losers is its moment, not a tier", 1010, 360, 36, Tier::None},
+        {"nothing came", 300, 0, 0, Tier::None},
+        {"the largest stake and payout the types hold", 2147483647, 2147483647LL * 36, 36,
+         Tier::Mega},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.round);
+        EXPECT_EQ(ResultLine::Of(c.stake, c.paid, c.bestMultiple).tier, c.tier);
+    }
+}
+
 }  // namespace

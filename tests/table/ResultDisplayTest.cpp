@@ -1,10 +1,12 @@
 // The result presented on the shipped table: the banner says what the round did (a win with
-// its net, chips paid back, or nothing), a straight-up win gets its moment and the croupier's
-// call, calmer under reduced motion, and the winning number's medallion takes the number's
-// colour and rests over the wheel, clear of the bets and the Favourites button.
+// its net, chips paid back, or nothing), a straight-up win and each big-win tier get their
+// moment and the croupier's call, calmer under reduced motion and shorter under quick spin,
+// and the winning number's medallion takes the number's colour and rests over the wheel,
+// clear of the bets and the Favourites button. With P38_SHOT_DIR set, each moment is shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,12 @@ class ResultDisplay : public RealTableSceneTest {
         engine::Node* t = engine::World::Find(std::string(kBanner) + "/Text");
         return t ? t->GetComponent<engine::Text>()->text : "";
     }
+    std::string MomentTitle() const {
+        if (!Visible(kBigWin)) return "";
+        return engine::World::Find(std::string(kBigWin) + "/title")
+            ->GetComponent<engine::Text>()
+            ->text;
+    }
     int ThrownChips() const {
         int n = 0;
         for (const auto& c : engine::World::Find(std::string(kBigWin) + "/chips")->children())
@@ -40,22 +48,54 @@ class ResultDisplay : public RealTableSceneTest {
 
 TEST_F(ResultDisplay, EachRoundSaysWhatItDidAndTheNumberShowsItsColour) {
     struct Bet {
-        int tray;  // 1: 10, 2: 50, 3: 100
+        int tray;  // 1: 10, 2: 50, 3: 100, 4: 500
         const char* key;
     };
     struct Case {
         std::vector<Bet> bets;
         int32_t number;
         const char* banner;
-        bool straightUp;
+        const char* moment;  // its title, "" for none
+        const char* call;    // the croupier's, "" for none
         const char* label;
     } cases[] = {
-        {{{2, "1_17"}, {2, "red"}}, 17, "WIN +1,700", true, "Textures/Table/result_label"},
-        {{{3, "red"}}, 7, "WIN +100", false, "Textures/Table/result_label_red"},
-        {{{3, "red"}, {3, "black"}}, 7, "Paid 200", false, "Textures/Table/result_label_red"},
-        {{{3, "black"}}, 0, "No win", false, "Textures/Table/result_label_green"},
-        {{{4, "red"}, {1, "1_37"}}, 37, "Paid 360", true, "Textures/Table/result_label_green"},
+        {{{1, "1_17"}, {3, "red"}, {3, "black"}},
+         17,
+         "WIN +350",
+         "STRAIGHT UP!",
+         "Audios/f/straightup",
+         "Textures/Table/result_label"},
+        {{{3, "red"}}, 7, "WIN +100", "", "", "Textures/Table/result_label_red"},
+        {{{3, "red"}, {3, "black"}}, 7, "Paid 200", "", "", "Textures/Table/result_label_red"},
+        {{{3, "black"}}, 0, "No win", "", "", "Textures/Table/result_label_green"},
+        {{{4, "red"}, {1, "1_37"}},
+         37,
+         "Paid 360",
+         "STRAIGHT UP!",
+         "Audios/f/straightup",
+         "Textures/Table/result_label_green"},
+        // The tiers, by the net against the stake: a street (11 times), a split (17), a
+        // straight up (35) alone.
+        {{{2, "3_16"}},
+         17,
+         "WIN +550",
+         "BIG WIN!",
+         "Audios/f/bigwin",
+         "Textures/Table/result_label"},
+        {{{2, "2_17_20"}},
+         17,
+         "WIN +850",
+         "HUGE WIN!",
+         "Audios/f/hugewin",
+         "Textures/Table/result_label"},
+        {{{2, "1_17"}},
+         17,
+         "WIN +1,750",
+         "MEGA WIN!",
+         "Audios/f/megawin",
+         "Textures/Table/result_label"},
     };
+    const char* shots = std::getenv("P38_SHOT_DIR");
     session_->Wait(1.6);  // the tray hop
     for (const Case& c : cases) {
         SCOPED_TRACE(c.banner);
@@ -67,11 +107,16 @@ TEST_F(ResultDisplay, EachRoundSaysWhatItDidAndTheNumberShowsItsColour) {
         SpinTo(c.number);
         session_->Wait(6.0 + 1.5);
         EXPECT_FALSE(Visible(kBanner)) << "not before the bets are settled";
-        session_->Wait(1.0);  // settled at S + 1.7, the amount rolled up
+        session_->Wait(1.0);  // settled at S + 1.7
         EXPECT_TRUE(Visible(kBanner));
+        EXPECT_EQ(MomentTitle(), c.moment);
+        if (shots && *c.moment)
+            Shot(std::string("moment_") + c.moment[0] + c.moment[1] + c.moment[2]);
+        session_->Wait(2.0);  // the longest count-up (a mega win's, 2.4 s) is done
         EXPECT_EQ(BannerText(), c.banner);
-        EXPECT_EQ(Visible(kBigWin), c.straightUp);
-        EXPECT_EQ(Called("Audios/f/straightup"), c.straightUp);
+        for (const char* call :
+             {"Audios/f/straightup", "Audios/f/bigwin", "Audios/f/hugewin", "Audios/f/megawin"})
+            EXPECT_EQ(Called(call), std::string(call) == c.call) << call;
         EXPECT_EQ(table_->Round.spinResultImage->sprite, c.label);
         // The medallion at rest: over the wheel, off the board, the outside spots and the
         // Favourites button.
@@ -88,8 +133,8 @@ TEST_F(ResultDisplay, EachRoundSaysWhatItDidAndTheNumberShowsItsColour) {
                 EXPECT_FALSE(engine::Rect::Intersect(label, n->rect().ScreenRect()).width > 0)
                     << other;
             }
-        session_->Wait(5.0 - 1.5 - 1.0);
-        EXPECT_FALSE(Visible(kBanner)) << "gone when the tray opens again";
+        session_->Wait(3.0);  // past the longest moment (a mega win's, 4.6 s from S + 1.7)
+        EXPECT_FALSE(Visible(kBanner)) << "gone when the display and its moment have ended";
         EXPECT_FALSE(Visible(kBigWin));
     }
 }
@@ -137,15 +182,23 @@ TEST_F(ResultDisplay, TheNumberShowsItsColourInEveryMode) {
     }
 }
 
-TEST_F(ResultDisplay, AStraightUpIsCalmUnderReducedMotion) {
+// A mega win (50 on 5 alone) in full motion, under quick spin and under reduced motion: quick
+// spin throws its chips and turns its light for half as long, reduced motion throws nothing,
+// keeps the light still and says the amount at once.
+TEST_F(ResultDisplay, AMomentIsShorterUnderQuickSpinAndCalmUnderReducedMotion) {
     struct Case {
-        bool reduced;
+        const char* mode;
+        bool reduced, quick;
         int thrown;
-    } cases[] = {{false, 12}, {true, 0}};
+        bool upAfter3s;  // the moment still on 3 s after the settlement
+    } cases[] = {{"full motion", false, false, 12, true},
+                 {"quick spin", false, true, 12, false},
+                 {"reduced motion", true, false, 0, false}};
     session_->Wait(1.6);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reduced ? "reduced motion" : "full motion");
+        SCOPED_TRACE(c.mode);
         record().ReducedMotion = c.reduced;
+        record().QuickSpin = c.quick;
         game::ComfortSettings::Changed();
         PickChip(2);
         ASSERT_TRUE(session_->Tap(RealSpot("1_5")));
@@ -154,15 +207,23 @@ TEST_F(ResultDisplay, AStraightUpIsCalmUnderReducedMotion) {
         for (int i = 0; i < 400 && !Visible(kBanner); ++i)
             session_->Frames(1);
         ASSERT_TRUE(Visible(kBigWin));
+        EXPECT_EQ(MomentTitle(), "MEGA WIN!");
+        if (c.reduced) {
+            EXPECT_EQ(BannerText(), "WIN +1,750") << "at once";
+        }
         session_->Frames(6);
         EXPECT_EQ(ThrownChips(), c.thrown);
         const float turned =
             engine::World::Find(std::string(kBigWin) + "/rays")->rect().localRotation;
-        EXPECT_EQ(turned != 0, !c.reduced) << "the light turns only in full motion";
-        session_->Wait(1);
+        EXPECT_EQ(turned != 0, !c.reduced) << "the light turns unless motion is reduced";
+        session_->Wait(3);
         EXPECT_EQ(BannerText(), "WIN +1,750");
+        EXPECT_EQ(Visible(kBigWin), c.upAfter3s);
         session_->Wait(8);
     }
+    record().ReducedMotion = false;
+    record().QuickSpin = false;
+    game::ComfortSettings::Changed();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Speaks the croupier's clips into assets/Audios/: "f/0" … "f/37" (37 is "double zero"),
-# "f/red", "f/black", "f/odd", "f/even", "f/straightup" (a straight-up win) and
-# "betdownplease_f".
+# "f/red", "f/black", "f/odd", "f/even", "f/straightup" (a straight-up win), the big-win
+# tiers "f/bigwin", "f/hugewin", "f/megawin", and "betdownplease_f".
 # The table starts each announcer clip 1 s after the previous one began, so every clip must
 # end within 1 s; the script refuses to write one that does not.
 # The voice is festival's HTS voice cmu_us_slt_arctic_hts (Debian: festival,
@@ -99,4 +99,7 @@ speak f/black black
 speak f/odd odd
 speak f/even even
 speak f/straightup "straight up"
+speak f/bigwin "big win"
+speak f/hugewin "huge win"
+speak f/megawin "mega win"
 speak betdownplease_f "place your bets"

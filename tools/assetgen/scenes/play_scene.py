@@ -291,14 +291,14 @@ def wheel():
                                     comps=label("Table.ResultNoWin", "", 34, "#ffd54f", "#000000",
                                                 wrap=False, bestFit=True, minFontSize=18))],
                          active=False)
-    # A straight-up win's moment: a light burst behind the number, chips thrown from it and
-    # its title over them.
+    # A straight-up win's or a big win's moment: a light burst behind the number, chips thrown
+    # from it and its title over them.
     big_chips = [node(f"chip{k}", 0, 0, 44, 44, comps=[image(T + f"chip_{k % 5 + 1}")],
                       active=False) for k in range(12)]
     big_win = node("BigWin", cx, cy, 480, 480, active=False, comps=[{"type": "CanvasGroup"}],
                    kids=[node("rays", 0, 0, 480, 480, comps=[image(T + "big_win_rays")]),
                          node("chips", 0, 0, 0, 0, kids=big_chips),
-                         node("title", 0, 124, 360, 56,
+                         node("title", 0, 150, 360, 56,
                               comps=label("Table.StraightUp", "STRAIGHT UP!", 40, "#fff4c0",
                                           "#5a3a00", wrap=False, bestFit=True,
                                           minFontSize=20))])
