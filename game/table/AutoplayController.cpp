@@ -1,5 +1,7 @@
 #include "game/table/AutoplayController.h"
 
+#include "game/table/ResultBanner.h"
+
 #include <string>
 
 #include "engine/core/Debugger.h"
@@ -14,6 +16,7 @@
 #include "game/table/AutoplayPanel.h"
 #include "game/table/BasePlayerScene.h"
 #include "game/table/ButtonLook.h"
+#include "game/table/ResultBanner.h"
 #include "game/table/TrayLabel.h"
 #include "game/ui/BackKeyManager.h"
 #include "game/ui/DialogPanel.h"
@@ -177,8 +180,10 @@ void AutoplayController::Step(BasePlayerScene& table) {
         RefreshRunBanner();
         return;
     }
-    // A round the player started before the run, or the pause after the last one.
+    // A round the player started before the run, or the pause after the last one; a big
+    // win's moment is seen to its end first.
     if (table.Round.RoundInProgress()) return;
+    if (table.Round.resultBanner && table.Round.resultBanner->MomentShowing()) return;
     if (pauseLeft_ > 0) {
         pauseLeft_ -= engine::Time::unscaledDeltaTime;
         return;

@@ -118,11 +118,12 @@ TEST_F(AutoplaySession, FiveRoundsLeaveTheRecordAsFiveRoundsByHand) {
 
     WriteStart(1, 250000);
     // A round takes about 10.9 s from press to press, longer when paid chips are still
-    // flying then (11.1 s after 7, 12.1 s after 1: the next rebet waits for them): the fifth
-    // starts near 44.9 s and closes near 55.2 s, and the banner then says so for 3 s.
+    // flying then (12.1 s after 1: the next rebet waits for them) or a big win's moment is
+    // still on (12.7 s after 7, a huge win): the fifth starts near 46.5 s and closes near
+    // 56.8 s, and the banner then says so for 3 s.
     Session s = Run(bets + Numbers(numbers) + StartRun(0, 0, 0, "autoplay-chooser.png") +
                     ExpectBanner("Autoplay: 4 left — tap to stop") + Wait(3) +
-                    ShotLine("autoplay-running.png") + Wait(45) +
+                    ShotLine("autoplay-running.png") + Wait(46.6) +
                     ExpectBanner("Autoplay: last round — tap to stop") +
                     "expect Canvas/Autoplay/catcher visible\n" + Wait(8) +
                     "expect Canvas/Autoplay/catcher hidden\n" + ExpectBanner("Autoplay finished") +
