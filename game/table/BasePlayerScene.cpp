@@ -650,16 +650,18 @@ void BasePlayerScene::FinishDrag() {
 // ---- D. Tapping a spot ----
 
 void BasePlayerScene::OnBetClick() {
-    const int32_t chip = SelectedChip();
-    if (!Bets.CheckPlacement(chip)) return;
     engine::Node* selected = engine::EventSystem::currentSelectedGameObject();
-    if (selected == nullptr) return;
-    const std::string name = selected->name();
-    ShowArea(CalcClickArea(name));
+    TapBet(selected ? selected->name() : std::string());
+}
+
+bool BasePlayerScene::TapBet(const std::string& key) {
+    const int32_t chip = SelectedChip();
+    if (!Bets.CheckPlacement(chip) || key.empty()) return false;
+    ShowArea(CalcClickArea(key));
     StartRoutine(StopShowArea());
-    if (name.empty()) return;
     PlayTableSound("Audios/bet");
-    BetSth(name, chip, lastUserChooseList);
+    BetSth(key, chip, lastUserChooseList);
+    return true;
 }
 
 // ---- The chip picked and the notices ----

@@ -190,6 +190,11 @@ class BasePlayerScene : public engine::Component, public IBaseClick, private IRo
     // ---- Betting ----
     void BetSthByMoveBetInfo(const std::string& clickname, const std::vector<std::string>& betNums);
     void OnBetClick();
+    // A tap that bets the picked chip on the spot `key` (a spot's own tap, or a tap on the
+    // stack that covers it): through the placement rule, its notice shown when refused; the
+    // spot's squares lit for a moment, the bet sound, and the stack shows its new amount.
+    // False when nothing was placed.
+    bool TapBet(const std::string& key);
     void ShowArea(const std::vector<std::string>& _chooseList) override;
     void ClearMaskAll() override;
     engine::Routine StopShowArea();

@@ -54,6 +54,10 @@ void BetInfo::OnMoveBegin() {
 }
 
 void BetInfo::OnClick() {
+    // The stack covers its spot: a tap on it is a tap on the spot, one chip more (and its new
+    // amount shown). Where nothing can be added (the wheel turning, a refusal's notice) the tap
+    // still shows the amount.
+    if (BasePlayerScene::Instance && BasePlayerScene::Instance->TapBet(userAction.Action)) return;
     if (AudioManager::Init) AudioManager::Init->PlayBtnClick();
     ShowNumInfo();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One stack of chips on a spot: a copy of a drag chip with this component. It keeps its own
 // UserAction (bet key and stake total), the spot's mask list (the numbers it covers) and the
-// name of the drag chip whose picture it shows. Its amount label ("numbg/betNum") shows for
+// name of the drag chip whose picture it shows. A tap on it bets the picked chip on its spot
+// (dragging it moves it). Its amount label ("numbg/betNum") shows for
 // about a second after each change or tap, placed so that no two shown amounts overlap. Win and
 // Lose run its payout and loss animations.
 #include <cstdint>
