@@ -194,6 +194,8 @@ void BasePlayerScene::FollowScreenShape() {
 }
 
 void BasePlayerScene::RefreshButtons() {
+    // The total follows the round's chips off the table (TotalShown).
+    if (const int64_t total = Round.TotalShown(); total != shownTotal_) ShowTotal(total);
     // Clear and rebet look as the rule answers (a rebet clears the table first, so only its
     // stake counts); rebet also waits for the closing of the round (AfterEndRound).
     EnableButton(ClearBetBtn, !Round.startRoll && !Bets.UserActions.empty());
@@ -854,6 +856,7 @@ engine::Node* BasePlayerScene::Spot(const std::string& key) const {
 }
 
 void BasePlayerScene::ShowTotal(int64_t total) {
+    shownTotal_ = total;
     if (UserTotalBetMoneyText) UserTotalBetMoneyText->text = TotalBetText(total);
 }
 

@@ -167,6 +167,12 @@ bool TableRound::StacksLeaving() const {
     return false;
 }
 
+int64_t TableRound::TotalShown() const {
+    if (bets_.UserTotalBetMoney > 0 || startRoll || !StacksLeaving())
+        return bets_.UserTotalBetMoney;
+    return settledStake_;
+}
+
 bool TableRound::HasPendingCollect() {
     return Tombstone::Instance().PendingCoin("Collect") != 0;
 }
@@ -432,7 +438,8 @@ void TableRound::Settle(int32_t num, bool animate) {
     engine::Debugger::Log("Round {0}: stake {1}, paid {2}", NumText(num), stake, paid);
     if (animate) AnnounceResult(ResultLine::Of(stake, paid, bestMultiple));
     bets_.UserTotalBetMoney = 0;
-    table_.ShowTotal(0);
+    settledStake_ = stake;
+    table_.ShowTotal(TotalShown());
     if (animate || (!leaving && owner_.isActiveAndEnabled()))
         table_.EndRound(lost ? spin_.rebetAfterLoss : spin_.rebetAfter);
     else

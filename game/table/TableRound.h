@@ -139,6 +139,9 @@ class TableRound {
     // Stacks of the last settlement still on screen: paid chips flying to the balance, lost
     // stacks sliding away.
     bool StacksLeaving() const;
+    // What "Total Bet" shows: the chips on the table, or the settled round's stake while its
+    // chips are still there (paid or leaving) and no new chip has been placed.
+    int64_t TotalShown() const;
     // The round keeps the tray covered: from the press to the end of the result display.
     bool TrayHeldByRound() const { return startRoll || resultShowing_; }
 
@@ -178,7 +181,9 @@ class TableRound {
     // The run of the round in flight: reduced when the player's switch was on at the press
     // (the tutorial's own spin always runs in full).
     bool reducedRound_ = false;
-    bool calmRound_ = false;  // reduced motion (quick spin alone only shortens)
+    bool calmRound_ = false;
+    int64_t settledStake_ =
+        0;  // the last settled round's stake  // reduced motion (quick spin alone only shortens)
     SpinTimings spin_;
     bool rebetPending_ = false;  // the press until the closing wait re-evaluates rebet
     bool settledAtOnce_ = false;

@@ -182,6 +182,34 @@ TEST_F(ResultDisplay, TheNumberShowsItsColourInEveryMode) {
     }
 }
 
+// "Total Bet" keeps the round's stake while its chips are on the table: through the spin, and
+// after the settlement while the paid and lost chips leave; a chip placed then shows the new
+// bets' total; once the chips are gone it reads 0.
+TEST_F(ResultDisplay, TotalBetShowsTheRoundsStakeWhileItsChipsAreOnTheTable) {
+    const auto total = [] {
+        return engine::World::Find("Canvas/TableParent/betInfo/betText")
+            ->GetComponent<engine::Text>()
+            ->text;
+    };
+    session_->Wait(1.6);
+    PickChip(3);  // 100 on red and on black: one is paid, one lost
+    ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    ASSERT_TRUE(session_->Tap(RealSpot("black")));
+    EXPECT_EQ(total(), "200");
+    SpinTo(7);
+    session_->Wait(3);
+    EXPECT_EQ(total(), "200") << "while the wheel turns";
+    session_->Wait(3.0 + 1.7 + 0.2);  // just settled
+    EXPECT_EQ(total(), "200") << "while its chips are paid and leave";
+    ASSERT_TRUE(session_->Tap(RealSpot("1_5")));  // the tray is still closed: the 100 again
+    EXPECT_EQ(total(), "100") << "a new chip: the new bets";
+    table_->OnBaseClick(9);
+    session_->Frames(1);
+    EXPECT_EQ(total(), "200") << "the new chip taken off while the round's are still there";
+    session_->Wait(4);
+    EXPECT_EQ(total(), "0");
+}
+
 // A mega win (50 on 5 alone) in full motion, under quick spin and under reduced motion: quick
 // spin throws its chips and turns its light for half as long, reduced motion throws nothing,
 // keeps the light still and says the amount at once.
