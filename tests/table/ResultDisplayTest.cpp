@@ -210,6 +210,33 @@ TEST_F(ResultDisplay, TotalBetShowsTheRoundsStakeWhileItsChipsAreOnTheTable) {
     EXPECT_EQ(total(), "0");
 }
 
+// The quick spin switch beside the spin button is the settings' own: a tap flips the record's
+// QuickSpin (the next round runs short), its picture follows a change made anywhere else.
+TEST_F(ResultDisplay, TheTablesQuickSpinSwitchIsTheSettingsOwn) {
+    const auto picture = [] {
+        return engine::World::Find("Canvas/TableParent/quickBtn")
+            ->GetComponent<engine::Image>()
+            ->sprite;
+    };
+    session_->Wait(1.6);
+    record().QuickSpin = false;
+    game::ComfortSettings::Changed();
+    EXPECT_EQ(picture(), "Textures/UI/btn_quick");
+    ASSERT_TRUE(session_->Tap("Canvas/TableParent/quickBtn"));
+    EXPECT_TRUE(record().QuickSpin);
+    EXPECT_EQ(picture(), "Textures/UI/btn_quick_on");
+    // The next round is a quick one: settled by 2.4 s after the press, not 7.7 s.
+    PickChip(3);
+    ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    SpinTo(7);
+    session_->Wait(3.0);
+    EXPECT_TRUE(Visible(kBanner));
+    session_->Wait(6);
+    record().QuickSpin = false;  // as the menu's settings switch it off
+    game::ComfortSettings::Changed();
+    EXPECT_EQ(picture(), "Textures/UI/btn_quick");
+}
+
 // A mega win (50 on 5 alone) in full motion, under quick spin and under reduced motion: quick
 // spin throws its chips and turns its light for half as long, reduced motion throws nothing,
 // keeps the light still and says the amount at once.

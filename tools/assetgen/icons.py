@@ -37,6 +37,11 @@ def spin(s, col):
     s.circle(50, 50, 9, fill=col)
 
 
+def quick(s, col):
+    """A lightning bolt: quick spin."""
+    s.poly([(58, 8), (24, 56), (46, 56), (38, 92), (76, 40), (53, 40), (64, 8)], fill=col)
+
+
 def rebet(s, col):
     _arc_arrow(s, col, 200, 340, r=30)
     _arc_arrow(s, col, 20, 160, r=30)
@@ -290,7 +295,7 @@ def autoplay(s, col):
 
 
 ICONS = {
-    "spin": spin, "rebet": rebet, "clear": clear, "back": back, "paytable": paytable,
+    "spin": spin, "quick": quick, "rebet": rebet, "clear": clear, "back": back, "paytable": paytable,
     "history": history, "settings": settings, "shop": shop, "video": video, "bonus": bonus,
     "gift": gift, "trophy": trophy, "music": music, "sound": sound, "off": off_slash,
     "close": close, "plus": plus, "left": left, "right": right, "tick": tick, "lock": lock,

@@ -20,6 +20,8 @@ ROUND = [
     ("btn_undo", "#3a3f4a", "undo", "table tools: take the last chip back"),
     ("btn_double", "#7a4a12", "double", "table tools: double every stack"),
     ("btn_track", "#1d6a45", "track", "table tools: open the racetrack"),
+    ("btn_quick", "#3a3f4a", "quick", "table: quick spin switch, off"),
+    ("btn_quick_on", "#c98a12", "quick", "table: quick spin switch, on"),
 ]
 
 

@@ -493,8 +493,20 @@ def table_buttons():
                        button(U + "btn_spin", U + "btn_spin_pressed", U + "btn_spin_disabled",
                               base_click(7), interactable=False)],
                 anchor=[1, 0])
+    # Quick spin beside the spin button, in the gap between it and the tray on every shape
+    # (the tray and the spin button keep about 60 apart): the menu's setting, one tap away.
+    quick_call = [{"target": "Canvas/TableParent/quickBtn", "component": "QuickSpinSwitch",
+                   "method": "OnClick"}]
+    quick = node("quickBtn", -200, 44, 54, 54,
+                 comps=[image(U + "btn_quick", ray=True),
+                        button(U + "btn_quick", U + "btn_quick_pressed", None, quick_call)]
+                 + ([{"type": "QuickSpinSwitch"}] if WITH_CONTROLLER else []),
+                 anchor=[1, 0],
+                 kids=[node("Text", 0, 42, 90, 24,
+                            comps=label("Table.Quick", "Quick", 16, "#f3dc9a", "#000000"))])
     return [small("rebetBtn", "btn_rebet", REBET, 8, 0, "Table.Rebet", "Rebet"),
-            small("clearbetBtn", "btn_clear", CLEAR_BTN, 9, 0, "Table.Clear", "Clear"), spin]
+            small("clearbetBtn", "btn_clear", CLEAR_BTN, 9, 0, "Table.Clear", "Clear"), spin,
+            quick]
 
 
 TOOLS = "Canvas/TableParent/Tools"
