@@ -251,10 +251,14 @@ void AutoplayController::End() {
         case AutoplayStop::BigWin:
             ShowBanner("Autoplay.StoppedWin", {TotalBetText(run_->options().stopWinAbove)});
             break;
+        case AutoplayStop::LevelUp:
+            ShowBanner("Autoplay.StoppedLevelUp");
+            break;
+        case AutoplayStop::Achievement:
+            ShowBanner("Autoplay.StoppedAchievement");
+            break;
         case AutoplayStop::Tap:
         case AutoplayStop::BackKey:
-        case AutoplayStop::LevelUp:
-        case AutoplayStop::Achievement:
             ShowBanner("Autoplay.Stopped");
             break;
         default:

@@ -158,6 +158,10 @@ void BasePlayerScene::Update() {
     FollowScreenShape();
     PointerStep();
     FrameTail();
+    if (levelUpWaiting_ && !Round.ResultOnShow()) {
+        levelUpWaiting_ = false;
+        LevelUpEffect();
+    }
     RefreshButtons();
 }
 
@@ -754,7 +758,9 @@ void BasePlayerScene::AddCoin(int64_t coin, float delay) {
 void BasePlayerScene::AddExp(int32_t exp) {
     Round.CreditExp(exp);
     if (Round.settlingAtOnce()) return;  // levelled up when the next table opens
-    LevelUpEffect();
+    // The level-up waits until the round's result has been shown (its dialog flew in over
+    // "WIN +25,600"); a table left before then levels up when the next one opens.
+    levelUpWaiting_ = true;
     if (auto* bar = FindNeighbour<game::LevelInfo>(LevelInfo, "LevelInfo::AddExpEffect"))
         bar->AddExpEffect();
 }

@@ -265,7 +265,8 @@ class BasePlayerScene : public engine::Component, public IBaseClick, private IRo
 
     std::shared_ptr<const XmlConfig> config_;
     int64_t chipTotalBet_ = 0;
-    int64_t shownTotal_ = 0;  // on the "Total Bet" text
+    int64_t shownTotal_ = 0;       // on the "Total Bet" text
+    bool levelUpWaiting_ = false;  // experience credited, its level-up after the result
     std::vector<engine::Vector3> trayHome_;
 };
 

@@ -167,6 +167,10 @@ bool TableRound::StacksLeaving() const {
     return false;
 }
 
+bool TableRound::ResultOnShow() const {
+    return resultShowing_ || (resultBanner && resultBanner->MomentShowing());
+}
+
 int64_t TableRound::TotalShown() const {
     if (bets_.UserTotalBetMoney > 0 || startRoll || !StacksLeaving())
         return bets_.UserTotalBetMoney;

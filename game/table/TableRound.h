@@ -144,6 +144,9 @@ class TableRound {
     int64_t TotalShown() const;
     // The round keeps the tray covered: from the press to the end of the result display.
     bool TrayHeldByRound() const { return startRoll || resultShowing_; }
+    // The round's result is still being shown: the winning number's display, or a big win's
+    // moment after it.
+    bool ResultOnShow() const;
 
     // The announcer's clip names for `num` ("f/red", "f/7", "f/odd"; "f/37" alone for 00).
     static std::vector<std::string> WinNumClips(int32_t num);

@@ -197,11 +197,13 @@ const StopCase kStops[] = {
     {"BigWin", 0, 10000, 0, 3, {"Straight/1_7"}, 0, 1, {2, 7, 2, 2, 2},
      Wait(2 * kRound) + ExpectBanner("Autoplay stopped: a win above 500") + Wait(kRound),
      {2, 7}, 10000 - 200 + 3600, "big-win"},
-    // Level 1 needs 40 experience: the first round's one more opens the level-up dialog at
-    // its settlement, and the run stops under it (level 2 pays 2000 when collected).
+    // Level 1 needs 40 experience: the first round's one more opens the level-up dialog once
+    // its result has been shown, and the run stops under it, saying why (level 2 pays 2000
+    // when collected).
     {"LevelUpDialog", 0, 50000, 39, 1, {"Outside/red"}, 0, 0, {2, 2, 2, 2, 2},
      Wait(kRound) + "expect Canvas/LevelUpPanel visible\n"
-         "expect Canvas/Autoplay/catcher hidden\n" + ShotLine("autoplay-stop-levelup.png") +
+         "expect Canvas/Autoplay/catcher hidden\n" +
+         ExpectBanner("Autoplay stopped: level up!") + ShotLine("autoplay-stop-levelup.png") +
          "tap Canvas/LevelUpPanel/panel/collectBtn\n" + Wait(kRound),
      {2}, 50000 - 10 + 2000, "level-up"},
     // A tap while the wheel turns stops the run at once; that round is settled as usual.

@@ -13,6 +13,7 @@
 #include "RealTableSceneFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progress/Tombstone.h"
 #include "game/shell/ComfortSettings.h"
 
 namespace p38test {
@@ -235,6 +236,22 @@ TEST_F(ResultDisplay, TheTablesQuickSpinSwitchIsTheSettingsOwn) {
     record().QuickSpin = false;  // as the menu's settings switch it off
     game::ComfortSettings::Changed();
     EXPECT_EQ(picture(), "Textures/UI/btn_quick");
+}
+
+// A round's experience that passes a level levels up once the result has been shown (the
+// level-up's dialog flew in over "WIN +25,600"), not at the settlement.
+TEST_F(ResultDisplay, ALevelUpWaitsUntilTheResultHasBeenShown) {
+    session_->Wait(1.6);
+    const int32_t level = record().PlayerLevel;
+    record().PlayerExp = game::Tombstone::Instance().GetLevelExp(level) - 1;
+    PickChip(3);
+    ASSERT_TRUE(session_->Tap(RealSpot("red")));
+    SpinTo(7);
+    session_->Wait(6.0 + 1.7 + 0.5);  // settled, the banner up
+    ASSERT_TRUE(Visible(kBanner));
+    EXPECT_EQ(record().PlayerLevel, level) << "not while the result is shown";
+    session_->Wait(2.5);  // the display has ended at S + 3.9
+    EXPECT_EQ(record().PlayerLevel, level + 1);
 }
 
 // A mega win (50 on 5 alone) in full motion, under quick spin and under reduced motion: quick

@@ -18,7 +18,7 @@ import menu_layouts as ml  # noqa: E402
 U = "Textures/UI/"
 CHIP = (104, 56)
 CHIP_X = (-44, 66, 176, 286)
-ROW_Y = {"rounds": 88, "below": 4, "win": -80}
+ROW_Y = {"rounds": 108, "below": 24, "win": -60}
 CAPTION = (-212, 214)  # centre x and width of the captions' column
 
 
@@ -40,11 +40,16 @@ def autoplay_panel():
     rows = [chip_row("rounds", "OnRounds", "Autoplay.Rounds"),
             chip_row("below", "OnBelow", "Autoplay.StopBelow"),
             chip_row("win", "OnWin", "Autoplay.StopWin")]
-    panel = ml.node("panel", 0, 0, 720, 460, comps=[ml.image(ml.D + "panel_medium", ray=True)],
-                    kids=[ml.ribbon("Autoplay.Title", 200)] + rows + [
-                        ml.pill("startBtn", 0, -170, 220, 70, "green", "Autoplay.Start",
+    # What else ends a run, said before it starts (a level-up's dialog, a finished achievement
+    # step and any other dialog stop it too).
+    also = ml.node("alsoStops", 0, -112, 640, 30,
+                   comps=ml.label("Autoplay.AlsoStops", 18, "#e8dcb8", wrap=False, bestFit=True,
+                                  minFontSize=14))
+    panel = ml.node("panel", 0, 0, 720, 500, comps=[ml.image(ml.D + "panel_medium", ray=True)],
+                    kids=[ml.ribbon("Autoplay.Title", 220)] + rows + [also] + [
+                        ml.pill("startBtn", 0, -186, 220, 70, "green", "Autoplay.Start",
                                 ml.click("", "OnClick", 1), size=26),
-                        ml.close_button(336, 206)])
+                        ml.close_button(336, 226)])
 
     def refs(row):
         return [f"panel/{row}/c{i}" for i in range(len(CHIP_X))]
