@@ -111,6 +111,17 @@ TEST_F(ResultDisplay, EachRoundSaysWhatItDidAndTheNumberShowsItsColour) {
         session_->Wait(1.0);  // settled at S + 1.7
         EXPECT_TRUE(Visible(kBanner));
         EXPECT_EQ(MomentTitle(), c.moment);
+        // The moment is drawn under the stacks and the chips being paid (the table's layer,
+        // then the stacks' layer and the payout chips above it), so it never covers them.
+        const int table = engine::World::Find("Canvas/TableParent")->GetSiblingIndex();
+        EXPECT_GT(engine::World::Find("Canvas/MoveLayer")->GetSiblingIndex(), table);
+        int payouts = 0;
+        for (const auto& n : engine::World::Find("Canvas")->children()) {
+            if (n->name().rfind("payout_", 0) != 0) continue;
+            ++payouts;
+            EXPECT_GT(n->GetSiblingIndex(), table);
+        }
+        EXPECT_EQ(payouts > 0, std::string(c.banner).rfind("No win", 0) != 0);
         if (shots && *c.moment)
             Shot(std::string("moment_") + c.moment[0] + c.moment[1] + c.moment[2]);
         session_->Wait(2.0);  // the longest count-up (a mega win's, 2.4 s) is done
