@@ -170,8 +170,9 @@ TEST_F(ComfortSession, WithReducedMotionALevelUpDialogOpensStill) {
     record.Version = 120;
     record.ReducedMotion = true;
     WriteRecord(record);
-    // The round settles when the wheel stops (2.4 s); the dialog is up at once with its
-    // banner in place, where the full show keeps it hidden for half a second.
+    // The round settles when the wheel stops (2.4 s) and its result shows for 2 s; then the
+    // dialog is up at once with its banner in place, where the full show keeps it hidden for
+    // half a second.
     Session s =
         Run("frames 12\n"
             "tap Canvas/RoomItems/Viewport/Content/Room0\n"
@@ -180,6 +181,8 @@ TEST_F(ComfortSession, WithReducedMotionALevelUpDialogOpensStill) {
             "random 7\n"
             "tap Canvas/TableParent/spinBtn\n"
             "wait 2.6\n"
+            "expect Canvas/TableParent/Wheel/roulettebg/ResultBanner visible\n"
+            "wait 2\n"
             "expect Canvas/LevelUpPanel/panel/badge/level text \"2\"\n"
             "expect Canvas/LevelUpPanel/topBg visible\n"
             "shot " +

@@ -82,9 +82,10 @@ def tutorial_scene():
         for c in spot.get("components", []):
             if c["type"] == "Button":
                 c.pop("onClick", None)
-    # Nor the favourite bets: the steps place their own chips.
-    tp["children"] = [k for k in tp["children"]
-                      if k["name"] not in ("rebetBtn", "clearbetBtn", "Favourites", "autoplayBtn")]
+    # Nor the favourite bets: the steps place their own chips; nor the quick spin switch: the
+    # guided round always runs in full.
+    removed = ("rebetBtn", "clearbetBtn", "Favourites", "autoplayBtn", "quickBtn")
+    tp["children"] = [k for k in tp["children"] if k["name"] not in removed]
     # No autoplay either: it would spin past the steps.
     canvas["children"] = [k for k in canvas["children"] if k["name"] != "Autoplay"]
     # The wide-screen shift moves only the parts the tutorial's table still has.
