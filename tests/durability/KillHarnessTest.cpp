@@ -81,6 +81,11 @@ const char* const kSpots[] = {
 std::string SessionScript(std::mt19937& rng) {
     std::ostringstream s;
     s << "frames 12\ntap Canvas/RoomItems/Viewport/Content/Room0\nframes 20\n";
+    // A level earned by a round killed before its result had been shown is levelled up when
+    // the table opens: its dialog (and the rate-us dialog after it) is answered as a player
+    // would.
+    s << "tapif Canvas/LevelUpPanel/panel/collectBtn\nframes 3\n"
+         "tapif Canvas/RateUsPanel/panel/laterBtn\nframes 3\n";
     std::uniform_int_distribution<int> spots(0, std::size(kSpots) - 1), count(1, 4);
     std::uniform_real_distribution<double> rest(9.5, 11.5);
     for (int round = 0; round < 60; ++round) {
