@@ -16,11 +16,12 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options =
         engine::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (options && !engine::InstallPlatformServices(engine::ResolveDataFolder(options->dataDir),
-                                                    options->headless))
+    const bool plays = options && !options->help;
+    if (plays && !engine::InstallPlatformServices(engine::ResolveDataFolder(options->dataDir),
+                                                  options->headless))
         return 1;  // another game holds the folder: it said so, and nothing was written
     const int code = engine::App::Run(argc, argv, "SplashScene");
     // A flush that fails is logged by the store itself.
-    if (options) engine::ShutdownPlatformServices();
+    if (plays) engine::ShutdownPlatformServices();
     return code;
 }

@@ -276,6 +276,10 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
     }
     s.options = *parsed;
     const AppOptions& o = s.options;
+    if (o.help) {
+        std::printf("%s\n", AppOptions::Usage());
+        return 0;
+    }
 
     std::error_code ec;
     s.dataDir = ResolveDataFolder(o.dataDir);
@@ -325,8 +329,10 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
     ao.assetsRoot = Resources::Root();
     s.audio = CreateAudioPlayer(ao);
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // Each of these ends the game as its own quit does, with the quit save: a closed terminal
+    // (SIGHUP) and a closed stdout (SIGPIPE, whose default would kill the game unsaved) too.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        std::signal(sig, OnSignal);
 
     ApplyScreen();
     const std::string scene = o.scene.empty() ? firstScene : o.scene;

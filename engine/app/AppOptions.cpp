@@ -6,7 +6,15 @@ namespace engine {
 
 const char* AppOptions::Usage() {
     return "usage: pocket38 [--headless] [--size WxH] [--data-dir DIR] [--script FILE] [--scene "
-           "NAME]";
+           "NAME]\n"
+           "  --headless      no window (a virtual clock, drawing off screen)\n"
+           "  --size WxH      the screen in pixels (default 1280x720)\n"
+           "  --data-dir DIR  where the record and the log are kept (default "
+           "$XDG_DATA_HOME/pocket38,\n"
+           "                  else ~/.local/share/pocket38)\n"
+           "  --script FILE   play a scripted session (headless; see docs/engine.md)\n"
+           "  --scene NAME    start on another scene\n"
+           "  --help          this text";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args,
@@ -41,10 +49,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.height = h;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder (an empty one would mean the current folder)";
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+            if (o.script.empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -6,6 +6,7 @@
 //                     else ~/.local/share/pocket38)
 //   --script FILE     run a scripted session (headless), see ScriptDriver.h
 //   --scene NAME      the first scene (default: the program's own)
+//   --help            print the usage on stdout and stop (exit 0)
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct AppOptions {
     std::string dataDir;
     std::string script;
     std::string scene;
+    bool help = false;
 
     // Parses argv; nullopt with `error` set on an unknown option or a bad value.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args,

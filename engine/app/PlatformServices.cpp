@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "engine/app/App.h"
@@ -11,12 +13,21 @@
 #include "engine/net/WebClient.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/RecordStore.h"
+#include "engine/store/SqliteKeyValueStore.h"
 
 namespace engine {
 namespace {
 
 int gPollHook = 0;
 std::unique_ptr<DataFolderLock> gFolderLock;
+
+// The store could be made or written in `dataDir` (then it must not be shared unlocked).
+bool StoreWritable(const std::filesystem::path& dataDir) {
+    const auto file = dataDir / SqliteKeyValueStore::kFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return access(file.c_str(), W_OK) == 0;
+    return access(dataDir.c_str(), W_OK) == 0;
+}
 
 }  // namespace
 
@@ -31,7 +42,20 @@ bool InstallPlatformServices(const std::filesystem::path& dataDir, bool headless
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pocket 38", why.c_str(), nullptr);
         return false;
     }
-    if (outcome == DataFolderLock::Outcome::Unlockable) Debugger::Warn("data folder: " + why);
+    if (outcome == DataFolderLock::Outcome::Unlockable && StoreWritable(dataDir)) {
+        // Unlocked, a second game could write the same store: refuse rather than share it.
+        const std::string text =
+            "Pocket 38 cannot lock its data folder, so it cannot tell "
+            "whether another game is using it: " +
+            why +
+            ". Remove what blocks the lock, or start with another "
+            "--data-dir.";
+        std::fprintf(stderr, "pocket38: %s\n", text.c_str());
+        if (!headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pocket 38", text.c_str(), nullptr);
+        return false;
+    }
+    if (!why.empty()) Debugger::Warn("data folder: " + why);
     SetKeyValueStore(OpenRecordStore(dataDir));
     if (gPollHook) App::RemoveFrameHook(gPollHook);
     gPollHook = App::AddFrameHook([] { GetWebClient().Poll(); });

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -52,11 +53,18 @@ bool Split(const std::string& line, std::vector<std::string>& out, std::string& 
     return true;
 }
 
-bool ParseNumber(const std::string& s, double& v) {
+// The longest a wait or a frame count may run: a day of play. Anything longer is a slip in
+// the script (and past the frame counter's range).
+constexpr double kMaxWaitSeconds = 24 * 3600;
+constexpr double kMaxFrames = kMaxWaitSeconds * 240;
+// A forced draw is a whole number a double holds exactly.
+constexpr double kMaxForcedDraw = 9007199254740992.0;  // 2^53
+
+bool ParseNumber(const std::string& s, double& v, double max) {
     try {
         size_t used = 0;
         v = std::stod(s, &used);
-        return used == s.size() && std::isfinite(v) && v >= 0;
+        return used == s.size() && std::isfinite(v) && v >= 0 && v <= max;
     } catch (...) {
         return false;
     }
@@ -65,6 +73,11 @@ bool ParseNumber(const std::string& s, double& v) {
 }  // namespace
 
 std::optional<ScriptDriver> ScriptDriver::Load(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "the script " + file + " is not a file";
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         error = "cannot read the script " + file;
@@ -99,9 +112,14 @@ std::optional<ScriptDriver> ScriptDriver::Load(const std::string& file, std::str
         const size_t n = c.args.size();
         double num = 0;
         bool ok = true;
-        if (v == "wait" || v == "frames")
-            ok = n == 1 && ParseNumber(c.args[0], num);
-        else if (v == "tap" || v == "tapif")
+        std::string want;  // what the verb takes, when it is a range
+        if (v == "wait") {
+            want = "0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds";
+            ok = n == 1 && ParseNumber(c.args[0], num, kMaxWaitSeconds);
+        } else if (v == "frames") {
+            want = "0 to " + std::to_string(static_cast<int64_t>(kMaxFrames)) + " frames";
+            ok = n == 1 && ParseNumber(c.args[0], num, kMaxFrames);
+        } else if (v == "tap" || v == "tapif")
             ok = n == 1;
         else if (v == "drag")
             ok = n == 2;
@@ -115,13 +133,14 @@ std::optional<ScriptDriver> ScriptDriver::Load(const std::string& file, std::str
         else if (v == "key")
             ok = n == 1 && (c.args[0] == "return" || c.args[0] == "backspace");
         else if (v == "random")
-            ok = n == 1 && ParseNumber(c.args[0], num) && num == std::floor(num);
+            ok = n == 1 && ParseNumber(c.args[0], num, kMaxForcedDraw) && num == std::floor(num);
         else {
             error = file + ":" + std::to_string(number) + ": unknown command \"" + v + "\"";
             return std::nullopt;
         }
         if (!ok) {
-            error = file + ":" + std::to_string(number) + ": bad arguments for \"" + v + "\"";
+            error = file + ":" + std::to_string(number) + ": bad arguments for \"" + v + "\"" +
+                    (want.empty() ? "" : " (it takes " + want + ")");
             return std::nullopt;
         }
         d.commands_.push_back(c);

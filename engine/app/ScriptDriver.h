@@ -2,8 +2,8 @@
 // A scripted session for tests and bug reports, one command per line ('#' starts a comment):
 //   wait 1.5                   run frames for 1.5 s of the virtual clock, rounded up to whole
 //                              frames (while paused: the time passes with no frames, as in
-//                              the background)
-//   frames 10                  run 10 frames
+//                              the background); at most a day (86400)
+//   frames 10                  run 10 frames (at most a day's worth)
 //   tap <path>                 pointer down at the node's screen centre, a frame, up, a frame
 //   tapif <path>               the same when the node is there and shown, else nothing (a notice
 //                              that may or may not have come up)

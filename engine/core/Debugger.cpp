@@ -2,11 +2,15 @@
 
 #include "engine/core/Clock.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -16,7 +20,7 @@ namespace {
 constexpr std::uintmax_t kLogRotateBytes = 4u << 20;
 
 struct LogState {
-    std::unique_ptr<std::ofstream> file;
+    int file = -1;  // the log file, appended to
     bool toStderr = true;
     std::map<int, Debugger::Sink> sinks;
     int nextId = 1;
@@ -60,16 +64,22 @@ void Debugger::Write(LogLevel level, std::string_view message) {
     if (s.toStderr) {
         std::fprintf(stderr, "%s %s\n", Tag(level), text.c_str());
     }
-    if (s.file && *s.file) {
+    if (s.file >= 0) {
         const int64_t ms = GetClock().UtcUnixMillis();
         const time_t secs = static_cast<time_t>(ms / 1000);
         tm utc{};
         gmtime_r(&secs, &utc);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &utc);
-        *s.file << stamp << '.' << static_cast<int>(ms % 1000 / 100) << ' ' << Tag(level) << ' '
-                << text << '\n';
-        s.file->flush();
+        const std::string line = std::string(stamp) + '.' + std::to_string(ms % 1000 / 100) + ' ' +
+                                 Tag(level) + ' ' + text + '\n';
+        // One write per line: a line is never left half in the file by a kill.
+        for (size_t done = 0; done < line.size();) {
+            const ssize_t n = write(s.file, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
     }
     const auto sinks = s.sinks;
     for (const auto& [id, sink] : sinks)
@@ -79,19 +89,29 @@ void Debugger::Write(LogLevel level, std::string_view message) {
 
 bool Debugger::SetLogFile(const std::string& path) {
     auto& s = State();
-    s.file.reset();
+    if (s.file >= 0) close(s.file);
+    s.file = -1;
     if (path.empty()) return true;
     // Keep one older log beside the current one so the folder does not grow without end.
     std::error_code ec;
     if (std::filesystem::file_size(path, ec) > kLogRotateBytes && !ec) {
         std::filesystem::rename(path, path + ".1", ec);
     }
-    auto f = std::make_unique<std::ofstream>(path, std::ios::app);
-    if (!*f) {
-        LogError("Debugger: cannot open the log file " + path);
+    // A symbolic link in the log's place is not followed: the log never writes into a file
+    // it was pointed at.
+    const int fd = open(path.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        close(fd);
+        LogError("Debugger: the log file " + path + " is not a plain file");
         return false;
     }
-    s.file = std::move(f);
+    if (fd < 0) {
+        LogError("Debugger: cannot open the log file " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    s.file = fd;
     return true;
 }
 

@@ -143,6 +143,43 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"typing with no text field focused", "frames 1\ntype \"hello\"\n",
                  "session.txt:2: type: no text field has the focus"},
         FailCase{"a key the driver does not press", "key escape\n",
-                 "session.txt:1: bad arguments for \"key\""}));
+                 "session.txt:1: bad arguments for \"key\""},
+        FailCase{"a wait past a day", "wait 1e308\n",
+                 "session.txt:1: bad arguments for \"wait\" (it takes 0 to 86400 seconds)"},
+        FailCase{"frames past a day", "frames 1e12\n",
+                 "session.txt:1: bad arguments for \"frames\""}));
+
+// Slips on the command line are refused with a clear line.
+TEST_F(DriverTest, CommandLineSlipsAreRefusedClearlyAndHelpIsUsage) {
+    const char* build = std::getenv("P38_BUILD_DIR");
+    const std::string exe = std::string(build ? build : "build") + "/pocket38";
+    fs::create_directories(dir_ / "a-folder");
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* mustSay;
+    } cases[] = {
+        {"--headless --data-dir ''", 2, "--data-dir needs a folder"},
+        {"--data-dir '" + (dir_ / "data").string() + "' --script '" + (dir_ / "a-folder").string() +
+             "'",
+         1, "is not a file"},
+        {"--help", 0, "usage: pocket38"},
+        {"-h", 0, "--data-dir DIR"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        FILE* p =
+            popen(("cd '" + dir_.string() + "' && '" + exe + "' " + c.args + " 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        const int status = pclose(p);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << c.args << "\n"
+                                                                            << out;
+        EXPECT_NE(out.find(c.mustSay), std::string::npos) << c.args << "\n" << out;
+    }
+}
 
 }  // namespace

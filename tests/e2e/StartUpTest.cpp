@@ -7,6 +7,8 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -123,6 +125,78 @@ TEST_F(LaunchTest, ASecondGameOnAHeldFolderSaysSoAndWritesNothing) {
     first.reset();  // the first game quits: the next launch plays as usual
     Session next = Run("wait 3\nexpect Canvas/ChipInfo/ChipText text \"46,000\"\n");
     EXPECT_EQ(next.exitCode, 0) << next.output;
+}
+
+// A lock file that is a dangling link (or anything but a plain file) neither lets a second game
+// in nor is written through: the folder itself is locked.
+TEST_F(LaunchTest, ADanglingLockLinkStillKeepsASecondGameOut) {
+    WriteRecord(ReturningPlayer(46000));
+    fs::create_symlink(dir_ / "gone" / "pocket38.lock", DataDir() / "pocket38.lock");
+    engine::DataFolderLock::Outcome outcome;
+    std::string why;
+    auto first = engine::DataFolderLock::Acquire(DataDir(), outcome, why);
+    ASSERT_EQ(outcome, engine::DataFolderLock::Outcome::Held) << why;
+    Session second = Run("frames 10\nquit\n");
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_NE(second.output.find("Pocket 38 is already running"), std::string::npos)
+        << second.output;
+    first.reset();
+    Session alone = Run("wait 3\nexpect Canvas/ChipInfo/ChipText text \"46,000\"\n");
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
+    EXPECT_FALSE(fs::exists(dir_ / "gone")) << "the link was followed";
+}
+
+// A closed terminal (SIGHUP) or stdout (SIGPIPE) ends the game as SIGTERM and SIGINT do: with
+// the quit save, not killed on the spot.
+TEST_F(LaunchTest, EachSignalThatEndsTheGameSavesAsItsQuitDoes) {
+    const char* build = std::getenv("P38_BUILD_DIR");
+    const std::string exe = std::string(build ? build : "build") + "/pocket38";
+    const fs::path script = dir_ / "long.txt";
+    std::ofstream(script) << "wait 1\nlog a line after the load\nwait 3600\n";
+    const std::string game = "P38_TimeUrl= P38_ConfigBaseUrl= '" + exe +
+                             "' --headless --data-dir '" + DataDir().string() + "' --script '" +
+                             script.string() + "'";
+    const fs::path log = DataDir() / "pocket38.log";
+    // Signalled once the record is loaded and its launch counted in memory (at most a minute).
+    const std::string waitForLoad = "for i in $(seq 1200); do grep -q '### Init Data' '" +
+                                    log.string() + "' 2>/dev/null && break; sleep 0.05; done; ";
+    struct Case {
+        const char* what;
+        std::string command;  // prints "exit=<the game's status>"
+    } cases[] = {
+        {"SIGTERM", game + " 2>/dev/null & pid=$!; " + waitForLoad +
+                        "kill -TERM $pid; wait $pid; echo exit=$?"},
+        {"SIGINT", game + " 2>/dev/null & pid=$!; " + waitForLoad +
+                       "kill -INT $pid; wait $pid; echo exit=$?"},
+        {"SIGHUP", game + " 2>/dev/null & pid=$!; " + waitForLoad +
+                       "kill -HUP $pid; wait $pid; echo exit=$?"},
+        // The reader of its output goes away once the record is loaded; the next line it
+        // writes meets a closed pipe.
+        {"SIGPIPE", game + " 2>&1 | sed -n '/### Init Data/q'; echo exit=${PIPESTATUS[0]}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(log);
+        WriteRecord(ReturningPlayer(46000));
+        const int before = ReadRecord()->LaunchCount;
+        const fs::path command = dir_ / "command.sh";
+        std::ofstream(command) << c.command << "\n";
+        std::string out;
+        FILE* p = popen(("timeout 120 bash '" + command.string() + "'").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[256];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+        EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+        std::ifstream in(log);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        EXPECT_NE(text.find("### Save Data done"), std::string::npos) << text;
+        auto after = ReadRecord();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->LaunchCount, before + 1) << "the launch was not saved";
+    }
 }
 
 TEST_F(LaunchTest, ADiskTooFullToSaveOnIsToldToThePlayerOnce) {

@@ -81,6 +81,9 @@ TEST(AppOptions, ParseTheCommandLine) {
         {{"--size", "960"}, false, false, 0, 0},
         {{"--size", "0x0"}, false, false, 0, 0},
         {{"--data-dir"}, false, false, 0, 0},
+        {{"--data-dir", ""}, false, false, 0, 0},  // would be the current folder
+        {{"--script", ""}, false, false, 0, 0},
+        {{"--help"}, true, false, 1280, 720},
         {{"--fullscreen"}, false, false, 0, 0},
     };
     for (const auto& c : cases) {
@@ -116,6 +119,18 @@ TEST(DebuggerLog, LinesGoToTheFileAndABigOldLogIsSetAside) {
     std::getline(in, line);
     EXPECT_NE(line.find("E ### SaveData failed: disk full (28)"), std::string::npos) << line;
     EXPECT_GT(std::filesystem::file_size(path + ".1"), 5u << 19);
+
+    // A link in the log's place is not followed: its target is never written.
+    std::filesystem::remove(path);
+    std::ofstream(dir / "target.txt") << "kept";
+    std::filesystem::create_symlink(dir / "target.txt", path);
+    engine::Debugger::SetStderr(false);
+    EXPECT_FALSE(engine::Debugger::SetLogFile(path));
+    engine::Debugger::SetStderr(true);
+    engine::Debugger::Log("a line");
+    std::ifstream target(dir / "target.txt");
+    std::getline(target, line);
+    EXPECT_EQ(line, "kept");
     std::filesystem::remove_all(dir);
 }
 

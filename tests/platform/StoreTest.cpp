@@ -1,11 +1,13 @@
 // The key/value store: durability across process restarts and kills, and the memory-only
 // fallback for files that cannot be used.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/app/PlatformServices.h"
 #include "engine/core/Debugger.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/DataFolderLock.h"
@@ -43,6 +46,11 @@ int InChild(const std::function<void()>& body) {
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
+}
+
+// The test's folder as the unprivileged user of a child sees it (whatever the umask).
+fs::perms OthersMayEnter() {
+    return fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec;
 }
 
 std::string ReadAll(const fs::path& path) {
@@ -437,7 +445,9 @@ TEST(KeyValueStore, ReadOnlyFileOrFolderFallsBack) {
                                             fs::perms::others_read | fs::perms::others_exec);
         // Root may write anything, so the check runs as an ordinary user.
         int status = InChild([&] {
-            if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(10);
             engine::Debugger::SetStderr(false);
             auto store = SqliteKeyValueStore::Open(file);
             if (store->IsPersistent()) _exit(11);
@@ -508,19 +518,103 @@ TEST(DataFolderLock, OneGameHoldsAFolderUntilItEndsHoweverItEnds) {
     lock.reset();
     EXPECT_NE(DataFolderLock::Acquire(folder, outcome, why), nullptr) << why;
 
-    // A folder nobody can write: no lock file, and the game may still run (it cannot save).
+    // A folder nobody can write still gets its lock (the folder's own): a second game that
+    // could not save anyway is kept out as well.
     fs::remove(folder / DataFolderLock::kFileName);
+    fs::permissions(dir.Path(), OthersMayEnter());
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                 fs::perms::others_exec);
     int status = InChild([&] {
-        if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(10);
         Outcome o;
         std::string w;
-        if (DataFolderLock::Acquire(folder, o, w) || o != Outcome::Unlockable) _exit(11);
+        auto held = DataFolderLock::Acquire(folder, o, w);
+        if (!held || o != Outcome::Held) _exit(11);
+        if (DataFolderLock::Acquire(folder, o, w) || o != Outcome::HeldByOther) _exit(12);
     });
     fs::permissions(folder, fs::perms::owner_all);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Whatever stands in the lock file's place, it is never followed nor written through, and a
+// second game is still refused.
+TEST(DataFolderLock, WhatStandsInTheLockFilesPlaceNeitherLetsASecondGameInNorIsWritten) {
+    using engine::DataFolderLock;
+    using Outcome = DataFolderLock::Outcome;
+    p38test::TempFolder dir;
+    const fs::path folder = dir / "data";
+    const fs::path lockFile = folder / DataFolderLock::kFileName;
+    const fs::path target = dir / "elsewhere.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a dangling symbolic link", [&] { fs::create_symlink(dir / "nowhere" / "x", lockFile); }},
+        {"a link to a file of the player's",
+         [&] {
+             std::ofstream(target) << "the player's own text";
+             fs::create_symlink(target, lockFile);
+         }},
+        {"a folder", [&] { fs::create_directories(lockFile / "inside"); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(lockFile.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::remove_all(target);
+        fs::create_directories(folder);
+        c.plant();
+        Outcome outcome;
+        std::string why;
+        auto first = DataFolderLock::Acquire(folder, outcome, why);
+        ASSERT_NE(first, nullptr) << why;
+        EXPECT_EQ(outcome, Outcome::Held);
+        EXPECT_NE(why.find("cannot make the lock file"), std::string::npos) << why;
+        const int status = InChild([&] {
+            Outcome o;
+            std::string w;
+            if (DataFolderLock::Acquire(folder, o, w) || o != Outcome::HeldByOther) _exit(11);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a second game got the folder";
+        EXPECT_FALSE(fs::exists(dir / "nowhere"));
+        if (fs::exists(target)) {
+            EXPECT_EQ(ReadAll(target), "the player's own text");
+        }
+    }
+}
+
+// Where no lock can be taken at all, a folder the store can be written in is not shared: the
+// game refuses to start there. One it cannot write in may still be played from (unsaved).
+TEST(DataFolderLock, NoLockWhereTheStoreCanBeWrittenRefusesTheGame) {
+    using engine::DataFolderLock;
+    p38test::TempFolder dir;
+    const fs::path folder = dir / "data";
+    fs::create_directories(folder);
+    fs::create_symlink(dir / "nowhere", folder / DataFolderLock::kFileName);
+    fs::permissions(dir.Path(), OthersMayEnter());
+    // Write and search but no read: the folder cannot be opened for its own lock.
+    for (const auto& [perms, mayRun] :
+         {std::pair{fs::perms::owner_write | fs::perms::owner_exec | fs::perms::others_write |
+                        fs::perms::others_exec,
+                    false},
+          std::pair{fs::perms::owner_exec | fs::perms::others_exec, true}}) {
+        fs::permissions(folder, perms);
+        const int status = InChild([&, mayRun = mayRun] {
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(10);
+            engine::Debugger::SetStderr(false);
+            const bool installed = engine::InstallPlatformServices(folder, true);
+            _exit(installed == mayRun ? 0 : 11);
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "may run: " << mayRun;
+    }
 }
 
 TEST(DataFolder, OptionThenXdgThenHome) {

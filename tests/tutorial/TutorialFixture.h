@@ -101,20 +101,26 @@ class TutorialTest : public ::testing::Test {
     void RunSpin() { session_->Wait(6.0 + 1.7 + 1.55 + 0.3); }
     // On to step 4 as a player does it, from any step before the bet.
     void ReachStep4() {
-        while (step() < 2)
-            Next();
+        NextUntil(2);
+        if (HasFatalFailure()) return;
         BetOnRed();
         Spin();
         RunSpin();
         ASSERT_EQ(step(), 4);
     }
     // On to step `to` (4 or later) with Next, waiting out each demonstration's lock.
-    void AdvanceTo(int32_t to) {
-        while (step() < to) {
-            session_->Wait(1.9);
+    void AdvanceTo(int32_t to) { NextUntil(to, 1.9); }
+    // Next until the step is `to`, each after `wait` seconds; a step that does not move on
+    // fails the test rather than spin for ever (the tutorial has fewer steps than this).
+    void NextUntil(int32_t to, double wait = 0) {
+        for (int presses = 0; step() < to; ++presses) {
+            ASSERT_LT(presses, kMaxPresses) << "the tutorial stays at step " << step();
+            if (wait > 0) session_->Wait(wait);
             Next();
+            if (HasFatalFailure()) return;
         }
     }
+    static constexpr int kMaxPresses = 64;
 
     // ---- Looking ----
     static game::Tombstone& ledger() { return game::Tombstone::Instance(); }

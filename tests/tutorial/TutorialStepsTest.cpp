@@ -150,8 +150,7 @@ TEST_P(TutorialEnds, AtTheStepTheRecordTakesTheHandOverUnlessReplaying) {
         ReachStep4();
         AdvanceTo(c.atStep);
     } else {
-        while (step() < c.atStep)
-            Next();
+        NextUntil(c.atStep);
     }
     ASSERT_EQ(step(), c.atStep);
     switch (c.how) {
