@@ -12,6 +12,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/net/WebClient.h"
 #include "engine/store/DataFolderLock.h"
+#include "engine/store/RecordCopy.h"
 #include "engine/store/RecordStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
 
@@ -57,6 +58,7 @@ bool InstallPlatformServices(const std::filesystem::path& dataDir, bool headless
     }
     if (!why.empty()) Debugger::Warn("data folder: " + why);
     SetKeyValueStore(OpenRecordStore(dataDir));
+    RecordCopy::SetFile(dataDir / RecordCopy::kFileName);
     if (gPollHook) App::RemoveFrameHook(gPollHook);
     gPollHook = App::AddFrameHook([] { GetWebClient().Poll(); });
     SetQuitHandler([] { App::Quit(0); });

@@ -101,14 +101,14 @@ std::optional<RecordCopy::Copy> RecordCopy::Read() {
     const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT)
-            Debugger::LogError("record copy: " + file.string() + " does not open: " +
-                               std::strerror(errno));
+            Debugger::LogError("record copy: " + file.string() +
+                               " does not open: " + std::strerror(errno));
         return std::nullopt;
     }
     struct stat st {};
     std::string bytes;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-              static_cast<size_t>(st.st_size) <= kMaxBytes;
+    bool ok =
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= kMaxBytes;
     if (ok) {
         bytes.resize(static_cast<size_t>(st.st_size));
         size_t done = 0;

@@ -21,7 +21,7 @@ bool SaveService::SaveData() {
     Tombstone::Instance().ClearAllAndSave();
     // What is about to be written, so the log tells what storage holds after a crash.
     engine::Debugger::Log("### Saving {0} chips", record->PlayerChip);
-    const bool stored = SaveDataHelper::SaveData(GameDataManager::DataKey, *record);
+    const bool stored = GameDataManager::StoreRecord();
     const bool reports = !StartupHooks::SaveReportList || StartupHooks::SaveReportList();
     CountSave(stored && reports);
     if (stored && reports) {

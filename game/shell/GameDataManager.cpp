@@ -5,10 +5,12 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RecordCopy.h"
 #include "game/rules/Saturate.h"
 #include "game/shell/FairSeeds.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/PackageManager.h"
+#include "game/shell/RecordRange.h"
 #include "game/shell/SaveDataHelper.h"
 #include "game/shell/StartupHooks.h"
 #include "game/shell/XmlConfigManager.h"
@@ -79,40 +81,74 @@ void GameDataManager::FitToConfig(::game::GameData& d, const XmlConfig& config) 
 
 void GameDataManager::LoadData() {
     engine::Debugger::Log("### Load Data");
-    if (!SaveDataHelper::ContainKey(DataKey)) return;
-    auto record = SaveDataHelper::Get<::game::GameData>(DataKey);
-    if (record) {
-        GameData = std::make_unique<::game::GameData>(std::move(*record));
-        return;
-    }
+    engine::KeyValueStore& store = engine::GetKeyValueStore();
+    const int64_t storeSave =
+        std::max<int64_t>(0, std::atoll(store.GetString(SaveNumberKey, "0").c_str()));
+    const auto copy = engine::RecordCopy::Read();
+    saveNumber_ = std::max(storeSave, copy ? copy->save : 0);
     GameData.reset();
-    if (auto text = SaveDataHelper::GetStored(DataKey)) KeepUnreadable(*text);
+    const std::optional<std::string> stored = SaveDataHelper::GetStored(DataKey);
+    std::optional<::game::GameData> record;
+    if (stored) {
+        record = SaveDataHelper::Get<::game::GameData>(DataKey);
+        if (!record) KeepAside(UnreadableDataKey, *stored, "unreadable record");
+    }
+    std::string text = stored.value_or("");
+    if (copy && (!record || copy->save > storeSave)) {
+        try {
+            record = SaveDataHelper::Decode<::game::GameData>(copy->text);
+            text = copy->text;
+            engine::Debugger::Error(
+                "### The record comes back from its copy {0} (save {1}; the store held {2})",
+                engine::RecordCopy::File().string(), copy->save,
+                !stored ? std::string("none")
+                        : "save " + std::to_string(storeSave) + (record ? "" : ", unreadable"));
+        } catch (const std::exception& e) {
+            engine::Debugger::Error("### The record's copy does not read: {0}", e.what());
+        }
+    }
+    if (!record) return;
+    const std::vector<std::string> changes = RecordRange::Apply(*record);
+    if (!changes.empty()) {
+        for (const std::string& change : changes)
+            engine::Debugger::Error("### The stored record's {0}: out of range", change);
+        KeepAside(OutOfRangeDataKey, text, "record as it was stored");
+    }
+    GameData = std::make_unique<::game::GameData>(std::move(*record));
 }
 
-void GameDataManager::KeepUnreadable(const std::string& text) {
+void GameDataManager::KeepAside(const char* base, const std::string& text, const char* what) {
     engine::KeyValueStore& store = engine::GetKeyValueStore();
     for (int i = 1; i <= kUnreadableCopies; ++i) {
-        std::string key = UnreadableDataKey;
+        std::string key = base;
         if (i > 1) key += "." + std::to_string(i);
         auto kept = store.GetString(key);
         if (kept && *kept == text) return;  // this very text is kept already
         if (kept) continue;
         store.SetString(key, text);
         if (store.Flush()) {
-            engine::Debugger::Error(
-                "### The unreadable record ({0} characters) is kept under "
-                "\"{1}\"; a fresh record starts",
-                text.size(), key);
+            engine::Debugger::Error("### The {0} ({1} characters) is kept under \"{2}\"", what,
+                                    text.size(), key);
         } else {
             engine::Debugger::Error(
-                "### The unreadable record is kept under \"{0}\" but did not "
-                "reach the disk yet",
-                key);
+                "### The {0} is kept under \"{1}\" but did not reach the disk yet", what, key);
         }
         return;
     }
-    engine::Debugger::Error("### {0} unreadable records are kept already; this one is not",
-                            kUnreadableCopies);
+    engine::Debugger::Error("### {0} copies are kept under \"{1}\" already; this one is not",
+                            kUnreadableCopies, base);
+}
+
+bool GameDataManager::StoreRecord() {
+    const std::string text = SaveDataHelper::Encode(*GameData);
+    ++saveNumber_;
+    engine::KeyValueStore& store = engine::GetKeyValueStore();
+    store.SetString(SaveNumberKey, std::to_string(saveNumber_));
+    const bool stored = SaveDataHelper::Store(DataKey, text);
+    // Apart from the store, so a store that loses the record (or stays locked) does not lose
+    // the player's chips.
+    engine::RecordCopy::Write(text, saveNumber_);
+    return stored;
 }
 
 }  // namespace game

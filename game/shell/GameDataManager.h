@@ -24,7 +24,14 @@ class GameDataManager : public engine::Component {
     // Where a stored record that could not be read is kept for support, instead of being
     // overwritten by the fresh record's first save ("GameData.Unreadable", then ".2" ... ".5").
     static constexpr const char* UnreadableDataKey = "GameData.Unreadable";
+    // Where a stored record is kept as it was when some of its values had to be brought into
+    // range on load ("GameData.OutOfRange", then ".2" ... ".5").
+    static constexpr const char* OutOfRangeDataKey = "GameData.OutOfRange";
     static constexpr int kUnreadableCopies = 5;
+    // The number of the record's last save, stored beside it and in the record's copy outside
+    // the store (engine::RecordCopy): the copy is taken when the store has no record, one
+    // that does not read, or one of an earlier save.
+    static constexpr const char* SaveNumberKey = "GameData.Saves";
 
     // The service object of the first scene; before one wakes (tools, tests) a process-wide
     // detached instance.
@@ -59,9 +66,17 @@ class GameDataManager : public engine::Component {
     // device country, the lists sized to the configuration, the version migration, the clock
     // check, the ledger, LaunchCount + 1, step 6. Needs XmlConfigManager's configuration.
     void InitStart();
-    // GameData = the stored record, or null when it is absent or unreadable (logged; the
-    // unreadable text is copied under UnreadableDataKey).
+    // GameData = the stored record, or its copy outside the store when that is of a later save
+    // or the store's does not read; null when neither is there or reads (logged; an unreadable
+    // text is copied under UnreadableDataKey). A field that does not read takes its default
+    // alone; values outside what the game can reach are brought into range (RecordRange), the
+    // text as it was kept under OutOfRangeDataKey.
     static void LoadData();
+    // Writes GameData under DataKey with the next save number and flushes the store, then
+    // writes the record's copy outside the store. True when the store's flush succeeded. For
+    // SaveService, which saves everything else beside it; encoding failures are thrown.
+    static bool StoreRecord();
+
     // Grows the record's per-item lists (group flags, favo dates, achievement progress) to the
     // configuration's sizes; they never shrink. InitStart does it, and XmlConfigManager again
     // when a server copy with more items becomes current during the run.
@@ -71,9 +86,11 @@ class GameDataManager : public engine::Component {
     bool tombstoneInit() const { return tombstoneInit_; }
 
   private:
-    static void KeepUnreadable(const std::string& text);
+    // Keeps `text` under `key` (then key.2 ... key.5) unless that very text is kept already.
+    static void KeepAside(const char* key, const std::string& text, const char* what);
 
     static inline GameDataManager* instance_ = nullptr;
+    static inline int64_t saveNumber_ = 0;  // of the last save loaded or made
     bool tombstoneInit_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "engine/codec/XmlError.h"
+#include "engine/core/Debugger.h"
 #include "game/shell/XmlFields.h"
 
 namespace game {
@@ -116,12 +118,27 @@ void WriteAll(engine::XmlOut& element, const Record& value) {
     });
 }
 
-// Matches child elements by name in any order; unknown elements are skipped.
+// Matches child elements by name in any order; unknown elements are skipped. A value that
+// does not read leaves its field at the new record's default and is logged: one bad field
+// must not cost the player the rest of the record.
 template <class Record>
 void ReadAll(const engine::XmlNode& element, Record& value) {
     for (const engine::XmlNode& child : element.Children()) {
         VisitFields(value, [&](std::string_view name, auto& field) {
-            if (child.Name() == name) ReadField(child, field);
+            if (child.Name() != name) return;
+            auto before = field;
+            try {
+                ReadField(child, field);
+            } catch (const engine::XmlError& e) {
+                // Without its balance the record is not the player's: it does not read (its
+                // copy or a fresh record is taken then).
+                if (name == "PlayerChip") throw;
+                field = std::move(before);
+                engine::Debugger::Error(
+                    "### The stored record's {0} does not read ({1}); it "
+                    "keeps its default",
+                    name, e.what());
+            }
         });
     }
 }

@@ -137,9 +137,11 @@ struct LogFacts {
     std::vector<std::string> problems;
 };
 
-// The error lines a launch on a troubled store gives: its saves failing.
+// The error lines a launch on a troubled store gives: its saves failing (the record's copy
+// beside it too, on a full disk), and the copy bringing back a save the store missed.
 bool StoreTroubleLine(const std::string& line) {
-    for (const char* part : {"KeyValueStore:", "### Save Data:", "### Saves keep failing"})
+    for (const char* part : {"KeyValueStore:", "### Save Data:", "### Saves keep failing",
+                             "record copy:", "### The record comes back from its copy"})
         if (line.find(part) != std::string::npos) return true;
     return false;
 }

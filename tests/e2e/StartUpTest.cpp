@@ -146,6 +146,34 @@ TEST_F(LaunchTest, ADanglingLockLinkStillKeepsASecondGameOut) {
     EXPECT_FALSE(fs::exists(dir_ / "gone")) << "the link was followed";
 }
 
+// Damage anywhere in a small store (256 bytes over the start of each page in turn: its header,
+// the key/value table's root, the record's cells) never costs the player the balance: what the
+// store no longer yields, the record's copy beside it brings back.
+TEST_F(LaunchTest, DamageAtEveryPageOfTheStoreKeepsTheBalance) {
+    WriteRecord(ReturningPlayer(46000));
+    ASSERT_EQ(Run("frames 10\nquit\n").exitCode, 0);  // the quit save writes the copy too
+    const fs::path store = DataDir() / engine::SqliteKeyValueStore::kFileName;
+    const fs::path pristine = dir_ / "pristine";
+    fs::create_directories(pristine);
+    for (const auto& entry : fs::directory_iterator(DataDir()))
+        fs::copy(entry.path(), pristine / entry.path().filename());
+    const auto size = fs::file_size(store);
+    ASSERT_GE(size, 2u * 4096) << "a store of at least a header page and a table";
+    for (std::uintmax_t offset = 0; offset < size; offset += 4096) {
+        SCOPED_TRACE("256 bytes at offset " + std::to_string(offset));
+        fs::remove_all(DataDir());
+        fs::copy(pristine, DataDir());
+        {
+            std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(offset));
+            const std::string junk(256, '\xa5');
+            file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        }
+        Session s = Run("wait 3\nexpect Canvas/ChipInfo/ChipText text \"46,000\"\n");
+        EXPECT_EQ(s.exitCode, 0) << s.output;
+    }
+}
+
 // A closed terminal (SIGHUP) or stdout (SIGPIPE) ends the game as SIGTERM and SIGINT do: with
 // the quit save, not killed on the spot.
 TEST_F(LaunchTest, EachSignalThatEndsTheGameSavesAsItsQuitDoes) {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "engine/codec/Uuid.h"
+#include "engine/store/RecordCopy.h"
 #include "game/progress/SaveService.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/ConfigDocument.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
+#include "game/shell/RecordRange.h"
 #include "game/shell/SaveDataHelper.h"
 #include "game/shell/StartupHooks.h"
 #include "game/shell/XmlConfigManager.h"
@@ -181,6 +186,124 @@ TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptForSupportAndAFreshOneStarts
     EXPECT_EQ(Store().GetString(std::string(GameDataManager::UnreadableDataKey) + ".2"),
               "second damage");
     EXPECT_FALSE(Store().HasKey(std::string(GameDataManager::UnreadableDataKey) + ".3"));
+}
+
+// The record's copy outside the store brings the player's chips back when the store lost the
+// record, holds one that does not read, or holds an earlier save; otherwise the store's own is
+// taken.
+TEST_F(GameDataManagerTest, TheRecordComesBackFromItsCopyWhenTheStoreHasLess) {
+    engine::RecordCopy::SetFile(folder_ / engine::RecordCopy::kFileName);
+    struct Case {
+        const char* what;
+        std::function<void()> damage;  // after a save of 35,000 chips
+        int64_t chips;                 // what the next launch has
+        bool fromCopy;
+    } cases[] = {
+        {"the store lost the record", [&] { Store().DeleteKey(GameDataManager::DataKey); }, 35000,
+         true},
+        {"the store's record does not read",
+         [&] { Store().SetString(GameDataManager::DataKey, "not a record"); }, 35000, true},
+        {"the store holds an earlier save",
+         [&] {
+             // A later save (40,000) reached the copy but not the store (memory only).
+             engine::SetKeyValueStore(engine::SqliteKeyValueStore::MemoryOnly());
+             GameDataManager::GameData->PlayerChip = 40000;
+             EXPECT_FALSE(SaveService::SaveData());
+             OpenStore();
+         },
+         40000, true},
+        {"the copy is damaged",
+         [&] {
+             const auto file = engine::RecordCopy::File();
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) - 10);
+         },
+         35000, false},
+        {"the copy is of an earlier save",
+         [&] {
+             const std::string earlier = ReadFile(engine::RecordCopy::File());
+             GameDataManager::GameData->PlayerChip = 50000;
+             ASSERT_TRUE(SaveService::SaveData());
+             std::ofstream(engine::RecordCopy::File(), std::ios::binary) << earlier;
+         },
+         50000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store().DeleteAll();
+        ASSERT_TRUE(Store().Flush());
+        std::filesystem::remove(engine::RecordCopy::File());
+        GameDataManager::GameData.reset();
+        Launch().PlayerChip = 35000;
+        ASSERT_TRUE(SaveService::SaveData());
+        c.damage();
+        OpenStore();
+        GameDataManager::GameData.reset();
+        log_ = std::make_unique<engine::LogCapture>();
+        EXPECT_EQ(Launch().PlayerChip, c.chips);
+        EXPECT_EQ(log_->ContainsError("comes back from its copy"), c.fromCopy);
+        // The next save is of a later number than both, so the two agree again.
+        ASSERT_TRUE(SaveService::SaveData());
+        OpenStore();
+        GameDataManager::GameData.reset();
+        log_ = std::make_unique<engine::LogCapture>();
+        EXPECT_EQ(Launch().PlayerChip, c.chips);
+        EXPECT_FALSE(log_->ContainsError("comes back from its copy"));
+    }
+    engine::RecordCopy::SetFile({});
+}
+
+// Values no play can lead to are brought into range on load, each logged, and the record as it
+// was stored is kept aside.
+TEST_F(GameDataManagerTest, ValuesOutsideWhatTheGameCanReachAreBroughtIntoRange) {
+    struct Case {
+        const char* what;
+        std::function<void(GameData&)> set;
+        std::function<bool(const GameData&)> fixed;
+    } cases[] = {
+        {"PlayerChip", [](GameData& d) { d.PlayerChip = -5000; },
+         [](const GameData& d) { return d.PlayerChip == 0; }},
+        {"PlayerChip", [](GameData& d) { d.PlayerChip = std::numeric_limits<int64_t>::min(); },
+         [](const GameData& d) { return d.PlayerChip == 0; }},
+        {"PlayerLevel", [](GameData& d) { d.PlayerLevel = -5; },
+         [](const GameData& d) { return d.PlayerLevel == 1; }},
+        {"PlayerLevel", [](GameData& d) { d.PlayerLevel = 1000000000; },
+         [](const GameData& d) { return d.PlayerLevel == RecordRange::kMaxLevel; }},
+        {"PlayerExp", [](GameData& d) { d.PlayerExp = -1; },
+         [](const GameData& d) { return d.PlayerExp == 0; }},
+        {"RewardStep",
+         [](GameData& d) {
+             d.AchieveCompleteInfoList = {{0, 2, 3, 1}};  // collected past what was reached
+         },
+         [](const GameData& d) {
+             return d.AchieveCompleteInfoList[0].RewardStep == 1 &&
+                    d.AchieveCompleteInfoList[0].FinishStep == 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store().DeleteAll();
+        GameData stored = GameData::NewRecord(DateTime::FromParts(2024, 1, 1));
+        stored.PlayerChip = 1234;
+        stored.Version = 120;
+        c.set(stored);
+        StoreRecord(stored);
+        const std::string text = *Store().GetString(GameDataManager::DataKey);
+        GameDataManager::GameData.reset();
+        log_ = std::make_unique<engine::LogCapture>();
+        const GameData& d = Launch();
+        EXPECT_TRUE(c.fixed(d));
+        EXPECT_TRUE(log_->ContainsError(std::string(c.what))) << "each change is logged";
+        EXPECT_EQ(Store().GetString(GameDataManager::OutOfRangeDataKey), text);
+    }
+    // A record the game could have written is taken as it is, and nothing is kept aside.
+    Store().DeleteAll();
+    GameData stored = GameData::NewRecord(DateTime::FromParts(2024, 1, 1));
+    stored.PlayerChip = 0;
+    stored.PlayerLevel = RecordRange::kMaxLevel;
+    StoreRecord(stored);
+    GameDataManager::GameData.reset();
+    EXPECT_EQ(Launch().PlayerLevel, RecordRange::kMaxLevel);
+    EXPECT_FALSE(Store().HasKey(GameDataManager::OutOfRangeDataKey));
 }
 
 TEST_F(GameDataManagerTest, ASaveThatDidNotReachTheDiskIsNeverReportedDone) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -198,12 +200,6 @@ TEST_F(RecordStorageTest, UnreadableValuesGiveNothingAndOneError) {
         {stored("<GameData><PlayerChip>1</PlayerChip>"), "line 1"},
         {stored("<XmlConfig />"), "not <GameData>"},
         {stored("<GameData><PlayerChip>lots</PlayerChip></GameData>"), "GameData/PlayerChip"},
-        {stored("<GameData><PlayerLevel>2147483648</PlayerLevel></GameData>"), "32-bit integer"},
-        {stored("<GameData><IsSoundOpen>yes</IsSoundOpen></GameData>"), "a boolean"},
-        {stored("<GameData><EnterTime>soon</EnterTime></GameData>"), "a date-time"},
-        {stored("<GameData><AchieveCompleteInfoList><AchieveCompleteInfo><FinishCount>x"
-                "</FinishCount></AchieveCompleteInfo></AchieveCompleteInfoList></GameData>"),
-         "FinishCount"},
     };
     ASSERT_TRUE(SaveDataHelper::Decode<GameData>(stored(ok)).PlayerChip == 1);
     for (const Case& c : cases) {
@@ -214,6 +210,60 @@ TEST_F(RecordStorageTest, UnreadableValuesGiveNothingAndOneError) {
         EXPECT_TRUE(capture.ContainsError(c.why)) << c.why;
     }
     EXPECT_FALSE(SaveDataHelper::Get<GameData>("NoSuchKey"));
+}
+
+// One field of the wrong type takes its default alone, with one error line naming it; the
+// balance and every other field are kept.
+TEST_F(RecordStorageTest, AFieldThatDoesNotReadTakesItsDefaultAlone) {
+    auto stored = [](const std::string& fields) {
+        return engine::Base64Encode(engine::Bzip2Compress(
+            engine::ToBytes("<GameData><PlayerChip>35000</PlayerChip><Language>Deutsch</Language>" +
+                            fields + "<TutorialIndex>23</TutorialIndex></GameData>")));
+    };
+    const GameData fresh = GameData::NewRecord(DateTime{});
+    struct Case {
+        std::string fields;
+        const char* why;
+        std::function<bool(const GameData&)> isDefault;
+    } cases[] = {
+        {"<IsSoundOpen>maybe</IsSoundOpen>", "IsSoundOpen",
+         [&](const GameData& d) { return d.IsSoundOpen == fresh.IsSoundOpen; }},
+        {"<PlayerLevel>abc</PlayerLevel>", "PlayerLevel",
+         [&](const GameData& d) { return d.PlayerLevel == fresh.PlayerLevel; }},
+        {"<PlayerExp>1.5</PlayerExp>", "PlayerExp",
+         [&](const GameData& d) { return d.PlayerExp == fresh.PlayerExp; }},
+        {"<PlayerGift>99999999999</PlayerGift>", "PlayerGift",
+         [&](const GameData& d) { return d.PlayerGift == fresh.PlayerGift; }},
+        {"<Version>x</Version>", "Version",
+         [&](const GameData& d) { return d.Version == fresh.Version; }},
+        {"<LastFreeBonus>2024-13-01T00:00:00</LastFreeBonus>", "LastFreeBonus",
+         [&](const GameData& d) { return d.LastFreeBonus == fresh.LastFreeBonus; }},
+        {"<EnterTime>soon</EnterTime>", "EnterTime",
+         [&](const GameData& d) { return d.EnterTime == fresh.EnterTime; }},
+        {"<FavoFinishList><dateTime>2024-01-01T00:00:00</dateTime><dateTime>x</dateTime>"
+         "</FavoFinishList>",
+         "FavoFinishList", [&](const GameData& d) { return d.FavoFinishList.empty(); }},
+        {"<AchieveCompleteInfoList><AchieveCompleteInfo><Id>4</Id><FinishCount>x</FinishCount>"
+         "</AchieveCompleteInfo></AchieveCompleteInfoList>",
+         "FinishCount",
+         [&](const GameData& d) {
+             return d.AchieveCompleteInfoList.size() == 1 && d.AchieveCompleteInfoList[0].Id == 4 &&
+                    d.AchieveCompleteInfoList[0].FinishCount == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::LogCapture capture;
+        Store().SetString("GameData", stored(c.fields));
+        const auto d = SaveDataHelper::Get<GameData>("GameData");
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->PlayerChip, 35000);
+        EXPECT_EQ(d->Language, "Deutsch");
+        EXPECT_EQ(d->TutorialIndex, 23);
+        EXPECT_TRUE(c.isDefault(*d));
+        EXPECT_EQ(capture.ErrorCount(), 1);
+        EXPECT_TRUE(capture.ContainsError(c.why));
+    }
 }
 
 TEST_F(RecordStorageTest, TextAndListsHaveTheirOwnRoots) {
