@@ -2,7 +2,8 @@
 // whose service objects run the start-up (LoadingOrder). Around the loop, the platform
 // services (InstallPlatformServices): the data folder's lock, the key/value store in it, the
 // web client polled once per frame, quit requests ending the loop, the URL opener; after the
-// loop the store is flushed and closed. A second game on a held folder stops at once.
+// loop the store is flushed and closed. A second game on a held folder stops at once; a quit
+// whose save did not reach the store exits with 3.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/PlatformServices.h"
 #include "engine/store/DataFolder.h"
+
+namespace {
+// The exit status of a session whose last save did not reach the store.
+constexpr int kUnsaved = 3;
+}  // namespace
 
 int main(int argc, char** argv) {
     // A bad command line is reported by App::Run; only a good one names a data folder.
@@ -21,7 +27,8 @@ int main(int argc, char** argv) {
                                                   options->headless))
         return 1;  // another game holds the folder: it said so, and nothing was written
     const int code = engine::App::Run(argc, argv, "SplashScene");
-    // A flush that fails is logged by the store itself.
-    if (plays) engine::ShutdownPlatformServices();
+    // A quit whose save never reached the store is not a clean exit (the player was told
+    // where the progress is kept).
+    if (plays && !engine::ShutdownPlatformServices() && code == 0) return kUnsaved;
     return code;
 }

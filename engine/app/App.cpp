@@ -289,7 +289,7 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
                      ec.message().c_str());
         return 2;
     }
-    Debugger::SetLogFile((s.dataDir / "pocket38.log").string());
+    Debugger::SetLogFile((s.dataDir / kLogFileName).string());
     Debugger::Log("app: start, data folder " + s.dataDir.string() + ", assets " +
                   Resources::Root());
 

@@ -23,6 +23,9 @@ class Renderer;
 
 class App {
   public:
+    // The log in the data folder.
+    static constexpr const char* kLogFileName = "pocket38.log";
+
     // Runs the program; `firstScene` unless --scene names another. Returns the exit code.
     static int Run(int argc, char** argv, const std::string& firstScene);
 

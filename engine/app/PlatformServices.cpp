@@ -21,6 +21,8 @@ namespace {
 
 int gPollHook = 0;
 std::unique_ptr<DataFolderLock> gFolderLock;
+std::filesystem::path gDataDir;
+bool gHeadless = false;
 
 // The store could be made or written in `dataDir` (then it must not be shared unlocked).
 bool StoreWritable(const std::filesystem::path& dataDir) {
@@ -33,6 +35,8 @@ bool StoreWritable(const std::filesystem::path& dataDir) {
 }  // namespace
 
 bool InstallPlatformServices(const std::filesystem::path& dataDir, bool headless) {
+    gDataDir = dataDir;
+    gHeadless = headless;
     DataFolderLock::Outcome outcome;
     std::string why;
     gFolderLock = DataFolderLock::Acquire(dataDir, outcome, why);
@@ -73,10 +77,39 @@ bool ShutdownPlatformServices() {
     if (gPollHook) App::RemoveFrameHook(gPollHook);
     gPollHook = 0;
     SetQuitHandler(nullptr);
-    bool saved = GetKeyValueStore().Flush();
-    SetKeyValueStore(nullptr);  // closes the file; later use gets a memory-only store
+    // The app has closed its log by now; what happens to the last save belongs in it too.
+    const bool logged =
+        !gDataDir.empty() && Debugger::SetLogFile((gDataDir / App::kLogFileName).string());
+    KeyValueStore& store = GetKeyValueStore();
+    bool saved = store.Flush();
+    if (!saved) {
+        // Most often another program holds the file a moment (a backup, a second copy of
+        // the store opened by hand): worth a few seconds at the quit.
+        Debugger::Log("store: the quit save did not reach the store; trying again for up to " +
+                      std::to_string(kQuitWaitMs / 1000) + " s");
+        saved = store.FlushWaiting(kQuitWaitMs);
+    }
+    if (saved) {
+        SetKeyValueStore(nullptr);  // closes the file; later use gets a memory-only store
+        if (logged) Debugger::SetLogFile("");
+        gFolderLock.reset();
+        return true;
+    }
+    const std::string text =
+        RecordCopy::LastWriteKept()
+            ? "Pocket 38 could not save to its store. Your progress is kept in " +
+                  RecordCopy::File().string() + " and comes back the next time you play."
+            : "Pocket 38 could not save your progress: its store and the record's copy could "
+              "not be written (see the log in " +
+                  gDataDir.string() + ").";
+    Debugger::LogError("store: " + text);
+    std::fprintf(stderr, "pocket38: %s\n", text.c_str());
+    if (!gHeadless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pocket 38", text.c_str(), nullptr);
+    SetKeyValueStore(nullptr);
+    if (logged) Debugger::SetLogFile("");
     gFolderLock.reset();
-    return saved;
+    return false;
 }
 
 }  // namespace engine

@@ -8,9 +8,14 @@
 //     message box in a window build), touches nothing and returns false: the caller must stop.
 //   ShutdownPlatformServices: after the game's quit save, flushes and closes the store and
 //     removes the frame hook, then lets the data folder go. Pending web requests are dropped.
+//     A flush that fails is tried again for up to kQuitWaitMs (another process holding the
+//     store lets it go); when it still fails the player is told (stderr, and a message box in
+//     a window build) where the record's copy keeps the progress for the next launch.
 #include <filesystem>
 
 namespace engine {
+
+constexpr int kQuitWaitMs = 5000;
 
 [[nodiscard]] bool InstallPlatformServices(const std::filesystem::path& dataDir, bool headless);
 // True when the store's last flush reached the disk.

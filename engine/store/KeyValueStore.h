@@ -32,6 +32,12 @@ class KeyValueStore {
     // Makes every change since the last successful flush durable. False (and a logged error)
     // when that did not happen; the changes then stay pending for the next Flush.
     virtual bool Flush() = 0;
+    // Flush, waiting up to `waitMs` for another process that holds the file to let it go
+    // (Flush gives up after a moment: a frame must not stall). The quit's last chance.
+    virtual bool FlushWaiting(int waitMs) {
+        (void)waitMs;
+        return Flush();
+    }
     // False for a store that lives in memory only (its Flush always fails).
     virtual bool IsPersistent() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -14,9 +15,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// How long an open or a flush waits for another process's write lock before giving up.
-constexpr int kBusyTimeoutMs = 250;
 
 SqliteKeyValueStore::State StateFor(int rc) {
     switch (rc & 0xff) {
@@ -177,7 +175,7 @@ int SqliteKeyValueStore::Connect(std::string& why) {
     };
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     if (sqlite3_db_readonly(db_, "main") == 1) {
         why = "opened read-only";
         return SQLITE_READONLY;
@@ -443,6 +441,16 @@ int SqliteKeyValueStore::WritePending() {
     if (rc == SQLITE_OK) rc = step(commit_);
     if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) ExecText(db_, "ROLLBACK");
     return rc;
+}
+
+bool SqliteKeyValueStore::FlushWaiting(int waitMs) {
+    const int usual = busyTimeoutMs_;
+    busyTimeoutMs_ = std::max(usual, waitMs);
+    if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    const bool flushed = Flush();
+    busyTimeoutMs_ = usual;
+    if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    return flushed;
 }
 
 bool SqliteKeyValueStore::Flush() {

@@ -31,6 +31,9 @@ class SqliteKeyValueStore final : public KeyValueStore {
   public:
     enum class State { Persistent, MemoryOnly, Locked, ReadOnly, Full, Damaged, Failed };
 
+    // How long an open or a flush waits for another process's write lock before giving up.
+    static constexpr int kBusyTimeoutMs = 250;
+
     // The store file inside the data folder.
     static constexpr const char* kFileName = "store.sqlite3";
     // How the write-ahead log is kept small (the benchmarks' bare baseline uses the same).
@@ -56,6 +59,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Flush() override;
+    bool FlushWaiting(int waitMs) override;
     bool IsPersistent() const override { return state_ == State::Persistent; }
 
     State GetState() const { return state_; }
@@ -95,6 +99,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     // Keys changed since the last successful flush; a key no longer in values_ was deleted.
     std::set<std::string, std::less<>> pending_;
     bool pendingClear_ = false;
+    int busyTimeoutMs_ = kBusyTimeoutMs;
 };
 
 }  // namespace engine

@@ -3,12 +3,16 @@
 // middle of a first tutorial skips it for good; the quit dialog's quit button ends the program;
 // a second game on a folder another one holds stops at once; saves that keep failing on a
 // full disk are told to the player once.
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -146,6 +150,69 @@ TEST_F(LaunchTest, ADanglingLockLinkStillKeepsASecondGameOut) {
     EXPECT_FALSE(fs::exists(dir_ / "gone")) << "the link was followed";
 }
 
+// Another process holding the store's write lock through the quit: the game tries again for a
+// few seconds, then says where the progress is kept and exits with 3; the next launch, the lock
+// gone, has the round's win. A lock let go while the quit waits is simply saved through.
+TEST_F(LaunchTest, AWinKeptThroughAQuitUnderAStoreLockComesBackAtTheNextLaunch) {
+    const std::string spots = "Canvas/TableParent/ColliderLayer/";
+    const std::string round =
+        "frames 12\n"
+        "tap Canvas/RoomItems/Viewport/Content/Room1\n"
+        "wait 2\n"
+        "tap Canvas/TableParent/chipBg/1chip\n"
+        "tap " +
+        spots +
+        "Straight/1_17\n"
+        "random 17\n"
+        "tap Canvas/TableParent/spinBtn\n"
+        "wait 12\n"
+        "quit\n";
+    const fs::path log = DataDir() / "pocket38.log";
+    // 100 on 17, paid 35 to 1 with its stake.
+    const std::string won = "wait 3\nexpect Canvas/ChipInfo/ChipText text \"49,500\"\n";
+    for (const bool letGoWhileWaiting : {false, true}) {
+        SCOPED_TRACE(letGoWhileWaiting ? "let go while the quit waits" : "held past the quit");
+        fs::remove_all(DataDir());
+        fs::create_directories(DataDir());
+        WriteRecord(ReturningPlayer(46000));
+        std::atomic<bool> held{false}, done{false};
+        // Another program's write transaction on the store, for the whole session (or until
+        // the game's quit says it is waiting).
+        std::thread other([&] {
+            sqlite3* db = nullptr;
+            sqlite3_open((DataDir() / engine::SqliteKeyValueStore::kFileName).c_str(), &db);
+            held = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            while (!done) {
+                std::ifstream in(log);
+                const std::string text(std::istreambuf_iterator<char>(in), {});
+                if (letGoWhileWaiting && text.find("trying again") != std::string::npos) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        while (!held)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Session s = Run(round);
+        done = true;
+        other.join();
+        if (letGoWhileWaiting) {
+            EXPECT_EQ(s.exitCode, 0) << s.output;
+            EXPECT_EQ(s.output.find("could not save"), std::string::npos) << s.output;
+        } else {
+            EXPECT_EQ(s.exitCode, 3) << s.output;
+            EXPECT_NE(s.output.find("Pocket 38 could not save to its store. Your progress is kept "
+                                    "in " +
+                                    (DataDir() / "record.copy").string()),
+                      std::string::npos)
+                << s.output;
+        }
+        Session next = Run(won);
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_EQ(ReadRecord()->PlayerChip, 49500);
+    }
+}
+
 // Damage anywhere in a small store (256 bytes over the start of each page in turn: its header,
 // the key/value table's root, the record's cells) never costs the player the balance: what the
 // store no longer yields, the record's copy beside it brings back.
@@ -257,7 +324,8 @@ TEST_F(LaunchTest, ADiskTooFullToSaveOnIsToldToThePlayerOnce) {
                     text + "\"\n" + "shot " + shot + "\n" +
                     "tap Canvas/MessagePanel/panel/okBtn\nframes 3\n"
                     "pause\nresume\nframes 2\npause\nresume\nframes 5\n");
-    EXPECT_EQ(s.exitCode, 0) << s.output;
+    // Its quit save cannot reach the disk either: the session is not a clean one.
+    EXPECT_EQ(s.exitCode, 3) << s.output;
     const std::string told = "### Saves keep failing; the player is told";
     const size_t first = s.output.find(told);
     ASSERT_NE(first, std::string::npos) << s.output;

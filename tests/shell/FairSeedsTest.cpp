@@ -191,12 +191,18 @@ TEST_F(FairSeedsTest, PairsReadBackAndARecordWithoutThemKeepsItsForm) {
     EXPECT_EQ(back->RevealedSeedPairList.size(), 1u);
     EXPECT_EQ(log_->ErrorCount(), 0);
 
-    // A results text that is not numbers is a field of the wrong type.
+    // A results text that is not numbers is a field of the wrong type: it alone takes its
+    // default (logged), the rest of the record is kept.
     std::string xml = XmlHelper::SerializeObjectToString(d);
     const std::string results = "<Results>" + std::to_string(d.FairSeedPair->Results[0]);
     ASSERT_NE(xml.find(results), std::string::npos);
     xml.replace(xml.find(results), results.size(), "<Results>x");
-    EXPECT_THROW(XmlHelper::DeserializeStringToObject<GameData>(xml), engine::XmlError);
+    const GameData read = XmlHelper::DeserializeStringToObject<GameData>(xml);
+    ASSERT_TRUE(read.FairSeedPair);
+    EXPECT_TRUE(read.FairSeedPair->Results.empty());
+    EXPECT_EQ(read.FairSeedPair->ClientSeed, d.FairSeedPair->ClientSeed);
+    EXPECT_EQ(read.RevealedSeedPairList, d.RevealedSeedPairList);
+    EXPECT_TRUE(log_->ContainsError("Results"));
 }
 
 TEST_F(FairSeedsTest, AStoredPairThatDoesNotHoldIsReplacedAtStartUp) {
