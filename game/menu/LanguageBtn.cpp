@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/SettingPanel.h"
+#include "game/progress/SaveService.h"
 #include "game/shell/CurrentLanguage.h"
 #include "game/shell/GameDataManager.h"
 
@@ -32,6 +33,9 @@ void LanguageBtn::OnClick() {
         return;
     }
     CurrentLanguage::Switch(name);
+    // The record carries the language too, and a launch reads it first: saved at once, or a
+    // kill brings the old language back.
+    SaveService::TrySaveData();
     for (LanguageBtn* b : std::vector<LanguageBtn*>(all_))
         b->Refresh();
     if (chooser) chooser->SetActive(false);

@@ -73,6 +73,36 @@ class LaunchTest : public ::testing::Test {
         return out;
     }
 
+    // The command line of a session of `script` (a file), offline.
+    std::string GameCommand(const fs::path& script) const {
+        const char* build = std::getenv("P38_BUILD_DIR");
+        const std::string exe = std::string(build ? build : "build") + "/pocket38";
+        return "P38_TimeUrl= P38_ConfigBaseUrl= '" + exe + "' --headless --data-dir '" +
+               DataDir().string() + "' --script '" + script.string() + "'";
+    }
+    // Runs `command` under bash (at most two minutes) and returns what it printed.
+    std::string Bash(const std::string& command) {
+        const fs::path file = dir_ / "command.sh";
+        std::ofstream(file) << command << "\n";
+        return Shell("timeout 120 bash '" + file.string() + "'").output;
+    }
+    // Runs a session in the background and sends it SIG`signal` ("KILL", "TERM", ...) once
+    // its log has a line holding `line` (waiting at most a minute). The session's exit status
+    // as the shell gives it (128 + the signal when the signal ended it), -1 when unknown.
+    int RunAndSignal(const std::string& script, const std::string& line,
+                     const std::string& signal) {
+        const fs::path s = dir_ / "signalled.txt";
+        std::ofstream(s) << script;
+        const fs::path log = DataDir() / "pocket38.log";
+        fs::remove(log);
+        const std::string out =
+            Bash(GameCommand(s) + " 2>/dev/null & pid=$!; for i in $(seq 1200); do grep -qF '" +
+                 line + "' '" + log.string() + "' 2>/dev/null && break; sleep 0.05; done; kill -" +
+                 signal + " $pid; wait $pid; echo exit=$?");
+        const auto at = out.find("exit=");
+        return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 5);
+    }
+
     // Opens the data folder's store for this process, runs `f`, and closes it again (the
     // program must not share it while it runs).
     template <class F>

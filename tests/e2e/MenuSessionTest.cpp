@@ -2,6 +2,7 @@
 // rooms with their limits and opens the settings; a player in the hand-over can only enter
 // the first room, which ends the hand-over. Screenshots go to $P38_SHOT_DIR when it is set.
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -71,6 +72,25 @@ TEST_F(MenuSession, PastTheTutorialEveryEntryIsOpenAndTheSettingsShowTheRecord) 
     ASSERT_TRUE(record);
     EXPECT_FALSE(record->IsMusicOpen);
     EXPECT_EQ(record->TutorialIndex, 23);
+}
+
+// A language chosen in the settings is saved at once: a kill right after it keeps it.
+TEST_F(MenuSession, ALanguageChosenIsKeptThroughAKill) {
+    WritePlayer(23);
+    const int status = RunAndSignal(
+        "frames 12\n"
+        "tap Canvas/settingBtn\n"
+        "frames 3\n"
+        "tap Canvas/SettingPanel/panel/language/btn\n"
+        "frames 2\n"
+        "tap Canvas/SettingPanel/panel/LanguageChangeObj/Chinese\n"
+        "log the language is switched\n"
+        "wait 3600\n",
+        "the language is switched", "KILL");
+    EXPECT_EQ(status, 128 + SIGKILL);
+    auto record = ReadRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Language, "Chinese") << "a launch reads the record's language first";
 }
 
 TEST_F(MenuSession, TheHandOverLeadsOnlyIntoTheFirstRoom) {

@@ -244,47 +244,25 @@ TEST_F(LaunchTest, DamageAtEveryPageOfTheStoreKeepsTheBalance) {
 // A closed terminal (SIGHUP) or stdout (SIGPIPE) ends the game as SIGTERM and SIGINT do: with
 // the quit save, not killed on the spot.
 TEST_F(LaunchTest, EachSignalThatEndsTheGameSavesAsItsQuitDoes) {
-    const char* build = std::getenv("P38_BUILD_DIR");
-    const std::string exe = std::string(build ? build : "build") + "/pocket38";
-    const fs::path script = dir_ / "long.txt";
-    std::ofstream(script) << "wait 1\nlog a line after the load\nwait 3600\n";
-    const std::string game = "P38_TimeUrl= P38_ConfigBaseUrl= '" + exe +
-                             "' --headless --data-dir '" + DataDir().string() + "' --script '" +
-                             script.string() + "'";
+    const std::string script = "wait 1\nlog a line after the load\nwait 3600\n";
+    // Signalled once the record is loaded and its launch counted in memory.
+    const std::string loaded = "### Init Data";
     const fs::path log = DataDir() / "pocket38.log";
-    // Signalled once the record is loaded and its launch counted in memory (at most a minute).
-    const std::string waitForLoad = "for i in $(seq 1200); do grep -q '### Init Data' '" +
-                                    log.string() + "' 2>/dev/null && break; sleep 0.05; done; ";
-    struct Case {
-        const char* what;
-        std::string command;  // prints "exit=<the game's status>"
-    } cases[] = {
-        {"SIGTERM", game + " 2>/dev/null & pid=$!; " + waitForLoad +
-                        "kill -TERM $pid; wait $pid; echo exit=$?"},
-        {"SIGINT", game + " 2>/dev/null & pid=$!; " + waitForLoad +
-                       "kill -INT $pid; wait $pid; echo exit=$?"},
-        {"SIGHUP", game + " 2>/dev/null & pid=$!; " + waitForLoad +
-                       "kill -HUP $pid; wait $pid; echo exit=$?"},
-        // The reader of its output goes away once the record is loaded; the next line it
-        // writes meets a closed pipe.
-        {"SIGPIPE", game + " 2>&1 | sed -n '/### Init Data/q'; echo exit=${PIPESTATUS[0]}"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove(log);
+    for (const char* signal : {"TERM", "INT", "HUP", "PIPE"}) {
+        SCOPED_TRACE(signal);
         WriteRecord(ReturningPlayer(46000));
         const int before = ReadRecord()->LaunchCount;
-        const fs::path command = dir_ / "command.sh";
-        std::ofstream(command) << c.command << "\n";
-        std::string out;
-        FILE* p = popen(("timeout 120 bash '" + command.string() + "'").c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        char buf[256];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-        EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+        if (std::string(signal) == "PIPE") {
+            // The reader of its output goes away once the record is loaded; the next line it
+            // writes meets a closed pipe.
+            fs::remove(log);
+            std::ofstream(dir_ / "piped.txt") << script;
+            const std::string out = Bash(GameCommand(dir_ / "piped.txt") + " 2>&1 | sed -n '/" +
+                                         loaded + "/q'; echo exit=${PIPESTATUS[0]}");
+            EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(RunAndSignal(script, loaded, signal), 0);
+        }
         std::ifstream in(log);
         const std::string text(std::istreambuf_iterator<char>(in), {});
         EXPECT_NE(text.find("### Save Data done"), std::string::npos) << text;
