@@ -61,7 +61,7 @@ template <RecordOf<PlayMode> M, class V>
 void VisitFields(M& m, V& v) {
     v.Element("Id", m.Id, ValueRule::Any);
     v.Element("Bets", m.Bets, ValueRule::Any);
-    v.Element("MinBet", m.MinBet, ValueRule::NotNegative);
+    v.Element("MinBet", m.MinBet, ValueRule::Positive);  // a spin always stakes something
     v.Element("MaxBet", m.MaxBet, ValueRule::Positive);
     v.Element("Wheel", m.Wheel, ValueRule::Any);
 }

@@ -237,6 +237,10 @@ class Checker {
                 Fail(at, "GoodsId is empty; the pack cannot be bought");
             else if (!ids.insert(s.GoodsId).second)
                 Fail(at, "GoodsId " + Q(s.GoodsId) + " names an earlier pack too");
+            // The shop shows Coin; a purchase must credit at least that.
+            if (s.TotalCoin > 0 && s.TotalCoin < s.Coin)  // (not positive: refused already)
+                Fail(at, "TotalCoin " + std::to_string(s.TotalCoin) + " is below Coin " +
+                             std::to_string(s.Coin) + "; the pack would credit less than it shows");
         }
     }
 

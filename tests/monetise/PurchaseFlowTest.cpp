@@ -116,6 +116,26 @@ TEST_F(PurchaseFlowTest, ACreditTheDiskDidNotTakeIsLeftWithTheStoreAndNotPaidTwi
     EXPECT_EQ(Record().PlayerChip, before + PackChips(4));
 }
 
+// Every order credited is remembered, not only the last: two orders left with the store and
+// delivered again, in the order they were bought, pay nothing a second time.
+TEST_F(PurchaseFlowTest, AnOrderDeliveredAgainIsNotPaidTwiceWhenAnotherWasCreditedSince) {
+    game::SimulatedStore& store = StartShop();
+    engine::SetKeyValueStore(nullptr);  // memory only: both stay with the store
+    const int64_t before = Record().PlayerChip;
+    iap_->Buy(4);
+    Frames(2);
+    iap_->Buy(2);
+    Frames(2);
+    const int64_t paid = before + PackChips(4) + PackChips(2);
+    EXPECT_EQ(Record().PlayerChip, paid);
+    ASSERT_EQ(store.PendingTransactions().size(), 2u);
+    ASSERT_EQ(Record().CreditedOrderList.size(), 2u);
+    StopShop();
+    StartShop();
+    Frames(2);
+    EXPECT_EQ(Record().PlayerChip, paid) << "the first order was paid again";
+}
+
 TEST_F(PurchaseFlowTest, TheStoreStartsOnceAndAPurchaseNeedsAStartedStore) {
     store_ = std::make_shared<game::SimulatedStore>(game::StoreNames::GooglePlay, "");
     game::SetPurchasingStore(store_);

@@ -111,6 +111,17 @@ TEST_F(ConfigToolTest, ValidatePrintsEachProblemWithItsElement) {
         EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.expected << "\n" << r.output;
     }
+    // What is not a document at all is an input error (2), never a refusal (1), also beside a
+    // good file.
+    const std::string file = Write("good", good);
+    for (const auto& [input, says] :
+         {std::pair<std::string, const char*>{folder_.string(), "not a file"},
+          {"/dev/zero", "not a file"},
+          {(folder_ / "missing.xml").string(), "no such file"}}) {
+        Result r = Run("validate " + file + " " + input);
+        EXPECT_EQ(r.status, 2) << input << "\n" << r.output;
+        EXPECT_NE(r.output.find(input + ": " + says), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(ConfigToolTest, DiffListsTheValuesThatChange) {

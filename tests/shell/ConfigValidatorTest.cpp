@@ -139,8 +139,13 @@ TEST_F(ConfigValidatorTest, EachProblemNamesItsElementAndWhetherTheGameRefusesIt
          "-5 is not positive", R},
         {Edit("<VideoPlayReward>500</VideoPlayReward>", "<VideoPlayReward>0</VideoPlayReward>"),
          "VideoPlayReward", "0 is not positive", R},
-        {Edit("<MinBet>1</MinBet>", "<MinBet>-1</MinBet>"), "PlayMode[0]/MinBet", "-1 is negative",
-         R},
+        {Edit("<MinBet>1</MinBet>", "<MinBet>-1</MinBet>"), "PlayMode[0]/MinBet",
+         "-1 is not positive", R},
+        {Edit("<MinBet>1</MinBet>", "<MinBet>0</MinBet>"), "PlayMode[0]/MinBet",
+         "0 is not positive", R},
+        {Edit("Coin=\"2000\" Bouns=\"+10%\" TotalCoin=\"2100\"",
+              "Coin=\"40000\" Bouns=\"+10%\" TotalCoin=\"1\""),
+         "StoreItem[1]", "TotalCoin 1 is below Coin 40000", R},
         {Edit("<StarReward Id=\"0\" Reward=\"100\" />", "<StarReward Id=\"0\" Reward=\"-100\" />"),
          "StarReward[0]", "Reward -100 is negative", R},
         {Edit("<LevelRewardItem Level=\"2\" RewardChip=\"200\" />",
@@ -166,6 +171,16 @@ TEST_F(ConfigValidatorTest, EachProblemNamesItsElementAndWhetherTheGameRefusesIt
                            << ": ..." << c.message << "...\ngot:\n"
                            << Problems(problems);
     }
+}
+
+// The edges of the rules are legal: a room whose limits are one amount, a pack that credits
+// exactly what it shows.
+TEST_F(ConfigValidatorTest, EdgesOfTheRulesPass) {
+    for (const std::string& xml : {Edit("<MinBet>1</MinBet><MaxBet>1000</MaxBet>",
+                                        "<MinBet>1000</MinBet><MaxBet>1000</MaxBet>"),
+                                   Edit("Coin=\"2000\" Bouns=\"+10%\" TotalCoin=\"2100\"",
+                                        "Coin=\"2100\" Bouns=\"+10%\" TotalCoin=\"2100\"")})
+        EXPECT_EQ(Problems(ValidateXmlConfig(ReadXmlConfig(xml))), "");
 }
 
 TEST_F(ConfigValidatorTest, AnEmptyDocumentListsEverythingItLacks) {

@@ -1,6 +1,7 @@
 #include "ConfigFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -11,13 +12,34 @@
 
 namespace configtool {
 
-engine::Bytes ReadInput(const std::string& path) {
-    if (path == "-") {
-        return engine::Bytes(std::istreambuf_iterator<char>(std::cin), {});
+namespace {
+
+engine::Bytes ReadAtMost(std::istream& in, const std::string& name) {
+    engine::Bytes bytes;
+    char buf[1 << 16];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), buf, buf + in.gcount());
+        if (bytes.size() > kMaxInputBytes)
+            throw InputError(name + ": longer than " + std::to_string(kMaxInputBytes >> 20) +
+                             " MiB; not a configuration document");
     }
+    if (in.bad()) throw InputError(name + ": cannot be read");
+    return bytes;
+}
+
+}  // namespace
+
+engine::Bytes ReadInput(const std::string& path) {
+    if (path == "-") return ReadAtMost(std::cin, "standard input");
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) throw InputError(path + ": no such file");
+    // A pipe is fine (a process substitution); a folder or a device is not a document.
+    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_fifo(status))
+        throw InputError(path + ": not a file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    return engine::Bytes(std::istreambuf_iterator<char>(in), {});
+    if (!in) throw InputError(path + ": cannot be read");
+    return ReadAtMost(in, path);
 }
 
 void WriteOutput(const std::string& path, const engine::Bytes& bytes) {

@@ -3,6 +3,7 @@
 // the cipher key (--key KEY, --key-file FILE, else the build setting EncryptKey, which
 // P38_EncryptKey overrides), and reading a document that may be plain XML or enciphered.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,15 @@
 
 namespace configtool {
 
-// Throws std::runtime_error naming the file.
+// A file that cannot be read as input: a folder, a device, missing, or past kMaxInputBytes.
+// The commands give it exit status 2, as a usage error, never "refused" (1).
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// No configuration document comes near this; a larger input is a slip (/dev/zero, say).
+constexpr size_t kMaxInputBytes = size_t{64} << 20;
+
+// Throws InputError naming the file.
 engine::Bytes ReadInput(const std::string& path);
 void WriteOutput(const std::string& path, const engine::Bytes& bytes);
 

@@ -1,5 +1,6 @@
 // p38-config validate: the same checks the game runs before it plays by a document. Warnings
 // (what the game plays through but the author may not mean) are printed and do not fail.
+#include <algorithm>
 #include <iostream>
 
 #include "ConfigFiles.h"
@@ -36,7 +37,7 @@ int RunValidate(const std::vector<std::string>& given) {
                                         (doc.Warnings.size() == 1 ? "" : "s"))
                           << ")\n";
         } catch (const game::ConfigError& e) {
-            status = 1;
+            status = std::max(status, 1);
             if (e.Problems.empty()) {
                 std::cerr << file << ": " << e.what() << "\n";
             } else {
@@ -48,8 +49,11 @@ int RunValidate(const std::vector<std::string>& given) {
                 std::cerr << file << ": " << refused << " problem" << (refused == 1 ? "" : "s")
                           << "\n";
             }
+        } catch (const InputError& e) {
+            status = 2;  // kept over a refusal: the command line itself is wrong
+            std::cerr << e.what() << "\n";
         } catch (const std::exception& e) {
-            status = 1;
+            status = std::max(status, 1);
             std::cerr << file << ": " << e.what() << "\n";
         }
     }
