@@ -196,8 +196,10 @@ def menu_scene():
                             comps=[image(U + "level_fill", imageType="Filled", fillAmount=0)],
                             kids=[glow]),
                        node("badge", -124, 0, 44, 44,
-                            kids=[node("LevelText", 0, 0, 44, 30,
-                                       comps=text("1", 20, "#ffffff", "Title", wrap=False))]),
+                            # Four-digit levels shrink to stay on the badge.
+                            kids=[node("LevelText", 0, 0, 34, 30,
+                                       comps=text("1", 20, "#ffffff", "Title", wrap=False,
+                                                  bestFit=True, minFontSize=12))]),
                        sparkle])
     chip = node("ChipInfo", -330, -43, 300, 64, anchor=[1, 1],
                 comps=[image(U + "balance_frame", ray=True),

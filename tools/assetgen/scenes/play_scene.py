@@ -711,8 +711,10 @@ def level_info():
                            comps=[image(U + "level_fill", imageType="Filled", fillAmount=0)],
                            kids=[glow]),
                       node("badge", -124, 0, 44, 44,
-                           kids=[node("LevelText", 0, 0, 40, 30,
-                                      comps=[text("1", 20, outline="#000000")])]),
+                           # Four-digit levels shrink to stay on the badge.
+                           kids=[node("LevelText", 0, 0, 34, 30,
+                                      comps=[text("1", 20, outline="#000000", wrap=False,
+                                                  bestFit=True, minFontSize=12)])]),
                       sparkle,
                       node("ExpText", 22, 1, 240, 22, comps=[text("", 15, outline="#000000")])])
 
