@@ -329,10 +329,13 @@ int App::Run(int argc, char** argv, const std::string& firstScene) {
     ao.assetsRoot = Resources::Root();
     s.audio = CreateAudioPlayer(ao);
 
-    // Each of these ends the game as its own quit does, with the quit save: a closed terminal
-    // (SIGHUP) and a closed stdout (SIGPIPE, whose default would kill the game unsaved) too.
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+    // Each of these ends the game as its own quit does, with the quit save; a closed terminal
+    // (SIGHUP) too.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
         std::signal(sig, OnSignal);
+    // A write to a closed pipe or connection (a closed stdout, a server that hung up) is an
+    // error for that write alone: by default it would kill the game on the spot, unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
 
     ApplyScreen();
     const std::string scene = o.scene.empty() ? firstScene : o.scene;

@@ -241,35 +241,38 @@ TEST_F(LaunchTest, DamageAtEveryPageOfTheStoreKeepsTheBalance) {
     }
 }
 
-// A closed terminal (SIGHUP) or stdout (SIGPIPE) ends the game as SIGTERM and SIGINT do: with
-// the quit save, not killed on the spot.
+// A closed terminal (SIGHUP) ends the game as SIGTERM and SIGINT do: with the quit save, not
+// killed on the spot. A closed stdout (SIGPIPE) does not end it at all.
 TEST_F(LaunchTest, EachSignalThatEndsTheGameSavesAsItsQuitDoes) {
-    const std::string script = "wait 1\nlog a line after the load\nwait 3600\n";
     // Signalled once the record is loaded and its launch counted in memory.
     const std::string loaded = "### Init Data";
     const fs::path log = DataDir() / "pocket38.log";
-    for (const char* signal : {"TERM", "INT", "HUP", "PIPE"}) {
-        SCOPED_TRACE(signal);
-        WriteRecord(ReturningPlayer(46000));
-        const int before = ReadRecord()->LaunchCount;
-        if (std::string(signal) == "PIPE") {
-            // The reader of its output goes away once the record is loaded; the next line it
-            // writes meets a closed pipe.
-            fs::remove(log);
-            std::ofstream(dir_ / "piped.txt") << script;
-            const std::string out = Bash(GameCommand(dir_ / "piped.txt") + " 2>&1 | sed -n '/" +
-                                         loaded + "/q'; echo exit=${PIPESTATUS[0]}");
-            EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
-        } else {
-            EXPECT_EQ(RunAndSignal(script, loaded, signal), 0);
-        }
+    auto saved = [&](int before) {
         std::ifstream in(log);
         const std::string text(std::istreambuf_iterator<char>(in), {});
         EXPECT_NE(text.find("### Save Data done"), std::string::npos) << text;
         auto after = ReadRecord();
         ASSERT_TRUE(after);
         EXPECT_EQ(after->LaunchCount, before + 1) << "the launch was not saved";
+    };
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        SCOPED_TRACE(signal);
+        WriteRecord(ReturningPlayer(46000));
+        const int before = ReadRecord()->LaunchCount;
+        EXPECT_EQ(RunAndSignal("wait 1\nlog a line after the load\nwait 3600\n", loaded, signal),
+                  0);
+        saved(before);
     }
+    // The reader of its output goes away once the record is loaded: the lines after it meet a
+    // closed pipe, and the game plays on to its own quit and saves there.
+    WriteRecord(ReturningPlayer(46000));
+    const int before = ReadRecord()->LaunchCount;
+    fs::remove(log);
+    std::ofstream(dir_ / "piped.txt") << "wait 1\nlog a line after the load\nwait 1\nquit\n";
+    const std::string out = Bash(GameCommand(dir_ / "piped.txt") + " 2>&1 | sed -n '/" + loaded +
+                                 "/q'; echo exit=${PIPESTATUS[0]}");
+    EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+    saved(before);
 }
 
 TEST_F(LaunchTest, ADiskTooFullToSaveOnIsToldToThePlayerOnce) {
