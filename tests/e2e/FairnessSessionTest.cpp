@@ -133,6 +133,37 @@ TEST_F(FairnessSession, RoundsARevealAndANewClientSeedAsThePlayerChecksThem) {
     EXPECT_EQ(python.exitCode, 0) << python.output;
 }
 
+// A pair's rounds are all on one wheel: two rounds on the American table, then the single-zero
+// table opens and reveals that pair before its own first round; its rounds are drawn over 37.
+TEST_F(FairnessSession, ATableOfAnotherWheelStartsAPairOfItsOwn) {
+    WriteRecord(Player());
+    const std::string room0 = "tap Canvas/RoomItems/Viewport/Content/Room0\nwait 2\n";
+    const std::string script = "frames 12\n" + room0 + Round() + Round() +
+                               "tap Canvas/InfoParent/backBtn\nwait 2\n"
+                               "tap Canvas/WheelChoice/european\nframes 2\n" +
+                               room0 + Open() + "expect " + kPage +
+                               "nonce text \"Nonce: 0 (spins with this seed pair)\"\n" + "expect " +
+                               kPage +
+                               "list/viewport/content/pair0/title text \"Pair 1 · spins: 2 · "
+                               "pockets: 38\"\n" +
+                               Close() + Round() + Round() + Round() + "quit\n";
+    Session s = Run(script);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const auto after = ReadRecord();
+    ASSERT_TRUE(after && after->FairSeedPair);
+    ASSERT_EQ(after->RevealedSeedPairList.size(), 1u);
+    EXPECT_EQ(after->RevealedSeedPairList[0].ServerSeed, pair_.ServerSeed);
+    EXPECT_EQ(after->RevealedSeedPairList[0].Pockets, 38);
+    const game::SeedPair& now = *after->FairSeedPair;
+    EXPECT_EQ(now.Pockets, 37);
+    ASSERT_EQ(now.Results.size(), 3u);
+    for (size_t nonce = 0; nonce < now.Results.size(); ++nonce)
+        EXPECT_EQ(now.Results[nonce],
+                  game::DrawFairPocket(now.ServerSeed, now.ClientSeed, static_cast<int64_t>(nonce),
+                                       37, &game::FairSeeds::Hmac));
+    EXPECT_EQ(game::FairSeeds::Problem(now), std::nullopt);
+}
+
 // The page in each language the game ships, with a revealed pair, at a phone's and a
 // tablet's shape (every shape with $P38_SHOT_DIR set; two otherwise).
 TEST_F(FairnessSession, ThePageInEveryLanguage) {
