@@ -14,11 +14,11 @@ namespace {
 constexpr uint64_t kFontIdleFrames = 1800;  // about a minute at 30 frames a second
 constexpr std::size_t kMeasureCacheLimit = 4096;
 // Each open size of a face holds its own copy of the face's tables (megabytes for a CJK
-// font): beyond this many, the one unused the longest is closed when another opens, if it
-// has gone unused for a while (a screen that uses more sizes at once keeps them all, rather
+// font): beyond this many, the one unused the longest is closed when another opens, unless it
+// was used in the last frames (a screen that uses more sizes at once keeps them all, rather
 // than closing and opening fonts every frame).
 constexpr std::size_t kOpenFontLimit = 24;
-constexpr uint64_t kRecentFrames = 90;
+constexpr uint64_t kRecentFrames = 2;
 
 bool EndsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() &&

@@ -45,7 +45,7 @@ class FontLibrary {
   private:
     // `keep`: the font stays open however long it goes unused.
     TTF_Font* Open(const std::string& path, int size, int outline, bool keep = false);
-    // Closes the open font unused the longest (none used in the last few seconds, none kept).
+    // Closes the open font unused the longest (none used in the last frames, none kept).
     void CloseLeastUsed();
     // `text` has a character `font` (opened from `path`) lacks while its full form is on its way.
     bool Waiting(const std::string& path, const std::string& text, TTF_Font* font);
