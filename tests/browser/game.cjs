@@ -149,6 +149,8 @@ const cases = {
     await game.forceNext(17);
     const from = game.lines.length;
     await game.tap(SPIN);
+    // The press taken (on a busy machine the tap may wait a frame or two): the wheel turns.
+    await game.line(/Round 17: fixed by a test driver/, from);
     // Another tab in front hides this one mid-spin: it gets no more frames, so the round can
     // only be settled by the hide itself.
     const other = await browser.newPage();
