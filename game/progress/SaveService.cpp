@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debugger.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
@@ -21,6 +22,12 @@ bool SaveService::SaveData() {
     Tombstone::Instance().ClearAllAndSave();
     // What is about to be written, so the log tells what storage holds after a crash.
     engine::Debugger::Log("### Saving {0} chips", record->PlayerChip);
+    // The round in flight goes with the record in the same flush, or its end does.
+    engine::KeyValueStore& store = engine::GetKeyValueStore();
+    if (!roundInFlight_.empty())
+        store.SetString(GameDataManager::RoundKey, roundInFlight_);
+    else if (store.HasKey(GameDataManager::RoundKey))
+        store.DeleteKey(GameDataManager::RoundKey);
     const bool stored = GameDataManager::StoreRecord();
     const bool reports = !StartupHooks::SaveReportList || StartupHooks::SaveReportList();
     CountSave(stored && reports);
@@ -48,6 +55,7 @@ void SaveService::CountSave(bool saved) {
 void SaveService::NewLaunch() {
     failedSaves_ = 0;
     toldSavesFailing_ = false;
+    roundInFlight_.clear();
 }
 
 bool SaveService::TrySaveData() noexcept {

@@ -9,6 +9,8 @@
 // As a component on the first scene's record node (after GameDataManager) it saves when the
 // app goes to the background and when it quits. What must reach the disk at once (a round
 // booked, a purchase credited, a reward collected) calls SaveData or TrySaveData.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -26,6 +28,10 @@ class SaveService : public engine::Component {
     static bool TrySaveData() noexcept;
     // A new launch (the record was just loaded): saves that keep failing are told again.
     static void NewLaunch();
+    // The table's round in flight (its text, GameDataManager::RoundKey), written by every
+    // save from now on; empty once the round is booked in the ledger, so the next save removes
+    // it with the record that holds the winnings.
+    static void SetRoundInFlight(std::string journal) { roundInFlight_ = std::move(journal); }
 
     // Going to the background saves; so does quitting.
     void OnApplicationPause(bool paused) override;
@@ -36,6 +42,7 @@ class SaveService : public engine::Component {
 
     static inline int failedSaves_ = 0;
     static inline bool toldSavesFailing_ = false;
+    static inline std::string roundInFlight_;
 };
 
 }  // namespace game

@@ -64,6 +64,11 @@ void GameDataManager::InitStart() {
     if (StartupHooks::Synced() && StartupHooks::CheckTime) StartupHooks::CheckTime();
     if (StartupHooks::ledger.Init) StartupHooks::ledger.Init();
     tombstoneInit_ = true;
+    if (auto journal = engine::GetKeyValueStore().GetString(RoundKey)) {
+        // Booked into the record in memory; the first save stores it and drops the round in
+        // flight together (a launch cut off before then books it again from the same record).
+        if (StartupHooks::BookRoundInFlight) StartupHooks::BookRoundInFlight(*journal);
+    }
     d.LaunchCount = AddToCount(d.LaunchCount, 1);
     engine::Debugger::Log("### Init Data: launch {0}, {1} chips, level {2}", d.LaunchCount,
                           d.PlayerChip, d.PlayerLevel);

@@ -32,6 +32,11 @@ class GameDataManager : public engine::Component {
     // the store (engine::RecordCopy): the copy is taken when the store has no record, one
     // that does not read, or one of an earlier save.
     static constexpr const char* SaveNumberKey = "GameData.Saves";
+    // The round whose number is drawn but whose winnings are not yet in the record, stored
+    // with the record by every save until the round is booked (SaveService): a launch after
+    // the game was cut off mid-round books it (StartupHooks::BookRoundInFlight), so a shown
+    // result is never lost and a loss never undone.
+    static constexpr const char* RoundKey = "RoundInFlight";
 
     // The service object of the first scene; before one wakes (tools, tests) a process-wide
     // detached instance.

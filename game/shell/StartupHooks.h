@@ -35,6 +35,9 @@ struct StartupHooks {
     // Tells the player that progress cannot be saved (GameDataManager calls it once a session,
     // when saves keep failing). Default: nothing shown.
     static inline std::function<void()> SavesFailing;
+    // Books a round the last launch drew but did not book (GameDataManager::RoundKey's text),
+    // once the ledger is initialised. Default: nothing (no table in the program).
+    static inline std::function<void(const std::string& journal)> BookRoundInFlight;
 
     // The ledger sits above the record: it installs these when the program starts
     // (Tombstone.cpp), so every record load reaches it.

@@ -28,6 +28,7 @@
 #include "game/table/BetInfo.h"
 #include "game/table/IRoundTable.h"
 #include "game/table/ResultBanner.h"
+#include "game/table/RoundInFlight.h"
 #include "game/table/SessionSummary.h"
 #include "game/table/TableBets.h"
 #include "game/ui/AudioSource.h"
@@ -116,8 +117,12 @@ void TableRound::Spin() {
     table_.SetChipTotalBet(0);
     Record().PlayerGift = std::min(AddToCount(Record().PlayerGift, 1), 20);
     SpinResult = DrawNumber();
-    // The drawn round reaches the disk before its result shows: a launch after a crash must
-    // not draw the same nonce again for new bets.
+    // The drawn round reaches the disk before its result shows, in one save with the stake's
+    // leaving: a launch after a crash books this round's result (RoundInFlight), win or
+    // loss, and never draws the same nonce again for new bets.
+    if (table_.CountsInSession())
+        SaveService::SetRoundInFlight(
+            RoundInFlight{ledger.PlayModeId, SpinResult, bets_.UserActions}.Encode());
     SaveBooked();
     moveLayer->SetParent(tableNode);
     // Reduced motion and quick spin shorten the run only: the number is drawn above, the
@@ -399,7 +404,6 @@ void TableRound::Settle(int32_t num, bool animate) {
     std::vector<size_t> waiting;
     auto pay = [&](size_t i, float winDelay, float creditDelay) {
         BetInfo* info = stacks[i];
-        ledger.SpinResultModifyAchieve(info->userAction.Action);
         table_.AddCoin(round.Outcomes[i].Credit, creditDelay);
         if (animate)
             info->Win(tableNode, o, to, winDelay);
@@ -425,20 +429,16 @@ void TableRound::Settle(int32_t num, bool animate) {
     for (size_t i : waiting)
         pay(i, lost ? spin_.paidAfterLoss : 0.f, lost ? spin_.creditAfterLoss : spin_.creditAfter);
 
-    if (winNum <= 0) {
-        ledger.AchieveAddFactor(AchievementStatus::TheBlackSheep, 1);
-    } else {
-        ledger.AchieveAddFactor(AchievementStatus::TooLucky, 1);
-        ledger.AchieveModify(AchievementStatus::LuckyDuck, static_cast<float>(winNum));
-    }
+    BookRoundCounters(ledger, Record(), round);
+    // Booked: the next save holds the winnings (every save credits the pots) and drops the
+    // round in flight with them.
+    SaveService::SetRoundInFlight("");
     const int32_t stake = bets_.UserTotalBetMoney;
-    ledger.RefreshPlayModelHistory(num);
     if (table_.CountsInSession()) SessionSummary::Current().Book(stake, paid);
     startRoll = false;
     table_.RefreshHistoryList();
     bets_.UserActions.clear();
     table_.AddExp(Tombstone::CalcExp(stake));
-    Record().FavoBoxCount = AddToCount(Record().FavoBoxCount, Tombstone::CalcEnergy(stake));
     engine::Debugger::Log("Round {0}: stake {1}, paid {2}", NumText(num), stake, paid);
     if (animate) AnnounceResult(ResultLine::Of(stake, paid, bestMultiple));
     bets_.UserTotalBetMoney = 0;

@@ -10,10 +10,12 @@
 #include "engine/app/App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/progress/SaveService.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
 #include "game/shell/GameDataXml.h"
 #include "game/shell/SaveDataHelper.h"
+#include "game/shell/StartupHooks.h"
 
 namespace p38test {
 namespace {
@@ -301,38 +303,73 @@ TEST_F(TableSpinTest, ChipsPlacedBeforeTheCreditStayOffTheShownBalance) {
     EXPECT_EQ(table_->fakePlayerChip(), kStartChips);
 }
 
-// Each round reaches the store on its own, with no pause or quit to save it: the round at the
-// press (the stake taken; a drawn round's nonce advanced, so a relaunch never draws the same
-// nonce again), a round that pays nothing when it settles, a winning one when its chips
-// land (a killed app loses neither). Read back as the next launch would.
-TEST_F(TableSpinTest, EachRoundReachesTheStoreOnceItIsBooked) {
-    const auto stored = [] {
-        const auto r = game::SaveDataHelper::Get<game::GameData>(game::GameDataManager::DataKey);
-        return r ? r->PlayerChip : int64_t{-1};
+// From the press on, the store holds the round: the stake gone and the round in flight at the
+// press, the booked record once it is booked. A launch from what the store holds at any
+// moment (as after a kill) comes back to the round's result, win or loss, never the balance
+// from before the spin nor a round paid twice.
+TEST_F(TableSpinTest, EveryMomentOfARoundStoresItsResult) {
+    engine::KeyValueStore& store = engine::GetKeyValueStore();
+    struct Stored {
+        const char* moment;
+        std::optional<std::string> record, round;
     };
-    engine::GetKeyValueStore().DeleteKey(game::GameDataManager::DataKey);
+    const auto launchFrom = [&](const Stored& kept) {
+        // The next launch: the record read back, the ledger started on it, the round booked.
+        store.DeleteKey(game::GameDataManager::RoundKey);
+        if (kept.round) store.SetString(game::GameDataManager::RoundKey, *kept.round);
+        store.SetString(game::GameDataManager::DataKey, *kept.record);
+        ledger().Reset();
+        game::GameDataManager::LoadData();
+        ledger().Init();
+        if (kept.round) game::StartupHooks::BookRoundInFlight(*kept.round);
+        return record().PlayerChip;
+    };
     struct Case {
         const char* name;
-        int32_t number;         // 100 on red
-        int64_t storedSettled;  // once the round has settled, before any chips land (as at the
-                                // press)
-        int64_t storedLanded;   // once the winnings have landed
+        int32_t number;  // 100 on red
+        int64_t change;
     } cases[] = {
-        {"lost", 2, kStartChips - 100, kStartChips - 100},
-        {"won", 1, kStartChips - 100 - 100, kStartChips - 100 - 100 + 200},
-        {"lost again", 0, kStartChips - 100, kStartChips - 100},
+        {"lost", 2, -100},
+        {"won", 1, -100 + 200},
+        {"zero", 0, -100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const int64_t settled = record().PlayerChip + c.change;
+        std::vector<Stored> moments;
+        const auto keep = [&](const char* moment) {
+            moments.push_back({moment, store.GetString(game::GameDataManager::DataKey),
+                               store.GetString(game::GameDataManager::RoundKey)});
+        };
         Place({{3, "red"}});
         SpinTo(c.number);
-        EXPECT_EQ(stored(), record().PlayerChip) << "the round is stored at the press";
+        keep("at the press");
+        ASSERT_TRUE(moments.back().round) << "the round in flight is stored at the press";
+        EXPECT_EQ(game::SaveDataHelper::Decode<game::GameData>(*moments.back().record).PlayerChip,
+                  record().PlayerChip)
+            << "with the stake taken (and the drawn round's nonce advanced)";
+        session_->Wait(2);
+        keep("while the wheel turns");
         while (table_->Round.startRoll)
             session_->Frames(1);
-        EXPECT_EQ(stored(), c.storedSettled);
-        session_->Wait(3);  // the chips land
-        EXPECT_EQ(stored(), c.storedLanded);
-        EXPECT_EQ(stored(), record().PlayerChip);
+        keep("settled, its chips on their way");
+        session_->Wait(3);
+        keep("its chips landed");
+        EXPECT_FALSE(moments.back().round) << "a booked round is no longer in flight";
+        EXPECT_EQ(record().PlayerChip, settled);
+        const auto played = std::move(game::GameDataManager::GameData);
+        for (const Stored& kept : moments) {
+            SCOPED_TRACE(kept.moment);
+            ASSERT_TRUE(kept.record);
+            EXPECT_EQ(launchFrom(kept), settled);
+        }
+        // The game goes on from the round as played; the store holds it again.
+        game::GameDataManager::GameData = std::make_unique<game::GameData>(*played);
+        store.DeleteKey(game::GameDataManager::RoundKey);
+        ledger().Reset();
+        ledger().Init();
+        ledger().PlayModeId = 1;
+        game::SaveService::SaveData();
         RunRound();
     }
 }
