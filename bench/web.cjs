@@ -207,8 +207,8 @@ async function others(url, work, results) {
     await other.bringToFront();
     await game.line(/### Save Data done/, from);
     await game.until('the record copied to IndexedDB', () => page.evaluate(() => {
-      const s = window.Module && window.Module.p38Storage;
-      return !!s && !s.syncing && !s.again && !s.failed;
+      const r = window.Module && window.Module.p38Record;
+      return !!r && r.settled();
     }));
     await page.bringToFront();
     await other.close();

@@ -26,7 +26,8 @@ import sys
 
 import brotli
 
-PAGE_FILES = ["index.html", "page.js", "page.css", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "page.js", "record.js", "one-game.js", "page.css",
+              "manifest.webmanifest"]
 # What the build leaves in its assets folder that is not the game's.
 NOT_ASSETS = {"cmake_install.cmake", "CTestTestfile.cmake", "CMakeFiles", "Makefile"}
 # Assets fetched after the first frame, by path under the assets folder (a folder takes all of

@@ -1,7 +1,7 @@
-// The page around the game: loading, the assets that come after the first frame, the record's
-// folder in IndexedDB, one game per browser (a second tab says so), full screen and sound from
-// the first tap, the page's hide and close events, and the service worker. The game itself
-// (pocket38.js) reads `Module` from here.
+// The page around the game: loading, the assets that come after the first frame, the record
+// (web/record.js), one game per record (a second tab waits, saying so: web/one-game.js), full
+// screen and sound from the first tap, the page's hide and close events, and the service
+// worker. The game itself (pocket38.js) reads `Module` from here.
 'use strict';
 
 (function () {
@@ -12,33 +12,42 @@
     en: {
       loading: 'Loading…',
       turn: 'Turn your phone sideways to play',
-      otherTab: 'Pocket 38 is already open in another tab. Close this one, or close the other and reload.',
+      otherTab: 'Pocket 38 is open in another tab. The game goes on here as soon as that tab is closed.',
+      takenOver: 'Pocket 38 was opened in another tab, which plays now: this tab no longer saves. Reload it to play here.',
       noData: 'The game could not be loaded. Check your connection and reload.',
       crashed: 'The game stopped unexpectedly. Reload to go on: your last save is kept.',
-      memoryOnly: 'This browser is not letting the game save (private browsing?): your progress lasts only until this page is closed.',
-      storageFull: 'The browser\'s storage for this site is full: the game cannot save until space is freed.',
+      memoryOnly: 'This browser is not letting the game save (private browsing?): your progress lasts only until this page is closed. The game keeps trying.',
+      storageFull: 'The browser\'s storage for this site is full: the game keeps a smaller copy and keeps trying. Free some space so that nothing is lost.',
+      storageStuck: 'The browser\'s storage is not answering: the game keeps a smaller copy and keeps trying.',
+      newerElsewhere: 'A later save of your game, which this page could not read in time, is back: this page no longer saves. Reload to go on with it.',
       reload: 'Reload',
       ended: 'Thanks for playing Pocket 38! Your progress is saved.',
     },
     zh: {
       loading: '加载中…',
       turn: '请横置手机进行游戏',
-      otherTab: 'Pocket 38 已在另一个标签页中打开。请关闭此页，或关闭另一页后重新加载。',
+      otherTab: 'Pocket 38 已在另一个标签页中打开。关闭那个标签页后，游戏会在这里继续。',
+      takenOver: 'Pocket 38 已在另一个标签页中打开并正在进行：此页不再存档。重新加载即可在此继续。',
       noData: '游戏无法加载。请检查网络连接后重新加载。',
       crashed: '游戏意外停止。重新加载即可继续：最后一次存档仍然保留。',
-      memoryOnly: '此浏览器不允许游戏存档（无痕模式？）：关闭此页后进度将不会保留。',
-      storageFull: '此网站的浏览器存储空间已满：释放空间前游戏无法存档。',
+      memoryOnly: '此浏览器不允许游戏存档（无痕模式？）：关闭此页后进度将不会保留。游戏会继续尝试。',
+      storageFull: '此网站的浏览器存储空间已满：游戏保留了一份较小的副本并会继续尝试。请释放空间以免丢失进度。',
+      storageStuck: '浏览器存储没有响应：游戏保留了一份较小的副本并会继续尝试。',
+      newerElsewhere: '此页未能及时读取的较新存档已恢复：此页不再存档。重新加载即可继续该存档。',
       reload: '重新加载',
       ended: '感谢游玩 Pocket 38！进度已保存。',
     },
     tw: {
       loading: '載入中…',
       turn: '請橫置手機進行遊戲',
-      otherTab: 'Pocket 38 已在另一個分頁中開啟。請關閉此頁，或關閉另一頁後重新載入。',
+      otherTab: 'Pocket 38 已在另一個分頁中開啟。關閉那個分頁後，遊戲會在這裡繼續。',
+      takenOver: 'Pocket 38 已在另一個分頁中開啟並正在進行：此頁不再存檔。重新載入即可在此繼續。',
       noData: '遊戲無法載入。請檢查網路連線後重新載入。',
       crashed: '遊戲意外停止。重新載入即可繼續：最後一次存檔仍然保留。',
-      memoryOnly: '此瀏覽器不允許遊戲存檔（無痕模式？）：關閉此頁後進度將不會保留。',
-      storageFull: '此網站的瀏覽器儲存空間已滿：釋放空間前遊戲無法存檔。',
+      memoryOnly: '此瀏覽器不允許遊戲存檔（無痕模式？）：關閉此頁後進度將不會保留。遊戲會繼續嘗試。',
+      storageFull: '此網站的瀏覽器儲存空間已滿：遊戲保留了一份較小的副本並會繼續嘗試。請釋放空間以免遺失進度。',
+      storageStuck: '瀏覽器儲存沒有回應：遊戲保留了一份較小的副本並會繼續嘗試。',
+      newerElsewhere: '此頁未能及時讀取的較新存檔已恢復：此頁不再存檔。重新載入即可繼續該存檔。',
       reload: '重新載入',
       ended: '感謝遊玩 Pocket 38！進度已儲存。',
     },
@@ -50,7 +59,7 @@
   $('fatal-reload').textContent = TEXT.reload;
   $('fatal-reload').addEventListener('click', () => location.reload());
 
-  // The record lives in this folder, copied to IndexedDB after every save.
+  // The game's data folder (its log; the earlier builds' record).
   const DATA_DIR = '/p38';
   let fatalShown = false;
   function fatal(text, detail) {
@@ -66,89 +75,53 @@
   let noticeTimer = 0;
   function notice(text) {
     const n = $('notice');
+    if (!n.hidden && n.textContent === text) return;
     n.textContent = text;
     n.hidden = false;
     clearTimeout(noticeTimer);
     noticeTimer = setTimeout(() => { n.hidden = true; }, 12000);
   }
 
-  // ---- The record in IndexedDB ----
-  // state: 'ok', 'unavailable' (never opened: the session is memory-only) or 'full'.
-  const storage = { state: 'ok', reason: '', syncing: false, again: false, failed: false };
-
-  function persist() {
-    if (storage.state === 'unavailable') return;
-    // One copy at a time: a save during a copy is copied again once it ends.
-    if (storage.syncing) {
-      storage.again = true;
-      return;
+  // ---- The record (web/record.js) ----
+  const record = window.P38Record;
+  let recordLoaded = false;
+  let recordLoad = null;
+  // What the page says of the record's copies: nothing while both keep every save.
+  function sayRecordState() {
+    const st = record.status;
+    if (st.idb === 'newer' || st.local === 'newer') {
+      notice(st.local === 'newer' ? TEXT.takenOver : TEXT.newerElsewhere);
+    } else if (st.idb !== 'ok' && st.local !== 'ok') {
+      notice(TEXT.memoryOnly);
+    } else if (st.idb === 'full') {
+      notice(TEXT.storageFull);
+    } else if (st.idb !== 'ok') {
+      notice(TEXT.storageStuck);
+    } else {
+      $('notice').hidden = true;
     }
-    storage.syncing = true;
-    Module.FS.syncfs(false, (err) => {
-      storage.syncing = false;
-      if (err) {
-        storage.failed = true;
-        storage.state = 'full';
-        console.error('pocket38: the copy to IndexedDB failed:', err);
-        notice(TEXT.storageFull);
-      } else {
-        console.log('pocket38: IndexedDB: saved');
-        storage.failed = false;
-        if (storage.state === 'full') {
-          storage.state = 'ok';
-          $('notice').hidden = true;
-        }
-      }
-      if (storage.again) {
-        storage.again = false;
-        persist();
-      }
-    });
   }
+  record.onChange = () => { if (recordLoaded) sayRecordState(); };
 
-  function mountRecord() {
+  // The earlier builds kept the record as a file in a folder IndexedDB mirrored: while the
+  // new copies are empty that folder is read once, and the game takes its values over.
+  function mountEarlierRecord(done) {
     const FS = Module.FS;
-    FS.mkdir(DATA_DIR);
-    let idb = null;
+    let answered = false;
+    const finish = () => { if (!answered) { answered = true; done(); } };
+    setTimeout(finish, 4000);  // an IndexedDB that never answers must not keep the game away
+    let earlier = Promise.resolve([{ name: DATA_DIR }]);
     try {
-      idb = typeof indexedDB !== 'undefined' ? indexedDB : null;
-    } catch (e) {
-      idb = null;  // some browsers throw on the mere access in private windows
-    }
-    if (!idb) {
-      storage.state = 'unavailable';
-      storage.reason = 'IndexedDB is not available';
-      return;
-    }
-    FS.mount(Module.IDBFS, {}, DATA_DIR);
-    Module.addRunDependency('p38-record');
-    Module.FS.syncfs(true, (err) => {
-      if (err) {
-        // Unusable: the game gets a memory-only store and says so (below, once it runs).
-        storage.state = 'unavailable';
-        storage.reason = 'IndexedDB refused to open: ' + err;
-        try {
-          FS.unmount(DATA_DIR);
-        } catch (e) {}
-      }
-      Module.removeRunDependency('p38-record');
-    });
-  }
-
-  // ---- One game per browser ----
-  function holdTheGameLock() {
-    if (!navigator.locks || !navigator.locks.request) return;  // e.g. plain http on a LAN
-    Module.addRunDependency('p38-lock');
-    navigator.locks
-      .request('pocket38-game', { ifAvailable: true }, (lock) => {
-        if (!lock) {
-          fatal(TEXT.otherTab, 'the game is open in another tab');
-          return;
-        }
-        Module.removeRunDependency('p38-lock');
-        return new Promise(() => {});  // held while this page lives
-      })
-      .catch((e) => Module.removeRunDependency('p38-lock'));
+      if (indexedDB.databases) earlier = indexedDB.databases();
+    } catch (e) {}
+    earlier.then((dbs) => {
+      if (!dbs.some((d) => d.name === DATA_DIR)) return finish();
+      FS.mount(Module.IDBFS, {}, DATA_DIR);
+      FS.syncfs(true, (err) => {
+        if (err) console.warn('pocket38: the earlier record folder:', err);
+        finish();
+      });
+    }).catch(finish);
   }
 
   // ---- Assets after the first frame ----
@@ -226,10 +199,18 @@
       console.error('pocket38:', e);
     }
   }
-  document.addEventListener('visibilitychange', () => pageHidden(document.visibilityState === 'hidden'));
-  window.addEventListener('pagehide', () => pageHidden(true));
+  document.addEventListener('visibilitychange', () => {
+    pageHidden(document.visibilityState === 'hidden');
+    if (document.visibilityState === 'visible') oneGame.renew();  // still ours after a long hide?
+  });
+  window.addEventListener('pagehide', () => {
+    pageHidden(true);
+    oneGame.release();  // that save is in localStorage already: a waiting tab may go on
+  });
   window.addEventListener('pageshow', (e) => {
-    if (e.persisted) pageHidden(document.visibilityState === 'hidden');
+    // Back from the back-forward cache after it gave the game away: start again.
+    if (e.persisted && !oneGame.holding() && Module.calledRun) location.reload();
+    else if (e.persisted) pageHidden(document.visibilityState === 'hidden');
   });
 
   // ---- Full screen and sound from the first tap ----
@@ -267,15 +248,20 @@
     preRun: [
       () => {
         Module.ENV.LANG = navigator.language || 'en';
-        holdTheGameLock();
-        mountRecord();
+        Module.FS.mkdir(DATA_DIR);
+        Module.addRunDependency('p38-record');
+        recordLoad.then(() => {
+          if (!record.status.legacy) return Module.removeRunDependency('p38-record');
+          mountEarlierRecord(() => Module.removeRunDependency('p38-record'));
+        });
         expectLateAssets();
       },
     ],
     postRun: [
       () => {
         $('loading').hidden = true;
-        if (storage.state === 'unavailable') notice(TEXT.memoryOnly);
+        recordLoaded = true;
+        sayRecordState();
         // The game's first frame is drawn in the next animation frame: the rest after it.
         requestAnimationFrame(() => setTimeout(() => (late.done ? lateDone() : fetchLateAssets()), 0));
       },
@@ -287,9 +273,8 @@
       if (m) $('progress').style.width = ((100 * Number(m[1])) / Number(m[2])).toFixed(1) + '%';
     },
     onAbort: (what) => fatal(Module.calledRun ? TEXT.crashed : TEXT.noData, what),
-    // The game's side of the record (engine/device/PlatformServicesBrowser.cpp).
-    p38Storage: storage,
-    p38Persist: persist,
+    // The game's side of the record (engine/store/RecordStoreBrowser.cpp).
+    p38Record: record,
     p38Late: late,
     // The game quit (its own Quit button): save what is left and say so.
     p38Ended: () => {
@@ -309,9 +294,25 @@
     document.body.appendChild(s);
     return s;
   }
+  // ---- One game per record (web/one-game.js) ----
+  const oneGame = window.P38OneGame;
+  oneGame.onLost = () => {
+    pageHidden(true);
+    fatal(TEXT.takenOver, 'another tab took the game over');
+  };
+
   function start() {
-    // The packed assets first: their loader registers with Module before the game runs.
-    loadScript('pocket38.data.js').onload = () => loadScript('pocket38.js');
+    // This page must hold the game before it reads the record: a second tab waits here, with
+    // its notice, and goes on by itself once the first is closed.
+    oneGame.acquire(() => {
+      $('loading-text').textContent = TEXT.otherTab;
+      console.log('pocket38: waiting for the game open in another tab');
+    }).then(() => {
+      $('loading-text').textContent = TEXT.loading;
+      recordLoad = record.load();
+      // The packed assets first: their loader registers with Module before the game runs.
+      loadScript('pocket38.data.js').onload = () => loadScript('pocket38.js');
+    });
   }
 
   // ---- Offline and installable ----

@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "engine/core/Debugger.h"
 #include "engine/store/SqliteKeyValueStore.h"
@@ -10,65 +12,109 @@
 namespace engine {
 namespace {
 
-// The page's side (web/page.js): whether IndexedDB opened, and the copy queue.
-EM_JS(int, RecordFolderUsable, (), { return Module.p38Storage.state == "unavailable" ? 0 : 1; });
-EM_JS(char*, RecordFolderProblem, (), {
-    const text = Module.p38Storage.reason || "IndexedDB is not available";
+// The page's side (web/record.js): the values it loaded, and each flush's changes.
+EM_JS(int, PageRecordCount, (), { return Module.p38Record.values.size; });
+EM_JS(char*, PageRecordEntry, (int index, int value), {
+    const entry = Array.from(Module.p38Record.values.entries())[index];
+    const text = entry ? entry[value] : "";
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);
     return out;
 });
-EM_JS(void, CopyRecordFolder, (), { Module.p38Persist(); });
-EM_JS(int, LastCopyFailed, (), { return Module.p38Storage.failed ? 1 : 0; });
+EM_JS(void, PageRecordStage, (const char* key, const char* value), {
+    Module.p38RecordChanges = Module.p38RecordChanges || new Map();
+    Module.p38RecordChanges.set(UTF8ToString(key), value ? UTF8ToString(value) : null);
+});
+EM_JS(int, PageRecordCommit, (int clear), {
+    const changes = Module.p38RecordChanges || new Map();
+    Module.p38RecordChanges = new Map();
+    return Module.p38Record.save(changes, !!clear) ? 1 : 0;
+});
+EM_JS(int, PageRecordKept, (), {
+    const s = Module.p38Record.status;
+    return s.local == "ok" || s.idb == "ok" ? 1 : 0;
+});
 
-// The SQLite store in the folder IndexedDB mirrors. A flush is copied at once (one copy at a
-// time, a save during a copy copied again after it); a copy that failed (storage full) makes
-// the next flush report failure, so no save is reported done that did not reach IndexedDB.
-class IndexedDbStore final : public KeyValueStore {
+std::string Take(char* text) {
+    std::string out(text);
+    std::free(text);
+    return out;
+}
+
+// The values in memory, as the page loaded them; a flush hands the page what changed since
+// the last one that it took (web/record.js writes localStorage at once and IndexedDB in one
+// transaction). A flush the page could not keep anywhere stays pending for the next.
+class PageStore final : public KeyValueStore {
   public:
-    explicit IndexedDbStore(std::unique_ptr<SqliteKeyValueStore> file) : file_(std::move(file)) {}
-    ~IndexedDbStore() override { Flush(); }
+    PageStore() {
+        const int count = PageRecordCount();
+        for (int i = 0; i < count; ++i)
+            values_[Take(PageRecordEntry(i, 0))] = Take(PageRecordEntry(i, 1));
+    }
+    ~PageStore() override { Flush(); }
 
-    bool HasKey(std::string_view key) const override { return file_->HasKey(key); }
+    bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
     std::optional<std::string> GetString(std::string_view key) const override {
-        return file_->GetString(key);
+        auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
     }
     using KeyValueStore::GetString;
     void SetString(std::string_view key, std::string_view value) override {
-        file_->SetString(key, value);
+        values_.insert_or_assign(std::string(key), std::string(value));
+        pending_.emplace(key);
     }
-    void DeleteKey(std::string_view key) override { file_->DeleteKey(key); }
-    void DeleteAll() override { file_->DeleteAll(); }
+    void DeleteKey(std::string_view key) override {
+        if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+        pending_.emplace(key);
+    }
+    void DeleteAll() override {
+        values_.clear();
+        pending_.clear();
+        clear_ = true;
+    }
     bool Flush() override {
-        if (!file_->Flush()) return false;
-        CopyRecordFolder();
-        if (LastCopyFailed()) {
-            Debugger::LogError("store: the last copy to IndexedDB failed (storage full?)");
+        if (pending_.empty() && !clear_) return PageRecordKept() != 0;
+        for (const std::string& key : pending_) {
+            auto it = values_.find(key);
+            PageRecordStage(key.c_str(), it == values_.end() ? nullptr : it->second.c_str());
+        }
+        if (!PageRecordCommit(clear_ ? 1 : 0)) {
+            Debugger::LogError("store: the browser kept this save nowhere (see the page's notice)");
             return false;
         }
+        pending_.clear();
+        clear_ = false;
         return true;
     }
-    bool IsPersistent() const override { return file_->IsPersistent(); }
+    bool IsPersistent() const override { return PageRecordKept() != 0; }
 
   private:
-    std::unique_ptr<SqliteKeyValueStore> file_;
+    std::map<std::string, std::string, std::less<>> values_;
+    std::set<std::string, std::less<>> pending_;
+    bool clear_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<KeyValueStore> OpenRecordStore(const std::filesystem::path& dataDir) {
-    if (!RecordFolderUsable()) {
-        char* why = RecordFolderProblem();
-        Debugger::LogError(std::string("store: memory only for this session: ") + why);
-        std::free(why);
-        return SqliteKeyValueStore::MemoryOnly();
+    auto store = std::make_unique<PageStore>();
+    if (!store->IsPersistent())
+        Debugger::LogError("store: memory only for this session: the browser keeps no copy");
+    const auto earlier = dataDir / SqliteKeyValueStore::kFileName;
+    std::error_code ec;
+    if (PageRecordCount() == 0 && std::filesystem::exists(earlier, ec)) {
+        // The earlier builds kept the record as an SQLite file in a folder IndexedDB mirrored
+        // (web/page.js mounts it while the new copies are empty): its values move over once.
+        auto file = SqliteKeyValueStore::Open(earlier);
+        for (const std::string& key : file->Keys())
+            store->SetString(key, *file->GetString(key));
+        Debugger::Log("store: " + std::to_string(file->Keys().size()) + " values taken over from " +
+                      earlier.string());
+        store->Flush();
     }
-    auto file = SqliteKeyValueStore::OpenInFolder(dataDir);
-    if (file->IsPersistent())
-        Debugger::Log("store: " + (dataDir / SqliteKeyValueStore::kFileName).string() +
-                      ", copied to IndexedDB");
-    return std::make_unique<IndexedDbStore>(std::move(file));
+    return store;
 }
 
 }  // namespace engine

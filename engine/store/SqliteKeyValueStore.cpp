@@ -387,6 +387,14 @@ bool SqliteKeyValueStore::Reopen() {
     return false;
 }
 
+std::vector<std::string> SqliteKeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        keys.push_back(key);
+    return keys;
+}
+
 bool SqliteKeyValueStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }

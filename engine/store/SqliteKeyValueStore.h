@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -63,6 +64,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     bool IsPersistent() const override { return state_ == State::Persistent; }
 
     State GetState() const { return state_; }
+    // Every key the store holds (another store taking over this one's values).
+    std::vector<std::string> Keys() const;
     // Where a damaged file was moved to (empty unless one was found and the move worked).
     const std::filesystem::path& DamagedFileMovedTo() const { return damagedMovedTo_; }
 

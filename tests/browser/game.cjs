@@ -16,6 +16,7 @@
 //   screens  the menu and the table on a phone (2340 × 1080, ratio 3), the turn picture when
 //            it is held upright and the table with its bets when turned back, and the table on
 //            a tablet (2048 × 1536, ratio 2); shots in P38_SHOT_DIR
+//   kill, quota, stuck, tabs   the record under a hostile world (record.cjs)
 'use strict';
 const path = require('node:path');
 const { runCase, GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
@@ -34,8 +35,8 @@ const SAVED = /### Save Data done/;
 // Resolves when the page's copy of the record to IndexedDB is done and none is queued.
 async function persisted(game) {
   await game.until('the record copied to IndexedDB', () => game.page.evaluate(() => {
-    const s = window.Module && window.Module.p38Storage;
-    return !!s && !s.syncing && !s.again && !s.failed;
+    const r = window.Module && window.Module.p38Record;
+    return !!r && r.settled();
   }));
 }
 
@@ -253,6 +254,8 @@ function pageTurnPictureShown() {  // runs in the page
   const r = turn.getBoundingClientRect();
   return style.display !== 'none' && style.visibility !== 'hidden' && r.width > 0 && r.height > 0;
 }
+
+Object.assign(cases, require('./record.cjs').cases);
 
 const name = process.argv[2];
 if (!cases[name]) {

@@ -1,0 +1,257 @@
+// The record in the browser under a hostile world (cases of tests/browser/game.cjs):
+//   kill     chromium killed by its pid (or closed, or the page reloaded) at random moments
+//            from the spin press to the next bet, over and over on one profile: each reopened
+//            balance is the last settled one (a result once shown is never lost, a loss never
+//            undone), and the round's save is in IndexedDB before its result shows
+//   quota    the site's storage quota cut to almost nothing: the page says so, the game plays
+//            on, and the balance is still there after a reload
+//   stuck    an indexedDB.open that never answers: the game starts after the time limit and
+//            says so; a round is kept across a reload; with no localStorage either the session
+//            is memory-only and says so, and the record stored before is not written over
+//   tabs     a second tab on an origin without Web Locks waits, saying so, and takes the game
+//            over by itself when the first is closed, with the first's last round
+'use strict';
+const { GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
+
+const { skip: SKIP, rooms: ROOMS, starter: STARTER, balance: BALANCE, tableBalance: TABLE_BALANCE,
+        chip10: CHIP_10, spots: SPOTS, spin: SPIN } = NODES;
+
+const chips = (text) => Number(String(text || '').replace(/,/g, ''));
+
+// The menu's balance once the game is there (a new player skips the tutorial first).
+async function menuBalance(game) {
+  await game.until('the tutorial or the menu', async () =>
+    (await game.node(SKIP)).visible || (await game.node(ROOMS)).visible);
+  if ((await game.node(SKIP)).visible) await game.tap(SKIP);
+  await game.visible(ROOMS);
+  await game.until('the balance shown', async () => chips(await game.text(BALANCE)) > 0);
+  return chips(await game.text(BALANCE));
+}
+
+// What 10 on 17 and 10 on red do on a number of the test's (17, red 1, black 2, 0).
+const ROUNDS = [{ number: 17, change: 340 }, { number: 2, change: -20 }, { number: 1, change: 0 },
+                { number: 0, change: -20 }];
+
+async function openGame(ctx, browser, screen = SCREENS.phone) {
+  return GamePage.open(browser, ctx.services.url + '/', screen, ctx.log);
+}
+
+// Waits for the page's record to be written to IndexedDB up to the last save.
+async function recordSettled(game) {
+  await game.until('the record in IndexedDB', () => game.page.evaluate(() => {
+    const r = window.Module && window.Module.p38Record;
+    return !!r && r.settled();
+  }));
+}
+
+const cases = {
+  async kill(ctx) {
+    const kills = Number(process.env.P38_BROWSER_KILLS || 8);
+    const ends = ['kill', 'kill', 'kill', 'close', 'kill', 'reload', 'kill'];
+    let expected = null;
+    let worstDurableMs = 0;
+    let shownEarliestMs = Infinity;
+    const seen = { lost: 0, undone: 0, before: 0, after: 0 };
+    let browser = await ctx.browser();
+    let game = await openGame(ctx, browser);
+    for (let k = 0; k < kills; ++k) {
+      const balance = await menuBalance(game);
+      if (expected !== null) {
+        if (balance !== expected.after && !(balance === expected.before && !expected.shown)) {
+          if (expected.change < 0 && balance === expected.before) seen.undone += 1;
+          else seen.lost += 1;
+          fail(`kill ${k}: reopened with ${balance}, the last settled balance is ` +
+               `${expected.shown ? expected.after : expected.before + ' or ' + expected.after} ` +
+               `(${expected.end} ${expected.atMs} ms after the press, result ` +
+               `${expected.shown ? 'shown' : 'not shown yet'})`);
+        }
+        seen[balance === expected.after ? 'after' : 'before'] += 1;
+      }
+      const round = ROUNDS[k % ROUNDS.length];
+      await game.tap(STARTER);
+      await game.visible(SPIN);
+      await game.tap(CHIP_10);
+      await game.tap(SPOTS + 'Straight/1_17');
+      await game.tap(SPOTS + 'Outside/red');
+      await game.textIs(TABLE_BALANCE, (balance - 20).toLocaleString('en-US'));
+      await game.forceNext(round.number);
+      const generation = await game.page.evaluate(() => window.Module.p38Record.generation());
+      const from = game.lines.length;
+      const times = [];
+      const onLine = (m) => times.push([Date.now(), m.text()]);
+      game.page.on('console', onLine);
+      // Half the ends fall within the first second, where the round's save is on its way; the
+      // others anywhere up to the next bet (the result shows about eight seconds after the
+      // press, its chips land two seconds later).
+      const atMs = Math.floor(k % 2 === 0 ? Math.random() * 1000 : Math.random() * 11000);
+      const end = ends[k % ends.length];
+      const spin = await game.settled(SPIN);
+      const pressed = Date.now();
+      await game.page.touchscreen.tap(spin.cssX, spin.cssY);
+      await new Promise((r) => setTimeout(r, Math.max(0, atMs - (Date.now() - pressed))));
+      const endedAt = Date.now();
+      const shown = game.lines.slice(from).some((l) => /Round \d+: stake 20, paid/.test(l));
+      expected = { before: balance, after: balance + round.change, change: round.change, shown,
+                   end, atMs: endedAt - pressed };
+      if (end === 'reload') {
+        game.page.off('console', onLine);
+        await game.page.reload({ waitUntil: 'load' });
+        game.lines.length = 0;
+      } else {
+        if (end === 'kill') process.kill(browser.process().pid, 'SIGKILL');
+        else await browser.close();
+        await new Promise((r) => (browser.process().exitCode !== null || browser.process().signalCode
+          ? r() : browser.process().once('exit', r)));
+        browser = await ctx.browser();
+        game = await openGame(ctx, browser);
+      }
+      // How soon the round's save reached IndexedDB, and how soon its result showed.
+      const saved = times.find(([, text]) => {
+        const m = /IndexedDB: saved (\d+) in/.exec(text);
+        return m && Number(m[1]) > generation;
+      });
+      const result = times.find(([, text]) => /Round \d+: stake 20/.test(text));
+      if (saved) worstDurableMs = Math.max(worstDurableMs, saved[0] - pressed);
+      if (result) shownEarliestMs = Math.min(shownEarliestMs, result[0] - pressed);
+      if (saved && result && saved[0] > result[0])
+        fail(`kill ${k}: the round's result showed ${result[0] - pressed} ms after the press, ` +
+             `before its save reached IndexedDB (${saved[0] - pressed} ms)`);
+      ctx.log(`end ${k + 1}/${kills}: ${end} ${expected.atMs} ms after the press` +
+              (saved ? `, saved in IndexedDB at ${saved[0] - pressed} ms` : '') +
+              (result ? `, result at ${result[0] - pressed} ms` : ''));
+    }
+    const last = await menuBalance(game);
+    if (last !== expected.after && !(last === expected.before && !expected.shown))
+      fail(`the last reopening shows ${last}, the last settled balance is ${expected.after}`);
+    ctx.log(`ends: ${kills}, lost 0, undone 0; reopened after the round ${seen.after}, before ` +
+            `it (ended before its result showed) ${seen.before}; the round in IndexedDB at ` +
+            `most ${worstDurableMs} ms after the press` +
+            (shownEarliestMs < Infinity ? `, its result at the earliest ${shownEarliestMs} ms` : ''));
+  },
+
+  async quota(ctx) {
+    const browser = await ctx.browser();
+    let game = await openGame(ctx, browser);
+    const start = await menuBalance(game);
+    // Almost no room for this site from now on (localStorage is outside the quota).
+    const cdp = await game.page.createCDPSession();
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin: ctx.services.url, quotaSize: 2000 });
+    await game.tap(STARTER);
+    await game.visible(SPIN);
+    await game.tap(CHIP_10);
+    await game.tap(SPOTS + 'Straight/1_17');
+    await game.forceNext(17);
+    const from = game.lines.length;
+    await game.tap(SPIN);
+    await game.line(/Round 17: stake 10, paid 360/, from);
+    await noticeSays(game, /storage for this site is full/);
+    await game.textIs(TABLE_BALANCE, (start + 350).toLocaleString('en-US'));
+    await game.page.reload({ waitUntil: 'load' });
+    game.lines.length = 0;
+    if ((await menuBalance(game)) !== start + 350) fail('the round is gone after the reload');
+    await noticeSays(game, /storage for this site is full/);
+  },
+
+  async stuck(ctx) {
+    const browser = await ctx.browser();
+    let game = await openGame(ctx, browser);
+    const start = await menuBalance(game);
+    await recordSettled(game);
+    await game.page.close();
+    // From now on indexedDB.open never answers.
+    const stuckPage = async (noLocalStorage) => {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument((noLocal) => {
+        const never = () => ({ set onsuccess(f) {}, set onerror(f) {}, set onupgradeneeded(f) {},
+                               set onblocked(f) {}, result: null });
+        indexedDB.open = never;
+        if (noLocal) {
+          Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('no', 'SecurityError'); } });
+        }
+      }, noLocalStorage);
+      await page.setViewport({ ...SCREENS.phone, isMobile: true, hasTouch: true, isLandscape: true });
+      const g = new GamePage(page, ctx.log);
+      await page.goto(ctx.services.url + '/', { waitUntil: 'load' });
+      return g;
+    };
+    game = await stuckPage(false);
+    if ((await menuBalance(game)) !== start) fail('the stuck session did not start from the record');
+    await noticeSays(game, /storage is not answering/);
+    await game.tap(STARTER);
+    await game.visible(SPIN);
+    await game.tap(CHIP_10);
+    await game.tap(SPOTS + 'Straight/1_17');
+    await game.forceNext(17);
+    let from = game.lines.length;
+    await game.tap(SPIN);
+    await game.line(/Round 17: stake 10, paid 360/, from);
+    await game.line(/### Save Data done/, from);
+    await game.page.close();
+    game = await stuckPage(false);
+    if ((await menuBalance(game)) !== start + 350) fail('the round played while IndexedDB was stuck is gone');
+    await game.page.close();
+
+    // Neither copy: a memory-only session that says so, starting fresh, and never writing
+    // over the record it could not read.
+    game = await stuckPage(true);
+    await noticeSays(game, /your progress lasts only until this page is closed/);
+    const fresh = await menuBalance(game);
+    await game.tap(STARTER);
+    await game.visible(SPIN);
+    await game.tap(CHIP_10);
+    await game.tap(SPOTS + 'Straight/1_17');
+    await game.forceNext(2);
+    from = game.lines.length;
+    await game.tap(SPIN);
+    await game.line(/Round 2: stake 10, paid 0/, from);
+    await game.page.close();
+    game = await openGame(ctx, browser);
+    const back = await menuBalance(game);
+    if (back !== start + 350)
+      fail(`after the memory-only session (${fresh} there) the record shows ${back}, not ${start + 350}`);
+  },
+
+  async tabs(ctx) {
+    const browser = await ctx.browser();
+    const noLocks = async () => {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
+      });
+      await page.setViewport({ ...SCREENS.phone, isMobile: true, hasTouch: true, isLandscape: true });
+      const g = new GamePage(page, ctx.log);
+      await page.goto(ctx.services.url + '/', { waitUntil: 'load' });
+      return g;
+    };
+    const first = await noLocks();
+    const start = await menuBalance(first);
+    const second = await noLocks();
+    await second.until('the second tab saying the game is open elsewhere', () =>
+      second.page.evaluate(() => /open in another tab/.test(document.getElementById('loading-text').textContent)));
+    const running = await second.page.evaluate(() => !!(window.Module && window.Module.calledRun));
+    if (running) fail('the second tab runs a game of its own');
+    await first.page.bringToFront();
+    await first.tap(STARTER);
+    await first.visible(SPIN);
+    await first.tap(CHIP_10);
+    await first.tap(SPOTS + 'Straight/1_17');
+    await first.forceNext(17);
+    const from = first.lines.length;
+    await first.tap(SPIN);
+    await first.line(/Round 17: stake 10, paid 360/, from);
+    // The first tab closes right away; the second goes on by itself with that round.
+    await first.page.close({ runBeforeUnload: true });
+    await second.page.bringToFront();
+    if ((await menuBalance(second)) !== start + 350) fail('the second tab did not get the first tab\'s round');
+  },
+};
+
+// The page's own notice shows `pattern`.
+async function noticeSays(game, pattern) {
+  await game.until(`the notice ${pattern}`, () => game.page.evaluate((source) => {
+    const n = document.getElementById('notice');
+    return !!n && !n.hidden && new RegExp(source).test(n.textContent);
+  }, pattern.source));
+}
+
+module.exports = { cases };
