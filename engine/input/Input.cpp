@@ -14,6 +14,7 @@ struct InputState {
     bool held = false, down = false, up = false, textInput = false;
     bool keys[3] = {false, false, false};  // by KeyCode, down this frame
     Vector2 position;
+    Vector2 pressed;
 };
 
 InputState& S() {
@@ -39,6 +40,9 @@ bool Input::GetMouseButtonUp(int button) {
 }
 Vector3 Input::mousePosition() {
     return S().position;
+}
+Vector3 Input::pressPosition() {
+    return S().pressed;
 }
 bool Input::GetKeyDown(KeyCode key) {
     return S().keys[static_cast<int>(key)];
@@ -89,6 +93,7 @@ void Input::BeginFrame(std::deque<PointerEvent>& applied) {
         if (e.kind == PointerEvent::Kind::Down) {
             if (s.held) continue;  // a second finger: ignored
             s.held = s.down = true;
+            s.pressed = e.position;
             edge = true;
         } else if (e.kind == PointerEvent::Kind::Up) {
             if (!s.held) continue;

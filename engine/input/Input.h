@@ -22,6 +22,10 @@ class Input {
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // Where button 0 last went down. In the frame of the press it may differ from
+    // mousePosition: a finger that moved on before the frame began (a quick flick, a slow
+    // frame) has its moves applied in that frame too.
+    static Vector3 pressPosition();
     static bool GetKeyDown(KeyCode key);
     // The text typed since the last frame (UTF-8; empty most frames).
     static const std::string& inputString();

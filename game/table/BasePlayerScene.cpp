@@ -539,7 +539,11 @@ std::vector<std::string> BasePlayerScene::CalcClickArea(const std::string& click
 void BasePlayerScene::PointerStep() {
     if (engine::Input::GetMouseButton(0)) {
         if (Round.startRoll || bettingLocked) return;
-        const engine::Vector3 pointer = engine::Input::mousePosition();
+        // The chip is picked where the finger went down, even when it moved on before this
+        // frame; the drag then follows it from there.
+        const engine::Vector3 pointer = engine::Input::GetMouseButtonDown(0)
+                                            ? engine::Input::pressPosition()
+                                            : engine::Input::mousePosition();
         if (!canmove && !notEnough && engine::Time::timeScale > 0) {
             engine::RaycastHit hit;
             if (engine::Physics::Raycast(pointer.xy(), &hit) &&
@@ -576,6 +580,9 @@ void BasePlayerScene::PointerStep() {
         if (!move) {
             move = true;
             moveBegin = pointer;
+            // A chip from the tray starts under the finger (the tray chip may be raised above
+            // its drag chip), so it lands where the finger lifts.
+            if (MoveBetInfo == nullptr) CurrentBetObj->rect().SetPosition(pointer);
             CurrentBetObj->SetActive(true);
         } else {
             DragTo(pointer);

@@ -103,6 +103,35 @@ TEST_F(TableTest, DraggedChipLandsOnTheSpotUnderIt) {
     EXPECT_EQ(table_->Bets.UserTotalBetMoney, 50);
 }
 
+// A quick flick, or a frame slower than the finger: the press and the finger's first moves
+// arrive in one frame, already off the tray chip. The chip pressed is the one picked, and it
+// lands where the finger lifts.
+TEST_F(TableTest, AFlickPicksTheChipWhereTheFingerWentDown) {
+    const engine::Vector2 from = Centre(TrayPath(2)), to = Centre(SpotPath("1_17"));
+    engine::Input::QueuePointerDown(from);
+    for (float f : {0.3f, 0.6f})
+        engine::Input::QueuePointerMove(
+            {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    session_->Frames(1);
+    engine::Input::QueuePointerMove(to);
+    engine::Input::QueuePointerUp(to);
+    session_->Frames(3);
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_17:50"}));
+}
+
+// A stack covers most of its spot on a phone: a tap on it bets the selected chip there as a
+// tap on the spot does, also after drags (the picked tray chip stands raised above its drag
+// chip, which still starts under the finger).
+TEST_F(TableTest, ATapOnAStackBetsOnItsSpot) {
+    DragChip(2, "red");
+    DragChip(2, "1_17");  // from the raised tray chip: it lands under the finger all the same
+    PickChip(3);          // 100
+    ASSERT_TRUE(session_->Tap("Canvas/MoveLayer/stack_red"));
+    session_->Frames(1);
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"red:150", "1_17:50"}));
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 200);
+}
+
 TEST_F(TableTest, MovedStackMergesIntoTheStackOnTheTargetSpot) {
     PickChip(3);
     for (int i = 0; i < 3; ++i)

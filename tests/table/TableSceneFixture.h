@@ -248,8 +248,7 @@ class TableTest : public ::testing::Test {
     std::string TrayPath(int i) const {
         return "Canvas/TableParent/chipBg/" + std::to_string(i) + "chip";
     }
-    // Taps a spot beside its centre, where a stack on it does not cover it (a tap on a stack
-    // only shows its amount).
+    // Taps a spot beside its centre, where a stack on it does not cover it.
     void TapSpot(const std::string& key) {
         engine::Node* spot = engine::World::Find(SpotPath(key));
         ASSERT_NE(spot, nullptr) << key;
