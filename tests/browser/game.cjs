@@ -16,6 +16,7 @@
 //   screens  the menu and the table on a phone (2340 × 1080, ratio 3), the turn picture when
 //            it is held upright and the table with its bets when turned back, and the table on
 //            a tablet (2048 × 1536, ratio 2); shots in P38_SHOT_DIR
+//   drags    on a phone two drags and then a tap on the chip and on red, where a stack lies
 //   kill, quota, stuck, tabs   the record under a hostile world (record.cjs)
 'use strict';
 const path = require('node:path');
@@ -211,6 +212,22 @@ const cases = {
     await checkBackingSize(tablet, SCREENS.tablet);
     await checkOnScreen(tablet, SCREENS.tablet, needed);
     await tablet.shot(path.join(ctx.shotDir, 'tablet-table.png'));
+  },
+
+  // A finger's drag from the tray onto red on the tablet shapes (squarer than 16:9, drawn at
+  // twice their CSS size), then on a phone two drags and a tap on the chip and on red, where
+  // the stacks now lie: each places its chip.
+  async drags(ctx) {
+    const browser = await ctx.browser();
+    const phone = await GamePage.open(browser, ctx.services.url + '/', SCREENS.phone, ctx.log);
+    const bets = (text) => phone.textIs('Canvas/TableParent/betInfo/betText', text);
+    await toStarterTable(phone);
+    await phone.drag(CHIP_10, SPOTS + 'Outside/red');
+    await phone.drag(CHIP_10, SPOTS + 'Outside/black');
+    await bets('20');
+    await phone.tap(CHIP_10);
+    await phone.tap(SPOTS + 'Outside/red');  // on the stack there now
+    await bets('30');
   },
 };
 
