@@ -10,30 +10,72 @@ namespace engine {
 
 namespace {
 
-// Start of the last UTF-8 character of `s` (s not empty).
-size_t LastCharStart(const std::string& s) {
-    size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-        --i;
-    return i;
+// The code point of the UTF-8 sequence at s[i] and its length (1 for a byte that starts none).
+char32_t Decode(const std::string& s, size_t i, size_t& n) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    if (n == 1 || i + n > s.size()) {
+        n = 1;
+        return b;
+    }
+    char32_t c = b & (0x3F >> (n - 1));
+    for (size_t k = 1; k < n; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return c;
 }
 
-// `s` cut to `limit` characters (0: whole).
-std::string Limited(const std::string& s, int limit) {
-    if (limit <= 0) return s;
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Code points drawn with the one before them: combining marks, variation selectors, emoji
+// modifiers and tags, the zero-width joiner (and what it joins).
+bool Joins(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) ||
+           (c >= 0x0591 && c <= 0x05C7) || (c >= 0x0610 && c <= 0x061A) ||
+           (c >= 0x064B && c <= 0x065F) || (c >= 0x0900 && c <= 0x0903) ||
+           (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
+           (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x3099 && c <= 0x309A) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200D ||
+           (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) ||
+           (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// Typed text as a field keeps it: control characters dropped (what follows them stays), cut
+// to `limit` characters (0: whole) at a character's end, so a mark stays with its letter and
+// the text kept is always a prefix of what was typed.
+std::string Kept(const std::string& s, int limit) {
+    std::string out;
     size_t count = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 &&
-            ++count > static_cast<size_t>(limit))
-            return s.substr(0, i);
+    bool joined = false;  // the last code point was a zero-width joiner
+    for (size_t i = 0, n = 0; i < s.size(); i += n) {
+        const char32_t c = Decode(s, i, n);
+        if (IsControl(c)) continue;
+        const bool starts = !Joins(c) && !joined;
+        joined = c == 0x200D;
+        if (starts && limit > 0 && ++count > static_cast<size_t>(limit)) break;
+        out.append(s, i, n);
     }
-    return s;
+    return out;
+}
+
+// Start of the last character of `s` (s not empty): Backspace takes it off whole.
+size_t LastCharStart(const std::string& s) {
+    size_t start = 0;
+    bool joined = false;
+    for (size_t i = 0, n = 0; i < s.size(); i += n) {
+        const char32_t c = Decode(s, i, n);
+        if (!Joins(c) && !joined) start = i;
+        joined = c == 0x200D;
+    }
+    return start;
 }
 
 }  // namespace
 
 void InputField::SetTextWithoutNotify(const std::string& value) {
-    text = Limited(value, characterLimit);
+    text = Kept(value, characterLimit);
     Show();
 }
 
@@ -68,10 +110,8 @@ void InputField::Update() {
     if (Input::GetMouseButtonDown(0) &&
         !node()->rect().ContainsScreenPoint(Input::mousePosition().xy()))
         pressedOutside_ = true;
-    std::string typed = Input::inputString();
-    for (char& c : typed)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    if (!typed.empty()) text = Limited(text + typed, characterLimit);
+    const std::string& typed = Input::inputString();
+    if (!typed.empty()) text = Kept(text + typed, characterLimit);
     if (Input::GetKeyDown(KeyCode::Backspace) && !text.empty()) text.erase(LastCharStart(text));
     blink_ += Time::unscaledDeltaTime;
     Show();

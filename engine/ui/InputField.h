@@ -1,6 +1,8 @@
 #pragma once
 // A one-line text field: a tap gives it the focus (the window then sends typed text and shows
-// the on-screen keyboard), typing appends, Backspace takes the last character off, Return or
+// the on-screen keyboard), typing appends (control characters dropped, the rest kept; cut to
+// the limit at a character's end, a combining mark with its letter), Backspace takes the last
+// character off whole, Return or
 // a press anywhere outside the field ends the edit and runs onEndEdit with the text. While it
 // has the focus a caret blinks after the text. Shows its text in `textComponent` and, while
 // the text is empty and the field has no focus, the `placeholder` node instead.
@@ -25,7 +27,7 @@ class InputField : public Selectable, public IPointerClickHandler {
 
     Text* textComponent = nullptr;
     Node* placeholder = nullptr;
-    int characterLimit = 0;  // characters (code points); 0: no limit
+    int characterLimit = 0;  // characters (a letter with its marks is one); 0: no limit
     std::string text;
     Event<std::string> onEndEdit;
 

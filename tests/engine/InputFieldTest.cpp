@@ -105,6 +105,41 @@ TEST_F(InputFieldTest, ATapFocusesTypingEditsAndReturnEndsTheEdit) {
     EXPECT_EQ(text_->text, "ab\xE4\xB8\xAD");  // no caret once the edit is over
 }
 
+// What a paste or a keyboard may bring: control characters go and what follows them stays;
+// the limit cuts at a character's end (a letter with its combining mark, an emoji with its
+// modifier, a joined emoji), so what is kept is a prefix of what was typed; Backspace takes a
+// whole character off.
+TEST_F(InputFieldTest, TypedTextKeepsWholeCharactersAndDropsControlCharacters) {
+    const std::string eAcute = "e\xCC\x81";                        // e + combining acute
+    const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // thumbs up, skin tone
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7";  // man ZWJ girl
+    struct Case {
+        std::string typed, kept;
+    } cases[] = {
+        {std::string("ab\0cd", 5) + "\x1B" + "e", "abcde"},
+        {"\xC2\x85tab\there", "tabhe"},
+        {"abcd" + eAcute + "f", "abcd" + eAcute},
+        {eAcute + eAcute + eAcute + eAcute + eAcute + eAcute,
+         eAcute + eAcute + eAcute + eAcute + eAcute},
+        {"abc" + thumb + family + "z", "abc" + thumb + family},
+        {"\xD0\x96\xE9\xBE\x98\xE0\xA4\x95\xE0\xA4\xBF" + std::string("xyz"),
+         "\xD0\x96\xE9\xBE\x98\xE0\xA4\x95\xE0\xA4\xBFxy"},  // Zhe, a CJK, ka + vowel sign i
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field_->SetTextWithoutNotify("");
+        Tap(Centre());
+        Type(c.typed);
+        EXPECT_EQ(field_->text, c.kept);
+        Key(KeyCode::Return);
+    }
+    Tap(Centre());
+    field_->SetTextWithoutNotify("ab" + eAcute);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field_->text, "ab");
+    Key(KeyCode::Return);
+}
+
 TEST_F(InputFieldTest, APressOutsideOrHidingTheFieldEndsTheEditOnce) {
     Tap(Centre());
     Type("hi");
