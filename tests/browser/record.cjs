@@ -28,6 +28,20 @@ async function menuBalance(game) {
   return chips(await game.text(BALANCE));
 }
 
+// 10 on 17 at the Starter Table, a spin on `number`, and its round settled; the index of the
+// first page line of the round.
+async function straightUp(game, number) {
+  await game.tap(STARTER);
+  await game.visible(SPIN);
+  await game.tap(CHIP_10);
+  await game.tap(SPOTS + 'Straight/1_17');
+  await game.forceNext(number);
+  const from = game.lines.length;
+  await game.tap(SPIN);
+  await game.line(new RegExp(`Round ${number}: stake 10, paid ${number === 17 ? 360 : 0}`), from);
+  return from;
+}
+
 // What 10 on 17 and 10 on red do on a number of the test's (17, red 1, black 2, 0).
 const ROUNDS = [{ number: 17, change: 340 }, { number: 2, change: -20 }, { number: 1, change: 0 },
                 { number: 0, change: -20 }];
@@ -136,14 +150,7 @@ const cases = {
     // Almost no room for this site from now on (localStorage is outside the quota).
     const cdp = await game.page.createCDPSession();
     await cdp.send('Storage.overrideQuotaForOrigin', { origin: ctx.services.url, quotaSize: 2000 });
-    await game.tap(STARTER);
-    await game.visible(SPIN);
-    await game.tap(CHIP_10);
-    await game.tap(SPOTS + 'Straight/1_17');
-    await game.forceNext(17);
-    const from = game.lines.length;
-    await game.tap(SPIN);
-    await game.line(/Round 17: stake 10, paid 360/, from);
+    await straightUp(game, 17);
     await noticeSays(game, /storage for this site is full/);
     await game.textIs(TABLE_BALANCE, (start + 350).toLocaleString('en-US'));
     await game.page.reload({ waitUntil: 'load' });
@@ -177,14 +184,7 @@ const cases = {
     game = await stuckPage(false);
     if ((await menuBalance(game)) !== start) fail('the stuck session did not start from the record');
     await noticeSays(game, /storage is not answering/);
-    await game.tap(STARTER);
-    await game.visible(SPIN);
-    await game.tap(CHIP_10);
-    await game.tap(SPOTS + 'Straight/1_17');
-    await game.forceNext(17);
-    let from = game.lines.length;
-    await game.tap(SPIN);
-    await game.line(/Round 17: stake 10, paid 360/, from);
+    const from = await straightUp(game, 17);
     await game.line(/### Save Data done/, from);
     await game.page.close();
     game = await stuckPage(false);
@@ -196,14 +196,7 @@ const cases = {
     game = await stuckPage(true);
     await noticeSays(game, /your progress lasts only until this page is closed/);
     const fresh = await menuBalance(game);
-    await game.tap(STARTER);
-    await game.visible(SPIN);
-    await game.tap(CHIP_10);
-    await game.tap(SPOTS + 'Straight/1_17');
-    await game.forceNext(2);
-    from = game.lines.length;
-    await game.tap(SPIN);
-    await game.line(/Round 2: stake 10, paid 0/, from);
+    await straightUp(game, 2);
     await game.page.close();
     game = await openGame(ctx, browser);
     const back = await menuBalance(game);
@@ -231,14 +224,7 @@ const cases = {
     const running = await second.page.evaluate(() => !!(window.Module && window.Module.calledRun));
     if (running) fail('the second tab runs a game of its own');
     await first.page.bringToFront();
-    await first.tap(STARTER);
-    await first.visible(SPIN);
-    await first.tap(CHIP_10);
-    await first.tap(SPOTS + 'Straight/1_17');
-    await first.forceNext(17);
-    const from = first.lines.length;
-    await first.tap(SPIN);
-    await first.line(/Round 17: stake 10, paid 360/, from);
+    await straightUp(first, 17);
     // The first tab closes right away; the second goes on by itself with that round.
     await first.page.close({ runBeforeUnload: true });
     await second.page.bringToFront();
