@@ -26,7 +26,7 @@ import sys
 
 import brotli
 
-PAGE_FILES = ["index.html", "page.js", "record.js", "one-game.js", "page.css",
+PAGE_FILES = ["index.html", "page.js", "record.js", "one-game.js", "text-box.js", "page.css",
               "manifest.webmanifest"]
 # What the build leaves in its assets folder that is not the game's.
 NOT_ASSETS = {"cmake_install.cmake", "CTestTestfile.cmake", "CMakeFiles", "Makefile"}

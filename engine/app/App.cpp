@@ -3,6 +3,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/app/RealTimeHold.h"
 #include "engine/app/ScriptDriver.h"
+#include "engine/app/TextBox.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debugger.h"
@@ -79,13 +80,7 @@ void PollWindowEvents() {
             winH = wh;
         }
     }
-    // Text events (and the on-screen keyboard) only while a text field has the focus.
-    if (s.window && Input::textInput() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        if (Input::textInput())
-            SDL_StartTextInput();
-        else
-            SDL_StopTextInput();
-    }
+    if (s.window) SyncTextBox();
     auto toScreen = [&](int x, int y) {
         return Vector2{static_cast<float>(x) * kx, static_cast<float>(winH - y) * ky - 1};
     };

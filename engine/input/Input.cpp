@@ -11,6 +11,9 @@ struct InputState {
     std::deque<Input::PointerEvent> queue;
     std::vector<KeyCode> keyQueue;
     std::string textQueue, typed;
+    Input::TextBox box;
+    std::optional<std::string> editQueue, edited;
+    int editQueueSequence = 0, editedSequence = 0;
     bool held = false, down = false, up = false, textInput = false;
     bool keys[3] = {false, false, false};  // by KeyCode, down this frame
     Vector2 position;
@@ -59,6 +62,22 @@ bool Input::textInput() {
 void Input::QueueText(const std::string& utf8) {
     S().textQueue += utf8;
 }
+void Input::SetTextBox(const TextBox& box) {
+    S().box = box;
+}
+const Input::TextBox& Input::textBox() {
+    return S().box;
+}
+void Input::QueueEditedText(const std::string& whole, int sequence) {
+    S().editQueue = whole;  // the box's latest whole text replaces an older one not yet taken
+    S().editQueueSequence = sequence;
+}
+const std::string* Input::editedText() {
+    return S().edited ? &*S().edited : nullptr;
+}
+int Input::editedSequence() {
+    return S().editedSequence;
+}
 
 void Input::QueuePointerDown(Vector2 p) {
     if (OnScreen(p)) S().queue.push_back({PointerEvent::Kind::Down, p});
@@ -83,6 +102,9 @@ void Input::BeginFrame(std::deque<PointerEvent>& applied) {
     s.keyQueue.clear();
     s.typed = std::move(s.textQueue);
     s.textQueue.clear();
+    s.edited = std::move(s.editQueue);
+    s.editQueue.reset();
+    if (s.edited) s.editedSequence = s.editQueueSequence;
     applied.clear();
     bool edge = false;
     while (!s.queue.empty()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Vector3.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -33,6 +34,20 @@ class Input {
     // on-screen keyboard and sends text events.
     static void SetTextInput(bool on);
     static bool textInput();
+    // The field with the focus edits through the platform's own text box where there is one
+    // (the browser's editable element: its on-screen keyboard, composition and paste). Each
+    // frame the field tells it its text as kept and its place on the screen; the box's whole
+    // text comes back in the frame after it changed (editedText), numbered so the box knows
+    // when the field has taken what it sent (editedSequence).
+    struct TextBox {
+        std::string text;
+        Vector2 min, max;  // screen pixels, y up
+    };
+    static void SetTextBox(const TextBox& box);
+    static const TextBox& textBox();
+    static void QueueEditedText(const std::string& whole, int sequence);
+    static const std::string* editedText();  // null in a frame without an edit
+    static int editedSequence();
     // True while the pointer is held or touching.
     static int touchCount() { return GetMouseButton(0) ? 1 : 0; }
 

@@ -110,11 +110,14 @@ void InputField::Update() {
     if (Input::GetMouseButtonDown(0) &&
         !node()->rect().ContainsScreenPoint(Input::mousePosition().xy()))
         pressedOutside_ = true;
+    if (const std::string* edited = Input::editedText()) text = Kept(*edited, characterLimit);
     const std::string& typed = Input::inputString();
     if (!typed.empty()) text = Kept(text + typed, characterLimit);
     if (Input::GetKeyDown(KeyCode::Backspace) && !text.empty()) text.erase(LastCharStart(text));
     blink_ += Time::unscaledDeltaTime;
     Show();
+    const RectTransform& rt = node()->rect();
+    Input::SetTextBox({text, rt.ScreenRect().min(), rt.ScreenRect().max()});
     if (Input::GetKeyDown(KeyCode::Return) || (pressedOutside_ && !Input::GetMouseButton(0)))
         DeactivateInputField();
 }

@@ -17,6 +17,7 @@
 //            it is held upright and the table with its bets when turned back, and the table on
 //            a tablet (2048 × 1536, ratio 2); shots in P38_SHOT_DIR
 //   drags    on a phone two drags and then a tap on the chip and on red, where a stack lies
+//   typing   a favourite named through the page's editable element, kept across a reload
 //   kill, quota, stuck, tabs   the record under a hostile world (record.cjs)
 'use strict';
 const path = require('node:path');
@@ -214,9 +215,8 @@ const cases = {
     await tablet.shot(path.join(ctx.shotDir, 'tablet-table.png'));
   },
 
-  // A finger's drag from the tray onto red on the tablet shapes (squarer than 16:9, drawn at
-  // twice their CSS size), then on a phone two drags and a tap on the chip and on red, where
-  // the stacks now lie: each places its chip.
+  // On a phone two drags and then a tap on the chip and on red, where a stack now lies: each
+  // places its chip.
   async drags(ctx) {
     const browser = await ctx.browser();
     const phone = await GamePage.open(browser, ctx.services.url + '/', SCREENS.phone, ctx.log);
@@ -228,6 +228,42 @@ const cases = {
     await phone.tap(CHIP_10);
     await phone.tap(SPOTS + 'Outside/red');  // on the stack there now
     await bets('30');
+  },
+
+  // A favourite named on a phone through the page's editable element (its keyboard, a
+  // composition, a paste): Cyrillic, CJK and a combining mark kept, a control character
+  // dropped, and the name the same after a reload.
+  async typing(ctx) {
+    const browser = await ctx.browser();
+    const url = ctx.services.url + '/';
+    const F = 'Canvas/TableParent/Favourites/';
+    let game = await GamePage.open(browser, url, SCREENS.phone, ctx.log);
+    await toStarterTable(game);
+    await game.tap(CHIP_10);
+    await game.tap(SPOTS + 'Straight/1_17');
+    await game.tap(F + 'favBtn');
+    await game.tap(F + 'drawer/saveBtn');
+    await game.tap(F + 'drawer/slots/slot0/rename');
+    // The field's text box has the focus: what a phone's keyboard types into.
+    await game.until('the text box focused', () => game.page.evaluate(() =>
+      document.activeElement && document.activeElement.id === 'p38-textbox'));
+    await game.page.evaluate(() => document.getElementById('p38-textbox').select());
+    const cdp = await game.page.createCDPSession();
+    await game.page.keyboard.sendCharacter('Жук ');
+    await cdp.send('Input.imeSetComposition', { text: 'lo', selectionStart: 2, selectionEnd: 2 });
+    await game.page.keyboard.sendCharacter('龘');  // the composition's end
+    await game.page.keyboard.sendCharacter(' e\u0301\u0007!');
+    const name = 'Жук 龘 e\u0301!';
+    await game.until('the field showing the typed name', async () =>
+      (await game.text(F + 'drawer/field/Text') || '').startsWith(name));
+    await game.page.keyboard.press('Enter');
+    await game.textIs(F + 'drawer/slots/slot0/name', name);
+    await game.page.reload({ waitUntil: 'load' });
+    await game.visible(ROOMS);
+    await game.tap(STARTER);
+    await game.tap(F + 'favBtn');
+    await game.textIs(F + 'drawer/slots/slot0/name', name);
+    await game.shot(path.join(ctx.shotDir, 'phone-favourite-name.png'));
   },
 };
 

@@ -140,6 +140,32 @@ TEST_F(InputFieldTest, TypedTextKeepsWholeCharactersAndDropsControlCharacters) {
     Key(KeyCode::Return);
 }
 
+// The platform's own text box (the browser's editable element) sends its whole text: the
+// field keeps it by the same rules as typed text and tells the box what it kept and where it
+// is, numbered so the box writes that back only once the field has taken its last change.
+TEST_F(InputFieldTest, ATextBoxsWholeTextIsKeptByTheSameRules) {
+    Tap(Centre());
+    Input::QueueEditedText(std::string("\xD0\x96\0e\xCC\x81\x01\xE9\xBE\x98!xyz", 14), 7);
+    Step();
+    EXPECT_EQ(field_->text,
+              "\xD0\x96"
+              "e\xCC\x81\xE9\xBE\x98!x");  // five characters
+    EXPECT_EQ(Input::textBox().text, field_->text);
+    EXPECT_EQ(Input::editedSequence(), 7);
+    const engine::Rect r = field_->node()->rect().ScreenRect();
+    EXPECT_EQ(Input::textBox().min.x, r.min().x);
+    EXPECT_EQ(Input::textBox().max.y, r.max().y);
+    Input::QueueEditedText("ab", 8);  // the box's latest text wins over one not yet taken
+    Input::QueueEditedText("abc", 9);
+    Step();
+    EXPECT_EQ(field_->text, "abc");
+    EXPECT_EQ(Input::editedSequence(), 9);
+    Step();
+    EXPECT_EQ(Input::editedText(), nullptr);
+    Key(KeyCode::Return);
+    EXPECT_EQ(ended_.back(), "abc");
+}
+
 TEST_F(InputFieldTest, APressOutsideOrHidingTheFieldEndsTheEditOnce) {
     Tap(Centre());
     Type("hi");
