@@ -42,7 +42,8 @@ bool Joins(char32_t c) {
            (c >= 0xE0100 && c <= 0xE01EF);
 }
 
-// Typed text as a field keeps it: control characters dropped (what follows them stays), cut
+// Typed text as a field keeps it: control characters dropped (what follows them stays; a tab
+// or line break becomes a space), cut
 // to `limit` characters (0: whole) at a character's end, so a mark stays with its letter and
 // the text kept is always a prefix of what was typed.
 std::string Kept(const std::string& s, int limit) {
@@ -51,11 +52,16 @@ std::string Kept(const std::string& s, int limit) {
     bool joined = false;  // the last code point was a zero-width joiner
     for (size_t i = 0, n = 0; i < s.size(); i += n) {
         const char32_t c = Decode(s, i, n);
-        if (IsControl(c)) continue;
+        // A tab or a line break between two words (a pasted table, two lines) keeps them apart.
+        const bool space = c == '\t' || c == '\n' || c == '\r';
+        if (IsControl(c) && !space) continue;
         const bool starts = !Joins(c) && !joined;
         joined = c == 0x200D;
         if (starts && limit > 0 && ++count > static_cast<size_t>(limit)) break;
-        out.append(s, i, n);
+        if (space)
+            out += ' ';
+        else
+            out.append(s, i, n);
     }
     return out;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // A one-line text field: a tap gives it the focus (the window then sends typed text and shows
-// the on-screen keyboard), typing appends (control characters dropped, the rest kept; cut to
-// the limit at a character's end, a combining mark with its letter), Backspace takes the last
-// character off whole, Return or
-// a press anywhere outside the field ends the edit and runs onEndEdit with the text. While it
-// has the focus a caret blinks after the text. Shows its text in `textComponent` and, while
-// the text is empty and the field has no focus, the `placeholder` node instead.
+// the on-screen keyboard), typing appends (control characters dropped, a tab or line break made a
+// space; cut to the limit at a character's end, a combining mark with its letter), Backspace takes
+// the last character off whole, Return or a press anywhere outside the field ends the edit and runs
+// onEndEdit with the text. While it has the focus a caret blinks after the text. Shows its text in
+// `textComponent` and, while the text is empty and the field has no focus, the `placeholder` node
+// instead.
 //
 //   {"type": "InputField", "textComponent": "field/Text", "placeholder": "field/hint",
 //    "characterLimit": 24, "onEndEdit": [{"target": "", "method": "OnRenamed"}]}

@@ -105,7 +105,8 @@ TEST_F(InputFieldTest, ATapFocusesTypingEditsAndReturnEndsTheEdit) {
     EXPECT_EQ(text_->text, "ab\xE4\xB8\xAD");  // no caret once the edit is over
 }
 
-// What a paste or a keyboard may bring: control characters go and what follows them stays;
+// What a paste or a keyboard may bring: control characters go and what follows them stays (a
+// tab becomes a space);
 // the limit cuts at a character's end (a letter with its combining mark, an emoji with its
 // modifier, a joined emoji), so what is kept is a prefix of what was typed; Backspace takes a
 // whole character off.
@@ -117,7 +118,7 @@ TEST_F(InputFieldTest, TypedTextKeepsWholeCharactersAndDropsControlCharacters) {
         std::string typed, kept;
     } cases[] = {
         {std::string("ab\0cd", 5) + "\x1B" + "e", "abcde"},
-        {"\xC2\x85tab\there", "tabhe"},
+        {"\xC2\x85tab\there", "tab h"},
         {"abcd" + eAcute + "f", "abcd" + eAcute},
         {eAcute + eAcute + eAcute + eAcute + eAcute + eAcute,
          eAcute + eAcute + eAcute + eAcute + eAcute},
