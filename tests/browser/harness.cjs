@@ -1,5 +1,6 @@
 // The browser test's harness: p38-services serving the web build and the services on one
-// origin, Debian's chromium driven headless through puppeteer-core, and the game seen the way
+// origin, Debian's chromium driven headless through puppeteer-core (or WebKit through its
+// WebDriver, webkit.cjs, when P38_BROWSER_ENGINE=webkit), and the game seen the way
 // a player sees it (nodes found through the build's test hooks, touched with touch events,
 // results read from the game's own log lines and texts). Every wait is on observable state
 // with a generous limit, never a fixed sleep, so a slow machine is slow, not red.
@@ -10,8 +11,10 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const { WebKitBrowser } = require('./webkit.cjs');
 
 const LIMIT_MS = Number(process.env.P38_BROWSER_WAIT_MS || 180000);
+const ENGINE = process.env.P38_BROWSER_ENGINE || 'chromium';
 
 function fail(message) {
   throw new Error(message);
@@ -274,9 +277,13 @@ async function runCase(name, body) {
       hosts.push(h);
       return h;
     },
+    engine: ENGINE,
     profile: path.join(work, 'profile'),
     async browser() {
-      const b = await launchChromium(ctx.profile);
+      // WebKit at the phone's pixel ratio, the screen nearly every case plays on.
+      const b = ENGINE === 'webkit'
+        ? await WebKitBrowser.launch({ scale: SCREENS.phone.deviceScaleFactor, limitMs: LIMIT_MS })
+        : await launchChromium(ctx.profile);
       browsers.push(b);
       return b;
     },
@@ -294,7 +301,7 @@ async function runCase(name, body) {
     if (ok && !process.env.P38_SHOT_DIR && !process.env.P38_KEEP) fs.rmSync(work, { recursive: true, force: true });
     else log('kept ' + work);
   }
-  log(ok ? `${name}: passed` : `${name}: FAILED`);
+  log(ok ? `${name}: passed in ${ENGINE}` : `${name}: FAILED in ${ENGINE}`);
   process.exitCode = ok ? 0 : 1;
 }
 
