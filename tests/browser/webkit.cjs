@@ -108,8 +108,7 @@ class WebKitBrowser {
     // GTK's own scale stands for the device's pixel ratio (whole ratios only).
     b.driver = spawn(DRIVER, [`--port=${port}`], {
       stdio: ['ignore', 'ignore', 'pipe'],
-      env: { ...process.env, DISPLAY: b.xvfb.display, GDK_SCALE: String(scale),
-             GDK_BACKEND: 'x11', WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE || '' },
+      env: { ...process.env, DISPLAY: b.xvfb.display, GDK_SCALE: String(scale), GDK_BACKEND: 'x11' },
     });
     b.driver.stderr.on('data', () => {});
     try {
