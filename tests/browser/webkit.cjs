@@ -44,6 +44,20 @@ function installConsoleTap() {  // runs in the page
     lines.push({ type: 'pageerror', text: String(e.reason && e.reason.message || e.reason) }));
 }
 
+// The processes whose parent is `pid`, with their command lines (from /proc).
+function childrenOf(pid) {
+  const children = [];
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+      if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) !== pid) continue;
+      children.push({ pid: Number(name), command: fs.readFileSync(`/proc/${name}/cmdline`, 'utf8') });
+    } catch (e) { /* gone meanwhile */ }
+  }
+  return children;
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -168,30 +182,8 @@ class WebKitBrowser {
 
   // The processes that draw pages (WebKitWebProcess), children of MiniBrowser.
   contentPids() {
-    const pids = [];
-    for (const name of fs.readdirSync('/proc')) {
-      if (!/^\d+$/.test(name)) continue;
-      try {
-        const cmd = fs.readFileSync(`/proc/${name}/cmdline`, 'utf8');
-        const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
-        const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-        if (cmd.includes('WebKitWebProcess') && this.browserPids().includes(ppid)) pids.push(Number(name));
-      } catch (e) { /* gone meanwhile */ }
-    }
-    return pids;
-  }
-
-  browserPids() {
-    const pids = [];
-    for (const name of fs.readdirSync('/proc')) {
-      if (!/^\d+$/.test(name)) continue;
-      try {
-        const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
-        const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-        if (ppid === this.driver.pid) pids.push(Number(name));
-      } catch (e) { /* gone meanwhile */ }
-    }
-    return pids;
+    return childrenOf(this.driver.pid).flatMap((browser) => childrenOf(browser.pid))
+      .filter((child) => child.command.includes('WebKitWebProcess')).map((child) => child.pid);
   }
 
   async close() {
