@@ -65,14 +65,17 @@ bool RecordCopy::LastWriteKept() {
     return State().lastKept;
 }
 
-bool RecordCopy::Write(std::string_view text, int64_t save) {
+bool RecordCopy::Write(std::string_view text, int64_t save, std::string_view journal) {
     auto& s = State();
     s.lastKept = false;
     if (s.file.empty()) return false;
     std::filesystem::path temp = s.file;
     temp += ".new";
-    const std::string head = std::string(kMagic) + "save " + std::to_string(save) + "\nlength " +
-                             std::to_string(text.size()) + "\n";
+    // A copy without a journal has the form the first copies had.
+    std::string head = std::string(kMagic) + "save " + std::to_string(save) + "\n";
+    if (!journal.empty())
+        head += "journal " + std::to_string(journal.size()) + "\n" + std::string(journal) + "\n";
+    head += "length " + std::to_string(text.size()) + "\n";
     // Never through a link planted in the folder.
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && WriteAll(fd, head) && WriteAll(fd, text) && fsync(fd) == 0;
@@ -126,8 +129,18 @@ std::optional<RecordCopy::Copy> RecordCopy::Read() {
     int64_t length = 0;
     ok = ok && rest.substr(0, kMagic.size()) == kMagic;
     if (ok) rest.remove_prefix(kMagic.size());
-    ok = ok && TakeNumber(rest, "save", copy.save) && TakeNumber(rest, "length", length) &&
-         static_cast<size_t>(length) == rest.size();
+    ok = ok && TakeNumber(rest, "save", copy.save);
+    int64_t journalLength = 0;
+    if (ok && rest.starts_with("journal ")) {
+        ok = TakeNumber(rest, "journal", journalLength) &&
+             static_cast<size_t>(journalLength) < rest.size() &&
+             rest[static_cast<size_t>(journalLength)] == '\n';
+        if (ok) {
+            copy.journal.assign(rest.substr(0, static_cast<size_t>(journalLength)));
+            rest.remove_prefix(static_cast<size_t>(journalLength) + 1);
+        }
+    }
+    ok = ok && TakeNumber(rest, "length", length) && static_cast<size_t>(length) == rest.size();
     if (!ok) {
         Debugger::LogError("record copy: " + file.string() + " is damaged; it is not used");
         return std::nullopt;

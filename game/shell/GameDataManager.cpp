@@ -64,10 +64,10 @@ void GameDataManager::InitStart() {
     if (StartupHooks::Synced() && StartupHooks::CheckTime) StartupHooks::CheckTime();
     if (StartupHooks::ledger.Init) StartupHooks::ledger.Init();
     tombstoneInit_ = true;
-    if (auto journal = engine::GetKeyValueStore().GetString(RoundKey)) {
+    if (!loadedRound_.empty() && StartupHooks::BookRoundInFlight) {
         // Booked into the record in memory; the first save stores it and drops the round in
         // flight together (a launch cut off before then books it again from the same record).
-        if (StartupHooks::BookRoundInFlight) StartupHooks::BookRoundInFlight(*journal);
+        StartupHooks::BookRoundInFlight(loadedRound_);
     }
     d.LaunchCount = AddToCount(d.LaunchCount, 1);
     engine::Debugger::Log("### Init Data: launch {0}, {1} chips, level {2}", d.LaunchCount,
@@ -99,10 +99,12 @@ void GameDataManager::LoadData() {
         if (!record) KeepAside(UnreadableDataKey, *stored, "unreadable record");
     }
     std::string text = stored.value_or("");
+    loadedRound_ = store.GetString(RoundKey, "");
     if (copy && (!record || copy->save > storeSave)) {
         try {
             record = SaveDataHelper::Decode<::game::GameData>(copy->text);
             text = copy->text;
+            loadedRound_ = copy->journal;
             engine::Debugger::Error(
                 "### The record comes back from its copy {0} (save {1}; the store held {2})",
                 engine::RecordCopy::File().string(), copy->save,
@@ -112,7 +114,10 @@ void GameDataManager::LoadData() {
             engine::Debugger::Error("### The record's copy does not read: {0}", e.what());
         }
     }
-    if (!record) return;
+    if (!record) {
+        loadedRound_.clear();  // a fresh record has no round of its own
+        return;
+    }
     const std::vector<std::string> changes = RecordRange::Apply(*record);
     if (!changes.empty()) {
         for (const std::string& change : changes)
@@ -152,7 +157,7 @@ bool GameDataManager::StoreRecord() {
     const bool stored = SaveDataHelper::Store(DataKey, text);
     // Apart from the store, so a store that loses the record (or stays locked) does not lose
     // the player's chips.
-    engine::RecordCopy::Write(text, saveNumber_);
+    engine::RecordCopy::Write(text, saveNumber_, store.GetString(RoundKey).value_or(""));
     return stored;
 }
 

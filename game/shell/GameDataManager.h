@@ -77,9 +77,14 @@ class GameDataManager : public engine::Component {
     // alone; values outside what the game can reach are brought into range (RecordRange), the
     // text as it was kept under OutOfRangeDataKey.
     static void LoadData();
+    // The round in flight saved with the record LoadData took (the store's RoundKey, or the
+    // copy's journal; empty: none): only the round of that very save is booked, so a copy that
+    // holds the booked round is never paid again from a store left behind at the press.
+    static const std::string& LoadedRoundInFlight() { return loadedRound_; }
     // Writes GameData under DataKey with the next save number and flushes the store, then
-    // writes the record's copy outside the store. True when the store's flush succeeded. For
-    // SaveService, which saves everything else beside it; encoding failures are thrown.
+    // writes the record's copy outside the store with the round in flight stored beside it.
+    // True when the store's flush succeeded. For SaveService, which saves everything else
+    // beside it (the round in flight first); encoding failures are thrown.
     static bool StoreRecord();
 
     // Grows the record's per-item lists (group flags, favo dates, achievement progress) to the
@@ -96,6 +101,7 @@ class GameDataManager : public engine::Component {
 
     static inline GameDataManager* instance_ = nullptr;
     static inline int64_t saveNumber_ = 0;  // of the last save loaded or made
+    static inline std::string loadedRound_;
     bool tombstoneInit_ = false;
 };
 

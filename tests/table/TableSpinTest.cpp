@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "TableSceneFixture.h"
 #include "engine/app/App.h"
+#include "engine/codec/Uuid.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RecordCopy.h"
 #include "game/progress/SaveService.h"
 #include "game/progress/Tombstone.h"
 #include "game/shell/GameDataManager.h"
@@ -304,25 +307,55 @@ TEST_F(TableSpinTest, ChipsPlacedBeforeTheCreditStayOffTheShownBalance) {
 }
 
 // From the press on, the store holds the round: the stake gone and the round in flight at the
-// press, the booked record once it is booked. A launch from what the store holds at any
-// moment (as after a kill) comes back to the round's result, win or loss, never the balance
-// from before the spin nor a round paid twice.
+// press, the booked record once it is booked; so does the record's copy outside the store. A
+// launch from what they hold at any moment (as after a kill) comes back to the round's result,
+// win or loss, never the balance from before the spin nor a round paid twice: from the store,
+// from the copy when the store lost the record, and from whichever is newer when one of them
+// stopped taking saves after the press.
 TEST_F(TableSpinTest, EveryMomentOfARoundStoresItsResult) {
+    namespace fs = std::filesystem;
+    using game::GameDataManager;
     engine::KeyValueStore& store = engine::GetKeyValueStore();
+    struct CopyFile {
+        fs::path dir = fs::temp_directory_path() / ("p38-table-copy-" + engine::NewUuidV4());
+        CopyFile() {
+            fs::create_directories(dir);
+            engine::RecordCopy::SetFile(dir / engine::RecordCopy::kFileName);
+        }
+        ~CopyFile() {
+            engine::RecordCopy::SetFile({});
+            fs::remove_all(dir);
+        }
+    } copyFile;
     struct Stored {
         const char* moment;
-        std::optional<std::string> record, round;
+        std::optional<std::string> record, round, saves;
+        std::optional<engine::RecordCopy::Copy> copy;
     };
-    const auto launchFrom = [&](const Stored& kept) {
-        // The next launch: the record read back, the ledger started on it, the round booked.
-        store.DeleteKey(game::GameDataManager::RoundKey);
-        if (kept.round) store.SetString(game::GameDataManager::RoundKey, *kept.round);
-        store.SetString(game::GameDataManager::DataKey, *kept.record);
+    const char* const keys[] = {GameDataManager::DataKey, GameDataManager::RoundKey,
+                                GameDataManager::SaveNumberKey};
+    // The next launch: the record read back from what the store and the copy hold (null: the
+    // store lost the record, or there is no copy), the ledger started on it, the round booked.
+    const auto launchFrom = [&](const Stored* inStore, const Stored* inCopy) {
+        for (const char* key : keys)
+            store.DeleteKey(key);
+        if (inStore) {
+            const std::optional<std::string>* values[] = {&inStore->record, &inStore->round,
+                                                          &inStore->saves};
+            for (size_t i = 0; i < std::size(keys); ++i)
+                if (*values[i]) store.SetString(keys[i], **values[i]);
+        }
+        fs::remove(engine::RecordCopy::File());
+        if (inCopy) {
+            const engine::RecordCopy::Copy& c = *inCopy->copy;
+            EXPECT_TRUE(engine::RecordCopy::Write(c.text, c.save, c.journal));
+        }
         ledger().Reset();
-        game::GameDataManager::LoadData();
+        GameDataManager::LoadData();
         ledger().Init();
-        if (kept.round) game::StartupHooks::BookRoundInFlight(*kept.round);
-        return record().PlayerChip;
+        if (const std::string& round = GameDataManager::LoadedRoundInFlight(); !round.empty())
+            game::StartupHooks::BookRoundInFlight(round);
+        return GameDataManager::GameData ? record().PlayerChip : -1;
     };
     struct Case {
         const char* name;
@@ -338,13 +371,18 @@ TEST_F(TableSpinTest, EveryMomentOfARoundStoresItsResult) {
         const int64_t settled = record().PlayerChip + c.change;
         std::vector<Stored> moments;
         const auto keep = [&](const char* moment) {
-            moments.push_back({moment, store.GetString(game::GameDataManager::DataKey),
-                               store.GetString(game::GameDataManager::RoundKey)});
+            moments.push_back({moment, store.GetString(GameDataManager::DataKey),
+                               store.GetString(GameDataManager::RoundKey),
+                               store.GetString(GameDataManager::SaveNumberKey),
+                               engine::RecordCopy::Read()});
+            ASSERT_TRUE(moments.back().record);
+            ASSERT_TRUE(moments.back().copy);
         };
         Place({{3, "red"}});
         SpinTo(c.number);
         keep("at the press");
         ASSERT_TRUE(moments.back().round) << "the round in flight is stored at the press";
+        EXPECT_EQ(moments.back().copy->journal, *moments.back().round) << "and copied";
         EXPECT_EQ(game::SaveDataHelper::Decode<game::GameData>(*moments.back().record).PlayerChip,
                   record().PlayerChip)
             << "with the stake taken (and the drawn round's nonce advanced)";
@@ -356,16 +394,20 @@ TEST_F(TableSpinTest, EveryMomentOfARoundStoresItsResult) {
         session_->Wait(3);
         keep("its chips landed");
         EXPECT_FALSE(moments.back().round) << "a booked round is no longer in flight";
+        EXPECT_EQ(moments.back().copy->journal, "");
         EXPECT_EQ(record().PlayerChip, settled);
-        const auto played = std::move(game::GameDataManager::GameData);
+        const auto played = std::move(GameDataManager::GameData);
+        const Stored& press = moments.front();
         for (const Stored& kept : moments) {
             SCOPED_TRACE(kept.moment);
-            ASSERT_TRUE(kept.record);
-            EXPECT_EQ(launchFrom(kept), settled);
+            EXPECT_EQ(launchFrom(&kept, nullptr), settled) << "from the store";
+            EXPECT_EQ(launchFrom(nullptr, &kept), settled) << "from the copy, the store damaged";
+            EXPECT_EQ(launchFrom(&press, &kept), settled) << "the store left at the press";
+            EXPECT_EQ(launchFrom(&kept, &press), settled) << "the copy left at the press";
         }
         // The game goes on from the round as played; the store holds it again.
-        game::GameDataManager::GameData = std::make_unique<game::GameData>(*played);
-        store.DeleteKey(game::GameDataManager::RoundKey);
+        GameDataManager::GameData = std::make_unique<game::GameData>(*played);
+        store.DeleteKey(GameDataManager::RoundKey);
         ledger().Reset();
         ledger().Init();
         ledger().PlayModeId = 1;
