@@ -1,33 +1,28 @@
 #include "engine/codec/Aes128Cbc.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
+#include <mbedtls/cipher.h>
 
 namespace engine {
 namespace {
 
 constexpr size_t kBlock = 16;
 
-struct CtxFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-
 std::optional<Bytes> Run(bool encrypt, const Bytes& key, const Bytes& iv, const Bytes& in) {
     if (key.size() != kBlock || iv.size() != kBlock) return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return std::nullopt;
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(),
-                          encrypt ? 1 : 0) != 1)
-        return std::nullopt;
+    mbedtls_cipher_context_t ctx;
+    mbedtls_cipher_init(&ctx);
     Bytes out(in.size() + kBlock);
-    int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) !=
-        1)
-        return std::nullopt;
-    int last = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) return std::nullopt;
-    out.resize(static_cast<size_t>(written + last));
+    size_t written = 0;
+    const bool ok = mbedtls_cipher_setup(
+                        &ctx, mbedtls_cipher_info_from_type(MBEDTLS_CIPHER_AES_128_CBC)) == 0 &&
+                    mbedtls_cipher_setkey(&ctx, key.data(), 128,
+                                          encrypt ? MBEDTLS_ENCRYPT : MBEDTLS_DECRYPT) == 0 &&
+                    mbedtls_cipher_set_padding_mode(&ctx, MBEDTLS_PADDING_PKCS7) == 0 &&
+                    mbedtls_cipher_crypt(&ctx, iv.data(), iv.size(), in.data(), in.size(),
+                                         out.data(), &written) == 0;
+    mbedtls_cipher_free(&ctx);
+    if (!ok) return std::nullopt;
+    out.resize(written);
     return out;
 }
 

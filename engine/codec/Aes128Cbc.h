@@ -1,5 +1,5 @@
 #pragma once
-// AES-128 in CBC mode with PKCS#7 padding (OpenSSL). Key and initialisation vector are 16
+// AES-128 in CBC mode with PKCS#7 padding. Key and initialisation vector are 16
 // bytes each. Decryption checks the length and the padding and fails cleanly on either.
 #include <optional>
 

@@ -1,19 +1,18 @@
 #include "engine/codec/HmacSha256.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <mbedtls/md.h>
 
 namespace engine {
 namespace {
 
 Bytes Mac(const void* key, size_t keySize, const void* msg, size_t msgSize) {
-    Bytes out(EVP_MAX_MD_SIZE);
-    unsigned int length = 0;
-    // A zero-length key is legal; OpenSSL wants a non-null pointer for it.
+    const mbedtls_md_info_t* md = mbedtls_md_info_from_type(MBEDTLS_MD_SHA256);
+    Bytes out(mbedtls_md_get_size(md));
+    // A zero-length key (or message) is legal; give the library a real pointer for it.
     static const uint8_t kEmpty = 0;
-    HMAC(EVP_sha256(), keySize ? key : &kEmpty, static_cast<int>(keySize),
-         static_cast<const unsigned char*>(msg), msgSize, out.data(), &length);
-    out.resize(length);
+    mbedtls_md_hmac(md, static_cast<const unsigned char*>(keySize ? key : &kEmpty), keySize,
+                    static_cast<const unsigned char*>(msgSize ? msg : &kEmpty), msgSize,
+                    out.data());
     return out;
 }
 

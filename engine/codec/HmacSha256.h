@@ -1,5 +1,5 @@
 #pragma once
-// HMAC-SHA256 (RFC 2104 over SHA-256, OpenSSL): 32 raw bytes. Keys longer than the 64-byte
+// HMAC-SHA256 (RFC 2104 over SHA-256): 32 raw bytes. Keys longer than the 64-byte
 // block are hashed first, shorter ones zero-padded, as the standard says.
 #include <string_view>
 

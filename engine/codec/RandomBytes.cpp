@@ -1,7 +1,8 @@
 #include "engine/codec/RandomBytes.h"
 
-#include <openssl/rand.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,9 +10,12 @@ namespace engine {
 
 Bytes RandomBytes(size_t count) {
     Bytes out(count);
-    if (count && RAND_bytes(out.data(), static_cast<int>(count)) != 1) {
-        std::fputs("RandomBytes: the random generator failed\n", stderr);
-        std::abort();
+    // getentropy hands out at most 256 bytes a call.
+    for (size_t at = 0; at < count; at += 256) {
+        if (getentropy(out.data() + at, std::min<size_t>(256, count - at)) != 0) {
+            std::fputs("RandomBytes: the random generator failed\n", stderr);
+            std::abort();
+        }
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Cryptographically strong random bytes (OpenSSL's generator, seeded by the OS).
+// Cryptographically strong random bytes (the system's own generator: getrandom on Linux, the
+// browser's crypto.getRandomValues).
 #include <cstddef>
 
 #include "engine/codec/Bytes.h"

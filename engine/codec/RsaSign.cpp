@@ -1,43 +1,42 @@
 #include "engine/codec/RsaSign.h"
 
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
+#include <mbedtls/pk.h>
 
-#include <memory>
+#include <cstring>
+#include <string>
+
+#include "engine/codec/RandomBytes.h"
+#include "engine/codec/Sha.h"
 
 namespace engine {
 namespace {
 
-struct KeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct BioFree {
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
-struct MdCtxFree {
-    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-};
+// The blinding of the private-key operation draws from the system's generator.
+int Random(void*, unsigned char* out, size_t size) {
+    const Bytes bytes = RandomBytes(size);
+    std::memcpy(out, bytes.data(), size);
+    return 0;
+}
 
 }  // namespace
 
 std::optional<Bytes> RsaSign(std::string_view privateKeyPem, std::string_view data,
                              RsaDigest digest) {
-    std::unique_ptr<BIO, BioFree> bio(
-        BIO_new_mem_buf(privateKeyPem.data(), static_cast<int>(privateKeyPem.size())));
-    if (!bio) return std::nullopt;
-    std::unique_ptr<EVP_PKEY, KeyFree> key(
-        PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
-    if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return std::nullopt;
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-    if (!ctx) return std::nullopt;
-    const EVP_MD* md = digest == RsaDigest::Sha1 ? EVP_sha1() : EVP_sha256();
-    if (EVP_DigestSignInit(ctx.get(), nullptr, md, nullptr, key.get()) != 1) return std::nullopt;
+    // The library reads PEM only with its terminating NUL counted in.
+    const std::string pem(privateKeyPem);
+    mbedtls_pk_context key;
+    mbedtls_pk_init(&key);
+    const bool sha1 = digest == RsaDigest::Sha1;
+    const Bytes hash = sha1 ? Sha1(data) : Sha256(data);
+    Bytes out(MBEDTLS_PK_SIGNATURE_MAX_SIZE);
     size_t size = 0;
-    const auto* in = reinterpret_cast<const unsigned char*>(data.data());
-    if (EVP_DigestSign(ctx.get(), nullptr, &size, in, data.size()) != 1) return std::nullopt;
-    Bytes out(size);
-    if (EVP_DigestSign(ctx.get(), out.data(), &size, in, data.size()) != 1) return std::nullopt;
+    const bool ok = mbedtls_pk_parse_key(&key, reinterpret_cast<const unsigned char*>(pem.c_str()),
+                                         pem.size() + 1, nullptr, 0) == 0 &&
+                    mbedtls_pk_get_type(&key) == MBEDTLS_PK_RSA &&
+                    mbedtls_pk_sign(&key, sha1 ? MBEDTLS_MD_SHA1 : MBEDTLS_MD_SHA256, hash.data(),
+                                    hash.size(), out.data(), &size, Random, nullptr) == 0;
+    mbedtls_pk_free(&key);
+    if (!ok) return std::nullopt;
     out.resize(size);
     return out;
 }

@@ -1,38 +1,29 @@
 #include "engine/codec/RsaVerify.h"
 
-#include <openssl/evp.h>
-#include <openssl/x509.h>
-
-#include <memory>
+#include <mbedtls/pk.h>
 
 #include "engine/codec/Base64.h"
+#include "engine/codec/Sha.h"
 
 namespace engine {
-namespace {
-
-struct KeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct MdCtxFree {
-    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-};
-
-}  // namespace
 
 bool RsaVerify(std::string_view base64PublicKey, std::string_view data, const Bytes& signature,
                RsaDigest digest) {
     auto der = Base64Decode(base64PublicKey);
     if (!der || der->empty() || signature.empty()) return false;
-    const unsigned char* p = der->data();
-    std::unique_ptr<EVP_PKEY, KeyFree> key(d2i_PUBKEY(nullptr, &p, static_cast<long>(der->size())));
-    if (!key || p != der->data() + der->size()) return false;
-    if (EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return false;
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-    if (!ctx) return false;
-    const EVP_MD* md = digest == RsaDigest::Sha1 ? EVP_sha1() : EVP_sha256();
-    if (EVP_DigestVerifyInit(ctx.get(), nullptr, md, nullptr, key.get()) != 1) return false;
-    return EVP_DigestVerify(ctx.get(), signature.data(), signature.size(),
-                            reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
+    mbedtls_pk_context key;
+    mbedtls_pk_init(&key);
+    unsigned char* p = der->data();
+    const unsigned char* end = p + der->size();
+    const bool sha1 = digest == RsaDigest::Sha1;
+    const Bytes hash = sha1 ? Sha1(data) : Sha256(data);
+    // The whole text is one key: nothing may follow it.
+    const bool ok = mbedtls_pk_parse_subpubkey(&p, end, &key) == 0 && p == end &&
+                    mbedtls_pk_get_type(&key) == MBEDTLS_PK_RSA &&
+                    mbedtls_pk_verify(&key, sha1 ? MBEDTLS_MD_SHA1 : MBEDTLS_MD_SHA256, hash.data(),
+                                      hash.size(), signature.data(), signature.size()) == 0;
+    mbedtls_pk_free(&key);
+    return ok;
 }
 
 bool RsaVerifyBase64(std::string_view base64PublicKey, std::string_view data,

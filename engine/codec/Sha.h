@@ -1,5 +1,5 @@
 #pragma once
-// SHA-1 and SHA-256 digests (OpenSSL): 20 and 32 raw bytes.
+// SHA-1 and SHA-256 digests: 20 and 32 raw bytes.
 #include <string_view>
 
 #include "engine/codec/Bytes.h"
