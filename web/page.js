@@ -327,8 +327,12 @@
     });
     start();
   } else if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').then((reg) => {
-      if (reg.waiting && navigator.serviceWorker.controller) {
+    // The registration as it stands, not register(): that waits in line behind the browser's
+    // own update check of the worker (scheduled a second after the last visit's loads, a
+    // second and more of nothing on a returning visit), and the navigation has asked for
+    // that check already.
+    navigator.serviceWorker.getRegistration().then((reg) => {
+      if (reg && reg.waiting && navigator.serviceWorker.controller) {
         navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
         reg.waiting.postMessage('take-over');
         setTimeout(start, 4000);  // a worker that never answers must not keep the game away
