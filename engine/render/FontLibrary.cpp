@@ -11,14 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr uint64_t kFontIdleFrames = 1800;  // about a minute at 30 frames a second
+// Sizes are set per text, so every measure is kept: setting a size drops the face's glyphs.
 constexpr std::size_t kMeasureCacheLimit = 4096;
-// Each open size of a face holds its own copy of the face's tables (megabytes for a CJK
-// font): beyond this many, the one unused the longest is closed when another opens, unless it
-// was used in the last frames (a screen that uses more sizes at once keeps them all, rather
-// than closing and opening fonts every frame).
-constexpr std::size_t kOpenFontLimit = 24;
-constexpr uint64_t kRecentFrames = 2;
+constexpr int kMaxSize = 1000;
 
 bool EndsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() &&
@@ -47,44 +42,52 @@ FontLibrary::FontLibrary(std::string assetsRoot) : root_(std::move(assetsRoot)) 
 
 FontLibrary::~FontLibrary() {
     LateAssets::RemoveListener(lateListener_);
-    for (auto& [key, entry] : fonts_)
-        TTF_CloseFont(entry.font);
+    for (auto& [path, face] : fonts_)
+        TTF_CloseFont(face.font);
     if (ready_) TTF_Quit();
 }
 
-TTF_Font* FontLibrary::Open(const std::string& path, int size, int outline, bool keep) {
+TTF_Font* FontLibrary::Use(const std::string& path, int size, int outline) {
     if (!ready_ || path.empty() || size <= 0) return nullptr;
-    size = std::min(size, 1000);
-    const std::string key = path + '|' + std::to_string(size) + '|' + std::to_string(outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) {
-        it->second.lastUsed = frame_;
-        it->second.kept |= keep;
-        return it->second.font;
-    }
-    if (missing_.count(path)) return nullptr;
-    auto file = files_.find(path);
-    if (file == files_.end()) {
-        const auto found = ResolveAsset(root_, path, {".ttc", ".ttf", ".otf"});
-        if (!found) {
-            Debugger::LogError("Font \"" + path + "\" not found under " +
-                               (root_.empty() ? "." : root_));
+    size = std::min(size, kMaxSize);
+    auto it = fonts_.find(path);
+    if (it == fonts_.end()) {
+        if (missing_.count(path)) return nullptr;
+        auto file = files_.find(path);
+        if (file == files_.end()) {
+            const auto found = ResolveAsset(root_, path, {".ttc", ".ttf", ".otf"});
+            if (!found) {
+                Debugger::LogError("Font \"" + path + "\" not found under " +
+                                   (root_.empty() ? "." : root_));
+                missing_[path] = true;
+                return nullptr;
+            }
+            file = files_.emplace(path, *found).first;
+        }
+        TTF_Font* font = EndsWith(file->second, ".ttc")
+                             ? TTF_OpenFontIndex(file->second.c_str(), size, 0)
+                             : TTF_OpenFont(file->second.c_str(), size);
+        if (font == nullptr) {
+            Debugger::LogError("Font \"" + path + "\" cannot be read: " + TTF_GetError());
             missing_[path] = true;
             return nullptr;
         }
-        file = files_.emplace(path, *found).first;
+        it = fonts_.emplace(path, Face{font, size, 0}).first;
     }
-    TTF_Font* font = EndsWith(file->second, ".ttc")
-                         ? TTF_OpenFontIndex(file->second.c_str(), size, 0)
-                         : TTF_OpenFont(file->second.c_str(), size);
-    if (font == nullptr) {
-        Debugger::LogError("Font \"" + path + "\" cannot be read: " + TTF_GetError());
-        missing_[path] = true;
-        return nullptr;
+    Face& face = it->second;
+    if (face.size != size) {
+        if (TTF_SetFontSize(face.font, size) != 0) {
+            Debugger::LogError("Font \"" + path + "\" cannot be set to " + std::to_string(size) +
+                               " px: " + TTF_GetError());
+            return nullptr;
+        }
+        face.size = size;
     }
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    if (fonts_.size() >= kOpenFontLimit) CloseLeastUsed();
-    fonts_.emplace(key, Entry{font, frame_, keep});
-    return font;
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font, outline);
+        face.outline = outline;
+    }
+    return face.font;
 }
 
 bool FontLibrary::Waiting(const std::string& path, const std::string& text, TTF_Font* font) {
@@ -99,7 +102,7 @@ void FontLibrary::Reload(const std::string& arrived) {
     if (!EndsWith(arrived, ".ttc") && !EndsWith(arrived, ".ttf") && !EndsWith(arrived, ".otf"))
         return;  // not a font: what is drawn stays as it is
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        const auto file = files_.find(it->first.substr(0, it->first.find('|')));
+        const auto file = files_.find(it->first);
         if (file != files_.end() && LateAssets::SameFile(file->second, arrived)) {
             TTF_CloseFont(it->second.font);
             it = fonts_.erase(it);
@@ -118,7 +121,7 @@ SDL_Surface* FontLibrary::Render(const std::string& text, const TextStyle& style
                                  bool outline) {
     if (text.empty()) return nullptr;
     const int outlineWidth = outline ? std::max(style.outlineWidth, 1) : 0;
-    TTF_Font* font = Open(style.font, style.size, outlineWidth);
+    TTF_Font* font = Use(style.font, style.size, outlineWidth);
     if (font == nullptr || Waiting(style.font, text, font)) return nullptr;
     // White: the drawing backend colours it when it draws, so one texture serves every colour.
     const SDL_Color colour{255, 255, 255, 255};
@@ -140,55 +143,32 @@ SDL_Surface* FontLibrary::Render(const std::string& text, const TextStyle& style
 SizeF FontLibrary::Measure(const std::string& text, const TextStyle& style, int wrapWidth) {
     if (text.empty()) return {};
     const bool multiLine = wrapWidth > 0 || text.find('\n') != std::string::npos;
+    const std::string key = style.font + '|' + std::to_string(std::min(style.size, kMaxSize)) +
+                            '|' + std::to_string(multiLine ? wrapWidth : -1) + '|' + text;
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    SizeF size;
     if (!multiLine) {
-        TTF_Font* font = Open(style.font, style.size, 0);
+        TTF_Font* font = Use(style.font, style.size, 0);
         int w = 0, h = 0;
         if (font == nullptr || Waiting(style.font, text, font) ||
             TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
             return {};
-        return {static_cast<float>(w), static_cast<float>(h)};
+        size = {static_cast<float>(w), static_cast<float>(h)};
+    } else {
+        SDL_Surface* surface = Render(text, style, wrapWidth, false);
+        if (surface == nullptr) return {};
+        size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        SDL_FreeSurface(surface);
     }
-    const std::string key = style.font + '|' + std::to_string(style.size) + '|' +
-                            std::to_string(wrapWidth) + '|' + text;
-    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
-    SDL_Surface* surface = Render(text, style, wrapWidth, false);
-    if (surface == nullptr) return {};
-    const SizeF size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    SDL_FreeSurface(surface);
     if (measured_.size() >= kMeasureCacheLimit) measured_.clear();
     measured_.emplace(key, size);
     return size;
 }
 
 void FontLibrary::Keep(const TextStyle& style, const std::string& sample) {
-    const int outline = style.outline ? std::max(style.outlineWidth, 1) : -1;
-    for (const int width : {0, outline}) {
-        if (width < 0 || Open(style.font, style.size, width, true) == nullptr) continue;
-        if (SDL_Surface* s = Render(sample, style, 0, width > 0)) SDL_FreeSurface(s);
-    }
-}
-
-void FontLibrary::CloseLeastUsed() {
-    auto oldest = fonts_.end();
-    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
-        if (!it->second.kept && it->second.lastUsed + kRecentFrames < frame_ &&
-            (oldest == fonts_.end() || it->second.lastUsed < oldest->second.lastUsed))
-            oldest = it;
-    if (oldest == fonts_.end()) return;
-    TTF_CloseFont(oldest->second.font);
-    fonts_.erase(oldest);
-}
-
-void FontLibrary::EndFrame() {
-    ++frame_;
-    if (frame_ % 300 != 0) return;
-    for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (frame_ - it->second.lastUsed > kFontIdleFrames && !it->second.kept) {
-            TTF_CloseFont(it->second.font);
-            it = fonts_.erase(it);
-        } else {
-            ++it;
-        }
+    for (const bool outline : {false, true}) {
+        if (outline && !style.outline) continue;
+        if (SDL_Surface* s = Render(sample, style, 0, outline)) SDL_FreeSurface(s);
     }
 }
 

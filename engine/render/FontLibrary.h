@@ -1,10 +1,12 @@
 #pragma once
-// Fonts from the assets folder for the drawing backends (SDL_ttf needs no display): opens a
-// font per (file, pixel size, outline width), renders UTF-8 text to surfaces and measures
-// it. A .ttc collection uses its first face. A missing font is logged once per path and then
-// draws and measures as nothing. Fonts not used for a while are closed again, and a few
-// dozen at most are open at once. A font still on its way (LateAssets) in its full form draws
-// and measures nothing for a text it has no glyphs for, until Reload is given its file.
+// Fonts from the assets folder for the drawing backends (SDL_ttf needs no display): renders
+// UTF-8 text to surfaces and measures it. Each font file is opened once and stays open, its
+// pixel size and outline width set for each text (an open size of a CJK face holds megabytes
+// of tables, and opening one costs a frame a good part of its time: a font opened per size
+// would be opened again and again). A .ttc collection uses its first face. A missing font is
+// logged once per path and then draws and measures as nothing. A font still on its way
+// (LateAssets) in its full form draws and measures nothing for a text it has no glyphs for,
+// until Reload is given its file.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -30,12 +32,9 @@ class FontLibrary {
                         bool outline);
     // Size of the text without its outline.
     SizeF Measure(const std::string& text, const TextStyle& style, int wrapWidth);
-    // Opens the style's font (and its outline) and renders `sample` once so that its glyphs
-    // are cached, and keeps both open: for a big text that must not cost a frame when it
-    // first shows.
+    // Opens the style's font and renders `sample` once (with its outline when it has one): for
+    // a text that must not cost a frame when it first shows.
     void Keep(const TextStyle& style, const std::string& sample);
-    // Called once per frame: closes fonts unused for a while.
-    void EndFrame();
     // The font file `arrived` (relative to the assets folder) was written anew: its open sizes
     // are closed, so the next text opens the new one.
     void Reload(const std::string& arrived);
@@ -43,24 +42,21 @@ class FontLibrary {
     uint64_t Generation() const { return generation_; }
 
   private:
-    // `keep`: the font stays open however long it goes unused.
-    TTF_Font* Open(const std::string& path, int size, int outline, bool keep = false);
-    // Closes the open font unused the longest (none used in the last frames, none kept).
-    void CloseLeastUsed();
+    // The font of `path`, opened the first time, set to `size` and `outline` (null: missing).
+    TTF_Font* Use(const std::string& path, int size, int outline);
     // `text` has a character `font` (opened from `path`) lacks while its full form is on its way.
     bool Waiting(const std::string& path, const std::string& text, TTF_Font* font);
 
-    struct Entry {
+    struct Face {
         TTF_Font* font = nullptr;
-        uint64_t lastUsed = 0;
-        bool kept = false;
+        int size = 0;
+        int outline = 0;
     };
     std::string root_;
     int lateListener_ = 0;
     uint64_t generation_ = 0;
     bool ready_ = false;
-    uint64_t frame_ = 0;
-    std::unordered_map<std::string, Entry> fonts_;
+    std::unordered_map<std::string, Face> fonts_;         // resource path → its one open face
     std::unordered_map<std::string, std::string> files_;  // resource path → file
     std::unordered_map<std::string, bool> missing_;
     std::unordered_map<std::string, SizeF> measured_;

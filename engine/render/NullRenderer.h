@@ -16,7 +16,7 @@ class NullRenderer final : public Renderer {
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void BeginFrame(Color) override {}
-    void EndFrame() override { fonts_.EndFrame(); }
+    void EndFrame() override {}
     void DrawImage(const ImageDraw&) override {}
     void DrawRect(const RectF&, Color) override {}
     void DrawText(const TextDraw&) override {}
