@@ -15,6 +15,11 @@ namespace {
 
 constexpr uint64_t kTextIdleFrames = 150;     // about 5 s at 30 frames a second
 constexpr uint64_t kPictureIdleFrames = 900;  // about 30 s
+// Pictures unseen for that long stay while together they hold no more than this.
+constexpr std::size_t kIdlePictureBytes = 32u << 20;
+// A raster of this many pixels costs a frame several milliseconds to make: one that grows in
+// an animation is drawn from the raster it has, scaled up to twice, until it rests.
+constexpr float kBigRaster = 512.f * 512.f;
 constexpr std::size_t kTextCacheLimit = 2000;
 constexpr int kMaxRaster = 4096;
 // Pictures turned in software from this many pixels on; small ones cost SDL little.
@@ -116,7 +121,6 @@ void SdlRenderer::EndFrame() {
     Present();
     ++frame_;
     PrepareNext();  // one a frame: a scene that asks for many pays for them over its first frames
-    fonts_.EndFrame();
     if (frame_ % 30 == 0 || texts_.size() > kTextCacheLimit) Evict();
 }
 
@@ -358,14 +362,29 @@ void SdlRenderer::Evict() {
     std::erase_if(exactAsked_, [this](const auto& entry) { return entry.second + 2 < frame_; });
     std::erase_if(textSizes_,
                   [this](const auto& entry) { return entry.second.frame + 2 < frame_; });
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (frame_ - it->second.lastUsed > kPictureIdleFrames && !it->second.prepared) {
-            Free(it->second);
-            it = pictures_.erase(it);
-        } else {
-            ++it;
-        }
+    // Pictures unseen for a while go, the longest unseen first, while together they hold more
+    // than the budget.
+    std::vector<std::pair<uint64_t, std::string>> idle;
+    std::size_t idleBytes = 0;
+    for (const auto& [key, p] : pictures_) {
+        if (p.prepared || frame_ - p.lastUsed <= kPictureIdleFrames) continue;
+        idle.emplace_back(p.lastUsed, key);
+        idleBytes += PictureBytes(p);
     }
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [lastUsed, key] : idle) {
+        if (idleBytes <= kIdlePictureBytes) break;
+        auto it = pictures_.find(key);
+        idleBytes -= PictureBytes(it->second);
+        Free(it->second);
+        pictures_.erase(it);
+    }
+}
+
+std::size_t SdlRenderer::PictureBytes(const PictureTexture& p) {
+    std::size_t bytes = static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h) * 4;
+    if (p.turn.padded) bytes *= 3;  // its turned pixels and their texture besides
+    return bytes;
 }
 
 void SdlRenderer::Free(TurnSlot& slot) {
@@ -422,10 +441,12 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
         if (steady || firstSight || pictures_.count(exactKey)) {
             width = exact;
             key = std::move(exactKey);
-        } else if (const std::string* larger = RasterFrom(path, wanted)) {
-            // A size in motion is drawn from a raster it already has, scaled down a little,
-            // rather than costing a new raster now.
-            key = *larger;
+        } else if (const std::string* near = RasterFrom(
+                       path, wanted,
+                       wanted * wanted * picture.natural.h / picture.natural.w >= kBigRaster)) {
+            // A size in motion is drawn from a raster it already has, scaled down a little
+            // (a big one up a little), rather than costing a new raster now.
+            key = *near;
         } else {
             width = RasterWidth(wanted);
             key += '@' + std::to_string(width);
@@ -443,19 +464,25 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
     return &it->second;
 }
 
-const std::string* SdlRenderer::RasterFrom(const std::string& path, float wanted) const {
-    const std::string* best = nullptr;
-    int bestW = 0;
+const std::string* SdlRenderer::RasterFrom(const std::string& path, float wanted,
+                                           bool smallerToo) const {
+    const std::string* larger = nullptr;
+    const std::string* smaller = nullptr;
+    int largerW = 0, smallerW = 0;
     for (const auto& [key, entry] : pictures_) {
         if (entry.texture == nullptr || key.size() <= path.size() ||
             key.compare(0, path.size(), path) != 0 ||
             (key[path.size()] != '=' && key[path.size()] != '@'))
             continue;
-        if (entry.w < wanted || entry.w > 2 * wanted || (best && entry.w >= bestW)) continue;
-        best = &key;
-        bestW = entry.w;
+        if (entry.w >= wanted && entry.w <= 2 * wanted && (!larger || entry.w < largerW)) {
+            larger = &key;
+            largerW = entry.w;
+        } else if (entry.w < wanted && 2 * entry.w >= wanted && (!smaller || entry.w > smallerW)) {
+            smaller = &key;
+            smallerW = entry.w;
+        }
     }
-    return best;
+    return larger ? larger : smallerToo ? smaller : nullptr;
 }
 
 void SdlRenderer::Prepare(const std::string& path, SizeF drawn) {

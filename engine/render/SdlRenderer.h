@@ -2,7 +2,8 @@
 // Drawing over an SDL_Renderer, shared by the window and offscreen backends: picture
 // textures cached per (picture, rasterised size), text textures cached per (string, font,
 // size, outline width, wrap; coloured as drawn), both dropped again when they have not been drawn
-// for a while so memory stays flat over long sessions.
+// for a while so memory stays flat over long sessions (pictures only once those unseen for a
+// while hold more than a budget: a dialog opened again finds its pictures made).
 //
 // The unchanged start of a frame is kept in a texture (where SDL has render targets): the
 // frame's calls are held back while they equal last frame's, in order. At the first call that
@@ -102,8 +103,9 @@ class SdlRenderer : public Renderer {
     };
 
     // A raster of `path` already made, at least `wanted` wide and at most twice that, the
-    // narrowest such; null when there is none.
-    const std::string* RasterFrom(const std::string& path, float wanted) const;
+    // narrowest such; else, when `smallerToo`, the widest at least half as wide; null when
+    // there is none.
+    const std::string* RasterFrom(const std::string& path, float wanted, bool smallerToo) const;
     PictureTexture* PictureFor(const std::string& path, const PictureSource::Picture& picture,
                                float drawnW, float drawnH);
     // The texture `draw` is drawn from, and the scale it is drawn at (below 1 while the
@@ -114,6 +116,8 @@ class SdlRenderer : public Renderer {
     SDL_Texture* ToTexture(SDL_Surface* surface);
     void Evict();
     static void Free(PictureTexture& p);
+    // About what a cached picture holds, in bytes.
+    static std::size_t PictureBytes(const PictureTexture& p);
     static void Free(TextTexture& t);
     static void Free(TurnSlot& slot);
     // Draws the texture turned in software: `pixels` makes its w x h pixels the first time.

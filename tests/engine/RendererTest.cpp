@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debugger.h"
 #include "engine/core/LateAssets.h"
@@ -622,6 +624,80 @@ TEST_F(Rendering, AGrowingSvgIsRasterisedAtAFewSizesOnly) {
     }
     EXPECT_LE(r.CachedPictureCount(), 16u);
     EXPECT_GE(r.CachedPictureCount(), 4u);
+}
+
+// A big picture punching up to twice its size draws from the raster it has (no frame pays for
+// a big new raster), gets its own size's raster once it rests, and is still made when it shows
+// again after half a minute unseen.
+TEST_F(Rendering, ABigGrowingPictureDrawsFromItsRasterAndIsKeptWhileUnseen) {
+    engine::OffscreenRenderer r(1600, 800, dir_.string());
+    ImageDraw d;
+    d.path = "Textures/quarters";
+    auto frame = [&](float width) {
+        r.BeginFrame(kBlack);
+        if (width > 0) {
+            d.dst = {0, 0, width, width / 2};
+            r.DrawImage(d);
+        }
+        r.EndFrame();
+    };
+    frame(800);
+    frame(800);
+    ASSERT_EQ(r.CachedPictureCount(), 1u);
+    for (int i = 1; i <= 6; ++i)
+        frame(800 + 800 * static_cast<float>(i) / 6);
+    EXPECT_EQ(r.CachedPictureCount(), 1u) << "scaled up while it grows";
+    frame(1600);
+    EXPECT_EQ(r.CachedPictureCount(), 2u) << "its own size once it rests";
+    for (int i = 0; i < 1200; ++i)
+        frame(0);
+    EXPECT_EQ(r.CachedPictureCount(), 2u) << "unseen a while, well within what is kept";
+}
+
+// Texts of several sizes and outlines drawn in turn (one open face per font, its size set for
+// each) come out exactly as each drawn alone by a fresh renderer.
+TEST_F(Rendering, TextsOfManySizesInTurnLookAsEachAlone) {
+    struct Case {
+        int size;
+        int outline;  // 0: none
+    } cases[] = {{18, 2}, {40, 0}, {18, 0}, {64, 3}, {40, 1}, {18, 2}};
+    auto draw = [&](engine::OffscreenRenderer& r, const Case& c, const std::string& shot) {
+        TextDraw t;
+        t.text = "Level 12 升级";
+        t.style.font = kFont;
+        t.style.size = c.size;
+        t.style.color = {255, 255, 255, 255};
+        if (c.outline > 0) {
+            t.style.outline = Color{200, 40, 40, 255};
+            t.style.outlineWidth = c.outline;
+        }
+        t.box = {0, 0, 400, 120};
+        for (int frame = 0; frame < 2; ++frame) {  // at rest: drawn at exactly its size
+            r.BeginFrame(kBlack);
+            r.DrawText(t);
+            r.EndFrame();
+        }
+        EXPECT_TRUE(r.SaveScreenshot(shot));
+    };
+    auto pixels = [](const std::string& shot) {
+        Png png(shot);
+        std::vector<uint32_t> all;
+        for (int y = 0; y < png.h(); ++y)
+            for (int x = 0; x < png.w(); ++x) {
+                const Color c = png.At(x, y);
+                all.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+            }
+        return all;
+    };
+    engine::OffscreenRenderer inTurn(400, 120, dir_.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size << " px, outline " << c.outline);
+        const std::string a = (dir_ / "in-turn.png").string(), b = (dir_ / "alone.png").string();
+        draw(inTurn, c, a);
+        engine::OffscreenRenderer alone(400, 120, dir_.string());
+        draw(alone, c, b);
+        EXPECT_TRUE(pixels(a) == pixels(b));
+    }
 }
 
 }  // namespace
