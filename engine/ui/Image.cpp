@@ -15,21 +15,18 @@ void Image::SetNativeSize() {
     if (s.w > 0 && s.h > 0) rect().SetSize({s.w, s.h});
 }
 
-void Image::Draw(UiDrawContext& ctx) {
+std::optional<ImageDraw> Image::Drawn(Renderer& renderer) const {
     auto p = UiDrawContext::Place(rect());
-    if (p.box.w <= 0 || p.box.h <= 0) return;
-    const Color c = DrawColor(ctx.alpha);
-    if (c.a == 0) return;
+    if (p.box.w <= 0 || p.box.h <= 0) return std::nullopt;
     ImageDraw d;
     d.path = sprite;
-    d.tint = c;
     d.rotationDeg = p.rotationDeg;
     d.flipX = p.flipX;
     d.flipY = p.flipY;
     RectF box = p.box;
     PointF pivot = p.pivot;
     if (preserveAspect && !sprite.empty()) {
-        const SizeF n = ctx.renderer.ImageSize(sprite);
+        const SizeF n = renderer.ImageSize(sprite);
         if (n.w > 0 && n.h > 0) {
             const float k = std::min(box.w / n.w, box.h / n.h);
             const float w = n.w * k, h = n.h * k;
@@ -40,7 +37,7 @@ void Image::Draw(UiDrawContext& ctx) {
     }
     if (type == ImageType::Filled) {
         const float f = std::clamp(fillAmount, 0.f, 1.f);
-        if (f <= 0) return;
+        if (f <= 0) return std::nullopt;
         const float px = box.x + pivot.x * box.w, py = box.y + pivot.y * box.h;
         if (fillMethod == FillMethod::Horizontal) {
             const float w = box.w * f;
@@ -63,13 +60,30 @@ void Image::Draw(UiDrawContext& ctx) {
         }
         pivot = {(px - box.x) / box.w, (py - box.y) / box.h};
     }
-    if (sprite.empty()) {  // a plain rectangle of the colour (not turned)
-        ctx.renderer.DrawRect(box, c);
-        return;
-    }
     d.dst = box;
     d.pivot = pivot;
-    ctx.renderer.DrawImage(d);
+    return d;
+}
+
+void Image::Draw(UiDrawContext& ctx) {
+    const Color c = DrawColor(ctx.alpha);
+    if (c.a == 0) return;
+    std::optional<ImageDraw> d = Drawn(ctx.renderer);
+    if (!d) return;
+    d->tint = c;
+    if (sprite.empty()) {  // a plain rectangle of the colour (not turned)
+        ctx.renderer.DrawRect(d->dst, c);
+        return;
+    }
+    ctx.renderer.DrawImage(*d);
+}
+
+void Image::Prepare(Renderer& renderer) const {
+    if (sprite.empty()) return;
+    const std::optional<ImageDraw> d = Drawn(renderer);
+    // The whole picture's size: `dst` shows only the uv part of it.
+    if (d && d->uv.w > 0 && d->uv.h > 0)
+        renderer.Prepare(sprite, {d->dst.w / d->uv.w, d->dst.h / d->uv.h});
 }
 
 void Image::Fields(FieldTable& f) {

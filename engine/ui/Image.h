@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -35,7 +36,15 @@ class Image : public Graphic {
     void SetNativeSize();
 
     void Draw(UiDrawContext& ctx) override;
+    // Has the renderer make the picture ready at the size it would be drawn at now (a
+    // dialog's pictures made before it first opens).
+    void Prepare(Renderer& renderer) const;
     static void Fields(FieldTable& f);
+
+  private:
+    // The draw as placed now, untinted (a rectangle when there is no sprite); none when
+    // nothing of it shows.
+    std::optional<ImageDraw> Drawn(Renderer& renderer) const;
 };
 
 }  // namespace engine

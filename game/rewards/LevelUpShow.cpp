@@ -7,6 +7,7 @@
 #include "game/progress/Tombstone.h"
 #include "game/rewards/LevelUpPanel.h"
 #include "game/ui/LevelInfo.h"
+#include "game/ui/RateUsPanel.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ void ShowLevelUpPass(int32_t reward, engine::Node* levelInfo, std::function<void
         return;
     Tombstone::Instance().AddResource(reward, Tombstone::kChips, "LevelUpReward");
     if (*shared) (*shared)();
+}
+
+void PrepareLevelUpShow() {
+    DialogPanel::Prepare(LevelUpPanel::Path);
+    DialogPanel::Prepare(RateUsPanel::Path);  // the level-up dialog may ask for a rating
 }
 
 }  // namespace game

@@ -13,5 +13,8 @@ class Node;
 namespace game {
 
 void ShowLevelUpPass(int32_t reward, engine::Node* levelInfo, std::function<void()> next);
+// The level-up dialog's pictures (and the rating dialog's it may open) made ready while the
+// table opens: their first opening, in the middle of play, costs no more than any frame.
+void PrepareLevelUpShow();
 
 }  // namespace game

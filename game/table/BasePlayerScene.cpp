@@ -353,6 +353,8 @@ void BasePlayerScene::Init() {
                 const engine::Rect button = SpinBtn->rect().ScreenRect();
                 r->Prepare(SpinBtn->disabledSprite, {button.width, button.height});
             }
+            // A round may end in a level-up: its dialog opens ready.
+            PrepareLevelUpShow();
         }
         Round.spinResult->SetActive(false);
     }

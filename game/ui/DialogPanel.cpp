@@ -1,9 +1,12 @@
 #include "game/ui/DialogPanel.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/LayoutLoader.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/BackKeyManager.h"
 #include "game/ui/LanguageText.h"
@@ -21,6 +24,26 @@ engine::Node* DialogPanel::OpenLayout(std::string_view path) {
         return nullptr;
     }
     return engine::Resources::LoadLayout(path, canvas);
+}
+
+void DialogPanel::Prepare(std::string_view path) {
+    engine::Renderer* renderer = engine::UiPass::renderer;
+    engine::Node* canvas = Canvas();
+    if (!renderer || !canvas) return;
+    std::unique_ptr<engine::Node> tree;
+    try {
+        tree = engine::LayoutLoader::BuildLayout(path);
+    } catch (const engine::LayoutError& e) {
+        engine::Debugger::LogError(std::string("Layout error: ") + e.what());
+        return;
+    }
+    // Inactive, nothing in it wakes; under the canvas it takes the places it opens at.
+    tree->SetActive(false);
+    engine::Node* dialog = engine::LayoutLoader::Attach(std::move(tree), canvas);
+    dialog->rect().Stretch();  // as the panel's FitParent does when it opens
+    for (const engine::Image* image : dialog->GetComponentsInChildren<engine::Image>(true))
+        image->Prepare(*renderer);
+    engine::Destroy(dialog);
 }
 
 void DialogPanel::MissingComponent(std::string_view path) {

@@ -29,6 +29,11 @@ class DialogPanel : public engine::Component {
         return panel;
     }
     static engine::Node* OpenLayout(std::string_view path);
+    // Has the renderer make the pictures of the dialog at `path` ready at the sizes it opens
+    // at, over the next frames, and keep them: for a dialog whose first opening must not cost
+    // a frame (asked while a scene opens). The layout is built under "Canvas" unwoken and
+    // dropped again.
+    static void Prepare(std::string_view path);
     // The scene's UI root, or null.
     static engine::Node* Canvas();
 

@@ -24,6 +24,11 @@ void FontHelper::Refresh() {
     if (lb) lb->font = path;
 }
 
+void FontHelper::Awake() {
+    Init();
+    Refresh();
+}
+
 void FontHelper::Start() {
     Init();
     Refresh();

@@ -31,6 +31,9 @@ class FontHelper : public engine::Component {
     void Init();
     void Refresh();
 
+    // The font is given as the label wakes, so a dialog's first frame draws it in its own
+    // font; Start gives it again for a style set in between.
+    void Awake() override;
     void Start() override;
     static void Fields(engine::FieldTable& f);
 

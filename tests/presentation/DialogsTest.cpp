@@ -5,10 +5,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/device/AppQuit.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 #include "game/menu/MoreGameItem.h"
 #include "game/menu/MoreGamePanel.h"
 #include "game/rewards/FreeBonusClock.h"
@@ -214,6 +218,31 @@ TEST_F(DialogsTest, MessageShowsTheCallersTextAndOkByDefault) {
     m->Init("Done", "Great");
     EXPECT_EQ(m->BtnText->text, "Great");
     EXPECT_EQ(engine::Time::timeScale, 1);  // the game runs on under a notice
+}
+
+// A dialog prepared ahead (its layout built unwoken and dropped) opens with every picture it
+// draws already made: its first frame makes no raster.
+TEST_F(DialogsTest, APreparedDialogOpensWithItsPicturesMade) {
+    engine::OffscreenRenderer r(engine::Screen::width, engine::Screen::height,
+                                engine::Resources::Root());
+    engine::UiPass::renderer = &r;
+    auto draw = [&] {
+        r.BeginFrame({0, 0, 0, 255});
+        engine::UiPass::Draw(r);
+        r.EndFrame();
+    };
+    DialogPanel::Prepare(RateUsPanel::Path);
+    EXPECT_EQ(BackKeys(), std::vector<std::string>{"PlayScene"}) << "nothing in it woke";
+    Frame();
+    EXPECT_EQ(canvas_->childCount(), 0);
+    for (int i = 0; i < 30 && r.Preparing(); ++i)
+        draw();
+    const std::size_t made = r.CachedPictureCount();
+    EXPECT_GT(made, 2u);
+    ASSERT_NE(DialogPanel::Open<RateUsPanel>(RateUsPanel::Path), nullptr);
+    draw();
+    EXPECT_EQ(r.CachedPictureCount(), made);
+    engine::UiPass::renderer = nullptr;
 }
 
 TEST_F(DialogsTest, RatingPaysOnceAndOpensTheStorePageEachTime) {
