@@ -1,11 +1,14 @@
 #pragma once
 // The floor SQLite sets for the store's durable writes, for the benchmarks' baselines: the
-// store's schema and pragmas (WAL, synchronous=FULL, the small log) and one INSERT OR REPLACE +
-// COMMIT per value, with nothing of ours in between.
+// store's schema and pragmas (WAL, synchronous=FULL, the small log) and INSERT OR REPLACE +
+// COMMIT, with nothing of ours in between.
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/store/SqliteKeyValueStore.h"
 
@@ -32,12 +35,17 @@ class BareSqlite {
     BareSqlite(const BareSqlite&) = delete;
     BareSqlite& operator=(const BareSqlite&) = delete;
 
-    void Write(const std::string& key, const std::string& value) {
+    void Write(std::string_view key, std::string_view value) { Write({{key, value}}); }
+    // The values in one commit.
+    void Write(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
         sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(insert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        sqlite3_step(insert_);
-        sqlite3_reset(insert_);
+        for (const auto& [key, value] : values) {
+            sqlite3_bind_text(insert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_text(insert_, 2, value.data(), static_cast<int>(value.size()),
+                              SQLITE_STATIC);
+            sqlite3_step(insert_);
+            sqlite3_reset(insert_);
+        }
         sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     }
 

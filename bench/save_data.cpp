@@ -1,8 +1,9 @@
 // GameDataManager::SaveData of a full record (200 favo dates, 24 achievements, four rooms of
 // 200-number histories, under the shipped configuration) with three queued reports, against
 // the work the stored format mandates done bare: libbz2 compression of the same XML bytes of
-// the record and of the report list, and the same two SQLite commits of the same stored
-// values into the same schema with the same pragmas. Both run in each iteration, alternating
+// the record and of the report list, and the same SQLite commit of both stored values into
+// the same schema with the same pragmas (the record's copy beside the store is written by a
+// thread of its own, off the save's time). Both run in each iteration, alternating
 // which goes first, so disk and cache conditions are shared. "x_bare" is the ratio (goal 1.3:
 // the XML writer, Base64, the ledger's write-back and the store adapter add little); bzip2 and
 // the durable commits are the floor.
@@ -75,8 +76,8 @@ std::unique_ptr<game::GameData> FullRecord() {
     return d;
 }
 
-// The floor: bzip2 of the XML bytes (block size 9, as the stored format writes) and a durable
-// commit per value, as the store makes them.
+// The floor: bzip2 of the XML bytes (block size 9, as the stored format writes) and one
+// durable commit of the values, as the store makes it.
 class Bare {
   public:
     explicit Bare(const fs::path& file) : sqlite_(file) {}
@@ -87,7 +88,9 @@ class Bare {
                                  static_cast<unsigned>(xml.size()), 9, 0, 0);
         return n;
     }
-    void Commit(const std::string& key, const std::string& value) { sqlite_.Write(key, value); }
+    void Commit(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+        sqlite_.Write(values);
+    }
 
   private:
     BareSqlite sqlite_;
@@ -108,7 +111,9 @@ void BM_SaveData(benchmark::State& state) {
         reports.AddData(
             "UserAction",
             "Time=2025-01-01+10%3A00%3A00&UserId=abc&Level=7&Action=a" + std::to_string(i), 2);
-    game::StartupHooks::SaveReportList = [] { return game::ReportDataManager::Instance().Save(); };
+    game::StartupHooks::StageReportList = [] {
+        return game::ReportDataManager::Instance().Stage();
+    };
     Bare bare(dir / "bare.sqlite3");
 
     double saveSeconds = 0, bareSeconds = 0;
@@ -131,10 +136,8 @@ void BM_SaveData(benchmark::State& state) {
         const std::string queueText = game::SaveDataHelper::Encode(reports.ReportDataList);
         auto timeBare = [&] {
             auto t0 = Clock::now();
-            compressed = bare.Compress(recordXml);
-            bare.Commit("GameData", recordText);
-            compressed += bare.Compress(queueXml);
-            bare.Commit("ReportDataList", queueText);
+            compressed = bare.Compress(recordXml) + bare.Compress(queueXml);
+            bare.Commit({{"GameData", recordText}, {"ReportDataList", queueText}});
             bareSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         };
         if (n++ % 2 == 0)
@@ -143,7 +146,7 @@ void BM_SaveData(benchmark::State& state) {
             timeBare(), timeSave();
     }
     engine::SetKeyValueStore(nullptr);
-    game::StartupHooks::SaveReportList = nullptr;
+    game::StartupHooks::StageReportList = nullptr;
     game::GameDataManager::GameData.reset();
     fs::remove_all(dir);
     if (!ok) state.SkipWithError("a save did not reach the disk");

@@ -6,7 +6,8 @@
 // number of the save it was made at, and what the game keeps beside the record until it is
 // booked into it (a round whose number is drawn), so a launch from the copy books it as a
 // launch from the store would; the reader takes it over the store's record when the store has
-// none or an older one.
+// none or an older one. Natively the copy is written by a thread of its own (its syncs would
+// hold up the frame that saves); everything that looks at the copy waits for it.
 //
 // The app names the file at start-up (SetFile); until then (tests, tools) there is no copy and
 // Write does nothing.
@@ -32,12 +33,12 @@ class RecordCopy {
     static void SetFile(const std::filesystem::path& file);
     static const std::filesystem::path& File();
 
-    // Replaces the copy. False (and a logged error) when it did not reach the disk, or when
-    // there is no file.
+    // Replaces the copy: natively queued for the thread (true), else written at once (false
+    // when it did not reach the disk). False when there is no file. A failed write is logged.
     static bool Write(std::string_view text, int64_t save, std::string_view journal = {});
     // The copy, or nullopt when there is none or it is damaged (logged).
     static std::optional<Copy> Read();
-    // The last Write reached the disk (false before any).
+    // The last Write reached the disk (false before any), once it is done.
     static bool LastWriteKept();
 };
 

@@ -28,14 +28,15 @@ bool SaveService::SaveData() {
         store.SetString(GameDataManager::RoundKey, roundInFlight_);
     else if (store.HasKey(GameDataManager::RoundKey))
         store.DeleteKey(GameDataManager::RoundKey);
+    // The report list goes in the record's flush: one sync for both.
+    const bool reports = !StartupHooks::StageReportList || StartupHooks::StageReportList();
     const bool stored = GameDataManager::StoreRecord();
-    const bool reports = !StartupHooks::SaveReportList || StartupHooks::SaveReportList();
     CountSave(stored && reports);
     if (stored && reports) {
         engine::Debugger::Log("### Save Data done");
         return true;
     }
-    engine::Debugger::LogError(stored ? "### Save Data: the report list did not reach the disk"
+    engine::Debugger::LogError(stored ? "### Save Data: the report list was not stored"
                                       : "### Save Data: the record did not reach the disk; it "
                                         "stays pending for the next save");
     return false;

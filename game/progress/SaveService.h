@@ -2,8 +2,8 @@
 // Saving the player's progress: the one way the record reaches storage. It sits above the
 // record (GameDataManager) and the ledger (Tombstone), so it calls both: the ledger credits
 // its pending pots and writes its histories and favo state into the record, the record is
-// stamped with the exit time and written, and the report list is stored beside it
-// (StartupHooks::SaveReportList, the report queue's). When saves keep failing the player is
+// stamped with the exit time and written, and the report list is stored beside it in the same
+// flush (StartupHooks::StageReportList, the report queue's). When saves keep failing the player is
 // told once a launch (StartupHooks::SavesFailing).
 //
 // As a component on the first scene's record node (after GameDataManager) it saves when the

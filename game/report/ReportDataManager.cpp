@@ -7,6 +7,7 @@
 
 #include "engine/codec/Uuid.h"
 #include "engine/core/Debugger.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/report/ReportDataXml.h"
 #include "game/shell/SaveDataHelper.h"
 
@@ -44,8 +45,13 @@ ReportDataManager::ReportDataManager() {
 }
 
 bool ReportDataManager::Save() {
+    return Stage() && engine::GetKeyValueStore().Flush();
+}
+
+bool ReportDataManager::Stage() {
     try {
-        return SaveDataHelper::SaveData(DataKey, ReportDataList);
+        engine::GetKeyValueStore().SetString(DataKey, SaveDataHelper::Encode(ReportDataList));
+        return true;
     } catch (const std::exception& e) {
         engine::Debugger::Error("ReportDataList not saved: {0}", e.what());
         return false;

@@ -1,8 +1,9 @@
 #pragma once
 // The queue of reports for the tracing service (ReportDataList), created on first use from the
 // key/value store's "ReportDataList" (the record's encoding; an unreadable value is logged and
-// the queue starts empty). Save() writes it back; the record's saves call it, so entries added
-// or removed after the last save are not kept across a restart.
+// the queue starts empty). Save() writes it back; the record's saves put it in the store with
+// the record (Stage), so entries added or removed after the last save are not kept across a
+// restart.
 //
 // Each entry is posted at most retryMaxCount times: TakeDue picks the first due entry, moves
 // its next post time on by 30 s x 2^(posts so far), counts the post, and removes the entry once
@@ -36,6 +37,9 @@ class ReportDataManager {
 
     // Writes the queue under DataKey and flushes; true when it reached the disk. Never throws.
     bool Save();
+    // Puts the queue under DataKey without flushing (the record's flush writes it); false,
+    // logged, when it cannot be encoded. Never throws.
+    bool Stage();
 
     // Appends an entry due at once with a new GUID; an empty `form` is ignored.
     void AddData(std::string table, std::string form, int32_t retryMaxCount, std::string key = "");

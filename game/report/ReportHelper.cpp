@@ -49,7 +49,7 @@ void ReportHelper::Awake() {
 void ReportHelper::OnDestroy() {
     if (Instance == this) {
         Tombstone::Instance().SetCoinReporter(nullptr);
-        StartupHooks::SaveReportList = nullptr;
+        StartupHooks::StageReportList = nullptr;
     }
     engine::ReleaseSingleInstance(Instance, this);
 }
@@ -57,7 +57,7 @@ void ReportHelper::OnDestroy() {
 void ReportHelper::InitStart() {
     started_ = true;
     Tombstone::Instance().SetCoinReporter(this);
-    StartupHooks::SaveReportList = [] { return ReportDataManager::Instance().Save(); };
+    StartupHooks::StageReportList = [] { return ReportDataManager::Instance().Stage(); };
     Login2();
     StartRoutine(PayReissue());
 }

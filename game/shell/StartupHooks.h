@@ -29,9 +29,9 @@ struct StartupHooks {
     static inline std::function<bool()> ClockSynced;
     // TimeManager::CheckTime(), on a synced launch once the record is loaded. Default: nothing.
     static inline std::function<void()> CheckTime;
-    // Stores the pending report list ("ReportDataList"); true when it reached the disk.
-    // Default: nothing to store (true).
-    static inline std::function<bool()> SaveReportList;
+    // Puts the pending report list ("ReportDataList") in the store for the record's flush to
+    // write with it; false when it could not be encoded. Default: nothing to store (true).
+    static inline std::function<bool()> StageReportList;
     // Tells the player that progress cannot be saved (GameDataManager calls it once a session,
     // when saves keep failing). Default: nothing shown.
     static inline std::function<void()> SavesFailing;

@@ -34,7 +34,7 @@ class GameDataManagerTest : public ShellDataTest {
         GameDataManager::GameData.reset();
         XmlConfigManager::Instance()->XmlConfig.reset();
         StartupHooks::SetLoadingStep = nullptr;
-        StartupHooks::SaveReportList = nullptr;
+        StartupHooks::StageReportList = nullptr;
         ShellDataTest::TearDown();
     }
 
@@ -327,9 +327,9 @@ TEST_F(GameDataManagerTest, ASaveThatDidNotReachTheDiskIsNeverReportedDone) {
 
     // The report list failing to store is a failed save too.
     GameDataManager::GameData->Language = "English";
-    StartupHooks::SaveReportList = [] { return false; };
+    StartupHooks::StageReportList = [] { return false; };
     EXPECT_FALSE(SaveService::TrySaveData());
-    StartupHooks::SaveReportList = [] { return true; };
+    StartupHooks::StageReportList = [] { return true; };
     EXPECT_TRUE(SaveService::TrySaveData());
 
     GameDataManager::GameData.reset();
