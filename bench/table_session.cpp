@@ -13,11 +13,18 @@
 // rounds (MB) and the growth between them, the resident size at both points, the balance
 // change, the level-ups, and the spins counted (all rounds must have been played, or the
 // benchmark fails). P38_BENCH_SHORT=1 plays 12 rounds (./check).
+// P38_BENCH_SLOW_MS=N logs each frame over N ms to stderr: its round, its frame in the round,
+// how much of it was drawing, the CPU time the thread had, the dialog up, and its monotonic start
+// and end (seconds, the clock `perf record -k CLOCK_MONOTONIC` stamps samples with, to pick out
+// what it did).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "bench/BenchMode.h"
@@ -35,6 +42,7 @@ namespace {
 class FrameClock {
   public:
     explicit FrameClock(engine::Renderer& r) : renderer_(r) {
+        if (const char* slow = std::getenv("P38_BENCH_SLOW_MS")) slowMs_ = std::atof(slow);
         hook_ = engine::App::AddFrameHook([this] { Tick(); });
     }
     ~FrameClock() { engine::App::RemoveFrameHook(hook_); }
@@ -45,6 +53,7 @@ class FrameClock {
         round_ = round;
         if (!on_) last_ = std::chrono::steady_clock::now();
         on_ = true;
+        inRound_ = 0;
     }
     std::vector<double> took;  // seconds
     std::vector<int> rounds;   // the round of each
@@ -53,20 +62,46 @@ class FrameClock {
     // The frame hook runs at the start of each frame, after its layout: it draws what the last
     // frame left, so from one call to the next is one whole frame, updates and drawing.
     void Tick() {
+        const auto drawStart = std::chrono::steady_clock::now();
         renderer_.BeginFrame({16, 60, 32, 255});
         engine::UiPass::Draw(renderer_);
         renderer_.EndFrame();
         const auto now = std::chrono::steady_clock::now();
+        const double cpu = ThreadCpuSeconds();
         if (on_) {
-            took.push_back(std::chrono::duration<double>(now - last_).count());
+            const double t = std::chrono::duration<double>(now - last_).count();
+            took.push_back(t);
             rounds.push_back(round_);
+            if (slowMs_ > 0 && t * 1e3 > slowMs_) LogSlow(t, now - drawStart, cpu - lastCpu_);
+            ++inRound_;
         }
         last_ = now;
+        lastCpu_ = cpu;
+    }
+    static double ThreadCpuSeconds() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    }
+    void LogSlow(double t, std::chrono::steady_clock::duration drawn, double cpu) const {
+        const engine::Node* dialog = bench::TableSession::OpenDialog();
+        const auto seconds = [](std::chrono::steady_clock::time_point p) {
+            return std::chrono::duration<double>(p.time_since_epoch()).count();
+        };
+        std::fprintf(stderr,
+                     "slow frame: round %d frame %d %.1f ms (drawing %.1f ms, CPU %.1f ms), "
+                     "dialog %s, monotonic %.6f-%.6f\n",
+                     round_, inRound_, t * 1e3, std::chrono::duration<double>(drawn).count() * 1e3,
+                     cpu * 1e3, dialog ? dialog->name().c_str() : "none", seconds(last_),
+                     seconds(std::chrono::steady_clock::now()));
     }
     engine::Renderer& renderer_;
     int hook_ = 0;
     bool on_ = false;
     int round_ = 0;
+    int inRound_ = 0;
+    double slowMs_ = 0;
+    double lastCpu_ = 0;
     std::chrono::steady_clock::time_point last_;
 };
 
