@@ -29,6 +29,7 @@ window.P38Record = (function () {
   // save this page never saw: not written). localStorage: 'ok', 'full', 'unavailable', 'newer'.
   const status = { idb: 'opening', local: 'ok', writing: false, durable: 0, lastWriteMs: 0,
                    legacy: false };
+  const madeAt = new Map();  // when each save IndexedDB has not confirmed yet was made
   let idbDirty = new Set();  // keys IndexedDB has not been sent since they changed
   let idbFull = false;       // IndexedDB must be sent every key (its copy is stale or unknown)
   let retryTimer = 0;
@@ -182,9 +183,21 @@ window.P38Record = (function () {
       clearTimeout(stuck);
       status.writing = false;
       if (ok) {
+        // How long the oldest save this write carried waited to be safe from a kill: from the
+        // game's flush (made in the frame a round's number is drawn) to the commit.
+        const now = performance.now();
+        let oldest = null;
+        for (const [g, at] of madeAt) {
+          if (g > sending) break;
+          if (oldest === null) oldest = { g, at };
+          madeAt.delete(g);
+        }
         status.durable = sending;
-        status.lastWriteMs = performance.now() - started;
-        console.log(`pocket38: IndexedDB: saved ${sending} in ${status.lastWriteMs.toFixed(0)} ms`);
+        status.lastWriteMs = now - started;
+        const safe = oldest ? `; save ${oldest.g} safe ${(now - oldest.at).toFixed(0)} ms ` +
+                              'after it was made' : '';
+        console.log(`pocket38: IndexedDB: saved ${sending} in ${status.lastWriteMs.toFixed(0)} ms` +
+                    safe);
         set('idb', 'ok');
       } else {
         // What this write carried goes again with the next one.
@@ -278,6 +291,7 @@ window.P38Record = (function () {
       idbDirty.add(k);
     }
     generation += 1;
+    madeAt.set(generation, performance.now());
     const local = writeLocal();
     if (status.local === 'newer') return false;
     if (db && status.idb !== 'newer') writeDb();

@@ -4,7 +4,10 @@
 //            balance is the last settled one (a result once shown is never lost, a loss never
 //            undone), and the round's save is in IndexedDB before its result shows
 //   quota    the site's storage quota cut to almost nothing: the page says so, the game plays
-//            on, and the balance is still there after a reload
+//            on, the IndexedDB copy keeps the save it had, and the balance is still there after
+//            a reload; with localStorage full too the session says it is memory-only; once
+//            there is room the next try brings both copies up to the last save, which a kill
+//            then keeps
 //   stuck    an indexedDB.open that never answers: the game starts after the time limit and
 //            says so; a round is kept across a reload; with no localStorage either the session
 //            is memory-only and says so, and the record stored before is not written over
@@ -50,6 +53,31 @@ async function openGame(ctx, browser, screen = SCREENS.phone) {
   return GamePage.open(browser, ctx.services.url + '/', screen, ctx.log);
 }
 
+// The game opened on a page the case has prepared (scripts run before the page's, a quota).
+async function openOn(ctx, page) {
+  await page.setViewport({ ...SCREENS.phone, isMobile: true, hasTouch: true, isLandscape: true });
+  const game = new GamePage(page, ctx.log);
+  await page.goto(ctx.services.url + '/', { waitUntil: 'load' });
+  return game;
+}
+
+// The save numbers the two copies hold, read beside the page's own connection.
+async function storedSaves(game) {
+  return game.page.evaluate(() => new Promise((resolve, reject) => {
+    const m = /^\{"g":(\d+)/.exec(localStorage.getItem('pocket38.record') || '');
+    const r = indexedDB.open('pocket38');
+    r.onerror = () => reject(r.error);
+    r.onsuccess = () => {
+      const get = r.result.transaction('record').objectStore('record').get('#generation');
+      get.onsuccess = () => {
+        r.result.close();
+        resolve({ local: m ? Number(m[1]) : 0, idb: Number(get.result) || 0 });
+      };
+      get.onerror = () => reject(get.error);
+    };
+  }));
+}
+
 // Waits for the page's record to be written to IndexedDB up to the last save.
 async function recordSettled(game) {
   await game.until('the record in IndexedDB', () => game.page.evaluate(() => {
@@ -64,6 +92,7 @@ const cases = {
     const ends = ['kill', 'kill', 'kill', 'close', 'kill', 'reload', 'kill'];
     let expected = null;
     let worstDurableMs = 0;
+    let worstSafeMs = 0;
     let shownEarliestMs = Infinity;
     const seen = { lost: 0, undone: 0, before: 0, after: 0 };
     let browser = await ctx.browser();
@@ -119,19 +148,26 @@ const cases = {
         browser = await ctx.browser();
         game = await openGame(ctx, browser);
       }
-      // How soon the round's save reached IndexedDB, and how soon its result showed.
+      // How soon the round's save reached IndexedDB, and how soon its result showed. The page
+      // times the save from the game's flush in the frame the number is drawn (an upper bound
+      // when the write also carried an earlier save).
+      let safeMs = null;
       const saved = times.find(([, text]) => {
-        const m = /IndexedDB: saved (\d+) in/.exec(text);
-        return m && Number(m[1]) > generation;
+        const m = /IndexedDB: saved (\d+) in \d+ ms(?:; save \d+ safe (\d+) ms)?/.exec(text);
+        if (!m || Number(m[1]) <= generation) return false;
+        safeMs = m[2] === undefined ? null : Number(m[2]);
+        return true;
       });
       const result = times.find(([, text]) => /Round \d+: stake 20/.test(text));
       if (saved) worstDurableMs = Math.max(worstDurableMs, saved[0] - pressed);
+      if (safeMs !== null) worstSafeMs = Math.max(worstSafeMs, safeMs);
       if (result) shownEarliestMs = Math.min(shownEarliestMs, result[0] - pressed);
-      if (saved && result && saved[0] > result[0])
+      if (result && (!saved || saved[0] > result[0]))
         fail(`kill ${k}: the round's result showed ${result[0] - pressed} ms after the press, ` +
-             `before its save reached IndexedDB (${saved[0] - pressed} ms)`);
+             `before its save reached IndexedDB` + (saved ? ` (${saved[0] - pressed} ms)` : ''));
       ctx.log(`end ${k + 1}/${kills}: ${end} ${expected.atMs} ms after the press` +
               (saved ? `, saved in IndexedDB at ${saved[0] - pressed} ms` : '') +
+              (safeMs !== null ? ` (${safeMs} ms after the number was drawn)` : '') +
               (result ? `, result at ${result[0] - pressed} ms` : ''));
     }
     const last = await menuBalance(game);
@@ -139,24 +175,88 @@ const cases = {
       fail(`the last reopening shows ${last}, the last settled balance is ${expected.after}`);
     ctx.log(`ends: ${kills}, lost 0, undone 0; reopened after the round ${seen.after}, before ` +
             `it (ended before its result showed) ${seen.before}; the round in IndexedDB at ` +
-            `most ${worstDurableMs} ms after the press` +
+            `most ${worstSafeMs} ms after its number was drawn (${worstDurableMs} ms after the ` +
+            `press)` +
             (shownEarliestMs < Infinity ? `, its result at the earliest ${shownEarliestMs} ms` : ''));
   },
 
   async quota(ctx) {
-    const browser = await ctx.browser();
+    let browser = await ctx.browser();
     let game = await openGame(ctx, browser);
     const start = await menuBalance(game);
-    // Almost no room for this site from now on (localStorage is outside the quota).
-    const cdp = await game.page.createCDPSession();
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin: ctx.services.url, quotaSize: 2000 });
+    await recordSettled(game);
+    const before = await storedSaves(game);
+    await browser.close();
+    // The site's quota cut to almost nothing before this browser opens its storage: chromium's
+    // IndexedDB goes on with the room it found left at its last check for a while (a write 15 s
+    // after a later cut still passed), so a cut made once the page runs fails no write of the
+    // round's. localStorage has a limit of its own, outside the quota.
+    browser = await ctx.browser();
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    const origin = ctx.services.url;
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 2000 });
+    game = await openOn(ctx, page);
+    // Said as the game starts (its first save brings IndexedDB up to date), for a while.
+    const full = /storage for this site is full/;
+    const said = noticeSays(game, full);
+    if ((await menuBalance(game)) !== start) fail('the record stored before did not open');
+    await said;
     await straightUp(game, 17);
-    await noticeSays(game, /storage for this site is full/);
     await game.textIs(TABLE_BALANCE, (start + 350).toLocaleString('en-US'));
+    let saves = await storedSaves(game);
+    if (saves.idb !== before.idb || saves.local <= before.local)
+      fail(`with IndexedDB full the copies hold saves ${JSON.stringify(saves)}, before ` +
+           JSON.stringify(before));
     await game.page.reload({ waitUntil: 'load' });
     game.lines.length = 0;
+    const saidAgain = noticeSays(game, full);
     if ((await menuBalance(game)) !== start + 350) fail('the round is gone after the reload');
-    await noticeSays(game, /storage for this site is full/);
+    await saidAgain;
+
+    // localStorage full as well (filled to its last byte by another part of the site) when the
+    // spin is pressed: the session keeps the round in memory alone and says so, and keeps
+    // trying.
+    await game.tap(STARTER);
+    await game.visible(SPIN);
+    await game.tap(CHIP_10);
+    await game.tap(SPOTS + 'Straight/1_17');
+    await game.forceNext(2);
+    await game.page.evaluate(() => {
+      let low = 0, high = 16 << 20;
+      while (low < high) {
+        const size = Math.ceil((low + high) / 2);
+        try {
+          localStorage.setItem('filler', 'f'.repeat(size));
+          low = size;
+        } catch (e) {
+          high = size - 1;
+        }
+      }
+      localStorage.setItem('filler', 'f'.repeat(low));
+    });
+    const from = game.lines.length;
+    const memoryOnly = noticeSays(game, /your progress lasts only until this page is closed/);
+    await game.tap(SPIN);
+    await memoryOnly;
+    await game.line(/Round 2: stake 10, paid 0/, from);
+    // Room again: the next try brings both copies up to the game's last save.
+    await game.page.evaluate(() => localStorage.removeItem('filler'));
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+    await recordSettled(game);
+    const generation = await game.page.evaluate(() => window.Module.p38Record.generation());
+    saves = await storedSaves(game);
+    if (saves.idb !== generation || saves.local !== generation)
+      fail(`with room again the copies hold saves ${JSON.stringify(saves)}, the game's last is ` +
+           generation);
+    await game.until('the notice gone', () => game.page.evaluate(() => document.getElementById('notice').hidden));
+    process.kill(browser.process().pid, 'SIGKILL');
+    await new Promise((r) => (browser.process().exitCode !== null || browser.process().signalCode
+      ? r() : browser.process().once('exit', r)));
+    browser = await ctx.browser();
+    game = await openGame(ctx, browser);
+    const back = await menuBalance(game);
+    if (back !== start + 340) fail(`after the kill the record shows ${back}, not ${start + 340}`);
   },
 
   async stuck(ctx) {
@@ -176,10 +276,7 @@ const cases = {
           Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('no', 'SecurityError'); } });
         }
       }, noLocalStorage);
-      await page.setViewport({ ...SCREENS.phone, isMobile: true, hasTouch: true, isLandscape: true });
-      const g = new GamePage(page, ctx.log);
-      await page.goto(ctx.services.url + '/', { waitUntil: 'load' });
-      return g;
+      return openOn(ctx, page);
     };
     game = await stuckPage(false);
     if ((await menuBalance(game)) !== start) fail('the stuck session did not start from the record');
@@ -211,10 +308,7 @@ const cases = {
       await page.evaluateOnNewDocument(() => {
         Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
       });
-      await page.setViewport({ ...SCREENS.phone, isMobile: true, hasTouch: true, isLandscape: true });
-      const g = new GamePage(page, ctx.log);
-      await page.goto(ctx.services.url + '/', { waitUntil: 'load' });
-      return g;
+      return openOn(ctx, page);
     };
     const first = await noLocks();
     const start = await menuBalance(first);
