@@ -78,6 +78,14 @@ async function storedSaves(game) {
   }));
 }
 
+// Chromium killed by its pid ('kill') or closed, and gone.
+async function endBrowser(browser, how) {
+  const child = browser.process();
+  if (how === 'kill') process.kill(child.pid, 'SIGKILL');
+  else await browser.close();
+  await new Promise((r) => (child.exitCode !== null || child.signalCode ? r() : child.once('exit', r)));
+}
+
 // Waits for the page's record to be written to IndexedDB up to the last save.
 async function recordSettled(game) {
   await game.until('the record in IndexedDB', () => game.page.evaluate(() => {
@@ -141,10 +149,7 @@ const cases = {
         await game.page.reload({ waitUntil: 'load' });
         game.lines.length = 0;
       } else {
-        if (end === 'kill') process.kill(browser.process().pid, 'SIGKILL');
-        else await browser.close();
-        await new Promise((r) => (browser.process().exitCode !== null || browser.process().signalCode
-          ? r() : browser.process().once('exit', r)));
+        await endBrowser(browser, end);
         browser = await ctx.browser();
         game = await openGame(ctx, browser);
       }
@@ -249,10 +254,9 @@ const cases = {
     if (saves.idb !== generation || saves.local !== generation)
       fail(`with room again the copies hold saves ${JSON.stringify(saves)}, the game's last is ` +
            generation);
-    await game.until('the notice gone', () => game.page.evaluate(() => document.getElementById('notice').hidden));
-    process.kill(browser.process().pid, 'SIGKILL');
-    await new Promise((r) => (browser.process().exitCode !== null || browser.process().signalCode
-      ? r() : browser.process().once('exit', r)));
+    await game.until('the notice gone',
+                     () => game.page.evaluate(() => document.getElementById('notice').hidden));
+    await endBrowser(browser, 'kill');
     browser = await ctx.browser();
     game = await openGame(ctx, browser);
     const back = await menuBalance(game);
