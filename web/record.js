@@ -25,6 +25,9 @@ window.P38Record = (function () {
   let generation = 0;       // the save number of what `values` holds
   let startGeneration = 0;  // the save this page started from
   let db = null;
+  // This page has read the IndexedDB copy (at the start, or when it answered later): what it
+  // finds there on opening it again is this page's own saves.
+  let dbRead = false;
   // IndexedDB: 'opening', 'ok', 'full', 'stuck', 'failed', 'unavailable' or 'newer' (holds a
   // save this page never saw: not written). localStorage: 'ok', 'full', 'unavailable', 'newer'.
   const status = { idb: 'opening', local: 'ok', writing: false, durable: 0, lastWriteMs: 0,
@@ -128,6 +131,7 @@ window.P38Record = (function () {
     try {
       db = await openDb();
       fromDb = await readDb(db);
+      dbRead = true;
       set('idb', 'ok');
     } catch (e) {
       console.error('pocket38: IndexedDB:', e && e.message ? e.message : e);
@@ -203,6 +207,9 @@ window.P38Record = (function () {
         // What this write carried goes again with the next one.
         if (keys) for (const k of keys) idbDirty.add(k);
         idbFull = idbFull || wasFull;
+        // Anything but a full quota may be a connection the browser lost (WebKit's, after a
+        // while in the background): the next try opens a new one.
+        if (why !== 'QuotaExceededError') closeDb(conn);
         if (status.idb !== 'newer') {
           console.error('pocket38: IndexedDB: the save did not complete:', why);
           set('idb', why === 'QuotaExceededError' ? 'full' : 'failed');
@@ -213,12 +220,12 @@ window.P38Record = (function () {
         writeDb();
     };
     let tx;
+    const conn = db;
     try {
       // Relaxed: complete once the write is with the operating system (it survives the
       // browser being killed; only a power cut before the disk's own flush could lose it).
-      tx = db.transaction(STORE, 'readwrite', { durability: 'relaxed' });
+      tx = conn.transaction(STORE, 'readwrite', { durability: 'relaxed' });
     } catch (e) {
-      db = null;
       done(false, e && e.name);
       return;
     }
@@ -246,6 +253,14 @@ window.P38Record = (function () {
     }
   }
 
+  function closeDb(conn) {
+    if (db !== conn) return;
+    db = null;
+    try {
+      conn.close();
+    } catch (e) {}
+  }
+
   function scheduleRetry() {
     if (retryTimer) return;
     retryTimer = setTimeout(retry, RETRY_MS);
@@ -259,15 +274,16 @@ window.P38Record = (function () {
       try {
         const opened = await openDb();
         const there = await readDb(opened);
-        if (there.generation > startGeneration) {
+        if (!dbRead && there.generation > startGeneration) {
           // It answered at last, with a save this page never saw: it stays as it is.
           opened.close();
           set('idb', 'newer');
           return;
         }
+        // The write below says whether it works again.
         db = opened;
+        dbRead = true;
         idbFull = true;
-        set('idb', 'ok');
       } catch (e) {
         scheduleRetry();
         return;

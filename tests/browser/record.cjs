@@ -8,7 +8,8 @@
 //            a reload; with localStorage full too the session says it is memory-only; once
 //            there is room the next try brings both copies up to the last save, which a kill
 //            then keeps
-//   stuck    an indexedDB.open that never answers: the game starts after the time limit and
+//   stuck    an IndexedDB connection the browser drops mid-session: a new one takes the saves
+//            on; an indexedDB.open that never answers: the game starts after the time limit and
 //            says so; a round is kept across a reload; with no localStorage either the session
 //            is memory-only and says so, and the record stored before is not written over
 //   tabs     a second tab on an origin without Web Locks waits, saying so, and takes the game
@@ -265,9 +266,31 @@ const cases = {
 
   async stuck(ctx) {
     const browser = await ctx.browser();
-    let game = await openGame(ctx, browser);
-    const start = await menuBalance(game);
+    // The browser lets go of the page's IndexedDB connection mid-session (WebKit does after a
+    // while in the background): the page opens another and goes on saving there, taking the
+    // saves it finds for its own.
+    const losing = await browser.newPage();
+    await losing.evaluateOnNewDocument(() => {
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (...args) {
+        if (window.p38DropConnection && args[1] === 'readwrite') {
+          window.p38DropConnection = false;
+          this.close();  // a closed connection refuses the transaction, as a lost one does
+        }
+        return transaction.apply(this, args);
+      };
+    });
+    let game = await openOn(ctx, losing);
+    const first = await menuBalance(game);
     await recordSettled(game);
+    await game.page.evaluate(() => { window.p38DropConnection = true; });
+    await straightUp(game, 17);
+    await recordSettled(game);
+    const start = first + 350;
+    const saves = await storedSaves(game);
+    const generation = await game.page.evaluate(() => window.Module.p38Record.generation());
+    if (saves.idb !== generation)
+      fail(`after the lost connection IndexedDB holds save ${saves.idb}, the game's last is ${generation}`);
     await game.page.close();
     // From now on indexedDB.open never answers.
     const stuckPage = async (noLocalStorage) => {
