@@ -57,6 +57,15 @@ bool Split(const std::string& line, std::vector<std::string>& out, std::string& 
 // the script (and past the frame counter's range).
 constexpr double kMaxWaitSeconds = 24 * 3600;
 constexpr double kMaxFrames = kMaxWaitSeconds * 240;
+// How long a waitfor waits when the script does not say.
+constexpr double kDefaultWaitForSeconds = 60;
+
+// The node at `path` is there and shown.
+bool Shown(const std::string& path) {
+    const Node* n = World::Find(path);
+    return n && n->activeInHierarchy();
+}
+
 // A forced draw is a whole number a double holds exactly.
 constexpr double kMaxForcedDraw = 9007199254740992.0;  // 2^53
 
@@ -119,9 +128,13 @@ std::optional<ScriptDriver> ScriptDriver::Load(const std::string& file, std::str
         } else if (v == "frames") {
             want = "0 to " + std::to_string(static_cast<int64_t>(kMaxFrames)) + " frames";
             ok = n == 1 && ParseNumber(c.args[0], num, kMaxFrames);
-        } else if (v == "tap" || v == "tapif")
+        } else if (v == "tap" || v == "tapif") {
             ok = n == 1;
-        else if (v == "drag")
+        } else if (v == "waitfor") {
+            want =
+                "a node and 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds";
+            ok = n == 1 || (n == 2 && ParseNumber(c.args[1], num, kMaxWaitSeconds));
+        } else if (v == "drag")
             ok = n == 2;
         else if (v == "back" || v == "pause" || v == "resume" || v == "quit")
             ok = n == 0;
@@ -187,10 +200,7 @@ int ScriptDriver::Execute(const Command& c) {
         return 0;
     }
     if (c.verb == "tap" || c.verb == "tapif") {
-        if (c.verb == "tapif") {
-            const Node* shown = World::Find(a[0]);
-            if (!shown || !shown->activeInHierarchy()) return 0;
-        }
+        if (c.verb == "tapif" && !Shown(a[0])) return 0;
         Node* n = visibleNode(a[0]);
         if (!n) return -1;
         const Vector2 p = n->rect().ScreenCenter();
@@ -212,6 +222,13 @@ int ScriptDriver::Execute(const Command& c) {
         }
         pointer_.push_back({2, q.x, q.y});
         pointerNext_ = 0;
+        return 0;
+    }
+    if (c.verb == "waitfor") {
+        waiting_ = static_cast<size_t>(&c - commands_.data());
+        waitSeen_ = false;
+        waitUntil_ =
+            Time::realtimeSinceStartup + (a.size() > 1 ? std::stod(a[1]) : kDefaultWaitForSeconds);
         return 0;
     }
     if (c.verb == "back") {
@@ -284,6 +301,26 @@ bool ScriptDriver::BeforeFrame() {
                 Input::QueuePointerMove(p);
             else
                 Input::QueuePointerUp(p);
+            return true;
+        }
+        if (waiting_) {
+            const Command& w = commands_[*waiting_];
+            // Shown for a whole frame: laid out and drawn where a tap would find it (a scene
+            // swapped in at a frame's end has not been yet).
+            const bool shown = Shown(w.args[0]);
+            if (shown && waitSeen_) {
+                waiting_.reset();
+                continue;
+            }
+            waitSeen_ = shown;
+            // Paused, no frame runs that could show it.
+            if (App::paused() || Time::realtimeSinceStartup >= waitUntil_) {
+                const std::string limit =
+                    w.args.size() > 1 ? w.args[1]
+                                      : std::to_string(static_cast<int>(kDefaultWaitForSeconds));
+                return Fail(w, "\"" + w.args[0] + "\" not shown within " + limit + " s" +
+                                   (App::paused() ? " (the app is paused)" : ""));
+            }
             return true;
         }
         if (framesLeft_ > 0) {

@@ -7,6 +7,10 @@
 //   tap <path>                 pointer down at the node's screen centre, a frame, up, a frame
 //   tapif <path>               the same when the node is there and shown, else nothing (a notice
 //                              that may or may not have come up)
+//   waitfor <path> [seconds]   runs frames until the node is there and has been shown for a
+//                              whole frame (a screen that comes up after a service's reply); an
+//                              error when it is not within the seconds of the virtual clock
+//                              given, 60 by default
 //   drag <path> <path>         press on the first node, move in 10 frames to the second, release
 //   back                       the back key, then a frame
 //   type "some text"           types the text into the text field with the focus, then a
@@ -66,6 +70,11 @@ class ScriptDriver {
     };
     std::vector<PointerStep> pointer_;
     size_t pointerNext_ = 0;
+    // The waitfor command running (its index), the clock's reading it gives up at, and whether
+    // its node was shown before the last frame.
+    std::optional<size_t> waiting_;
+    double waitUntil_ = 0;
+    bool waitSeen_ = false;
     int exitCode_ = 0;
     bool over_ = false;
 };

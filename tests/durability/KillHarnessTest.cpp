@@ -80,7 +80,12 @@ const char* const kSpots[] = {
 
 std::string SessionScript(std::mt19937& rng) {
     std::ostringstream s;
-    s << "frames 12\ntap Canvas/RoomItems/Viewport/Content/Room0\nframes 20\n";
+    // The menu comes once the clock has synced (the services' reply takes real time, long on
+    // a loaded machine), the table once its scene has loaded: each is waited for, not a number
+    // of frames.
+    s << "waitfor Canvas/RoomItems/Viewport/Content/Room0\n"
+         "tap Canvas/RoomItems/Viewport/Content/Room0\n"
+         "waitfor Canvas/TableParent/spinBtn\nframes 20\n";
     // A level earned by a round killed before its result had been shown is levelled up when
     // the table opens: its dialog (and the rate-us dialog after it) is answered as a player
     // would.
@@ -339,22 +344,33 @@ class Lane {
 
   private:
     // Waits until the launch has settled `rounds` rounds and saved them (SettledRounds); a
-    // launch that ends first, or takes two minutes, is killed and counted as a failure.
+    // launch that ends first, or whose log stays the same for two minutes (stuck: a slow
+    // machine only makes it slower), is killed and counted as a failure.
     static bool AwaitSettled(pid_t pid, const fs::path& log, int rounds,
                              std::chrono::steady_clock::time_point start, LaneResult& out) {
+        std::error_code ec;
+        auto lastSize = fs::file_size(log, ec);
+        auto lastChange = start;
         while (!SettledRounds(ReadLog(log), rounds)) {
             const bool ended = waitpid(pid, nullptr, WNOHANG) == pid;
-            if (ended || std::chrono::steady_clock::now() - start > std::chrono::seconds(120)) {
+            const auto size = fs::file_size(log, ec);
+            const auto now = std::chrono::steady_clock::now();
+            if (size != lastSize) {
+                lastSize = size;
+                lastChange = now;
+            }
+            if (ended || now - lastChange > std::chrono::seconds(120)) {
                 if (!ended) {
                     kill(pid, SIGKILL);
                     waitpid(pid, nullptr, 0);
                 }
                 out.failures.push_back(
-                    "a launch " + std::string(ended ? "ended before it" : "never") + " settled " +
-                    std::to_string(rounds) + " rounds; its log ends:\n" + LogTail(log));
+                    "a launch " + std::string(ended ? "ended before it" : "stopped before it") +
+                    " settled " + std::to_string(rounds) + " rounds; its log ends:\n" +
+                    LogTail(log));
                 return false;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return true;
     }

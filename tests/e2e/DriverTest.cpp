@@ -147,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"a wait past a day", "wait 1e308\n",
                  "session.txt:1: bad arguments for \"wait\" (it takes 0 to 86400 seconds)"},
         FailCase{"frames past a day", "frames 1e12\n",
-                 "session.txt:1: bad arguments for \"frames\""}));
+                 "session.txt:1: bad arguments for \"frames\""},
+        FailCase{"waiting for a node never shown", "frames 1\nwaitfor Canvas/noSuchButton 0.5\n",
+                 "session.txt:2: waitfor: \"Canvas/noSuchButton\" not shown within 0.5 s"},
+        FailCase{"waiting for no time said", "waitfor Canvas/chip soon\n",
+                 "session.txt:1: bad arguments for \"waitfor\""}));
 
 // Slips on the command line are refused with a clear line.
 TEST_F(DriverTest, CommandLineSlipsAreRefusedClearlyAndHelpIsUsage) {

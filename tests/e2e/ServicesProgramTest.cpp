@@ -120,5 +120,20 @@ TEST_F(ServicesProgram, ATimeReplyThatTakesRealSecondsStillSyncsAScriptedSession
     EXPECT_TRUE(record->TimeZoneFixed) << s.output;
 }
 
+// The menu comes only once the slow time reply is in: a script that waits for it, rather than
+// for a number of frames, gets there however long the reply takes, and goes on to the table.
+TEST_F(ServicesProgram, AScriptWaitsForTheMenuThatASlowTimeReplyHoldsBack) {
+    p38test::ServicesProcess services(dir_ / "services.db");
+    engine::WebClient admin;
+    p38test::AdminPost(admin, services.Url("/admin/fault?endpoint=time&kind=none&delay_ms=1500"));
+    WriteRecord(ReturningPlayer(20000));
+    constexpr const char* kRoom = "Canvas/RoomItems/Viewport/Content/Room0";
+    Session s = Run(std::string("waitfor ") + kRoom + "\ntap " + kRoom +
+                        "\nwaitfor Canvas/TableParent/spinBtn\nquit\n",
+                    "P38_TimeUrl=" + services.Url("/time"));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(ReadRecord()->TimeZoneFixed) << "the menu waited for the reply\n" << s.output;
+}
+
 }  // namespace
 }  // namespace p38e2e
