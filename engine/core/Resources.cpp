@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -65,23 +63,28 @@ std::optional<std::string> Resources::Locate(std::string_view path,
     return std::nullopt;
 }
 
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
+    // Sized first and read in one go: a stream copied a character at a time made reading the
+    // scenes a good part of the browser build's start.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const auto file = Locate(path);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return file ? ReadFile(*file) : std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
-    const auto file = Locate(path);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>());
+    const auto text = LoadText(path);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 Node* Resources::LoadLayout(std::string_view path, Node* parent) {

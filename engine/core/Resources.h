@@ -28,6 +28,8 @@ class Resources {
                                                  ".json", ".txt", ".xml", ".bytes"});
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+    // A whole file by its full path, in one read; nullopt when it cannot be read.
+    static std::optional<std::string> ReadFile(const std::string& file);
 
     // Builds the layout file `path` ("Prefabs/UI/AlertPanel") as the last child of `parent`
     // (null: a new scene root) and wakes it. Null, with an error logged that names the file

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/Resources.h"
 #include "engine/render/AssetPath.h"
 
 namespace engine {
@@ -54,10 +53,7 @@ const PictureSource::Picture* PictureSource::Find(const std::string& path) {
     picture.svg = file->size() > 4 && file->compare(file->size() - 4, 4, ".svg") == 0;
     SDL_Surface* surface = nullptr;
     if (picture.svg) {
-        std::ifstream in(*file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        picture.svgText = text.str();
+        picture.svgText = Resources::ReadFile(*file).value_or("");
         if (const float scale = RootAttribute(picture.svgText, "data-raster-scale"); scale > 0)
             picture.rasterScale = std::min(scale, 1.f);
         // Its size from its own width and height, as the rasteriser reads them: making a

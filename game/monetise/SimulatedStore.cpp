@@ -1,8 +1,6 @@
 #include "game/monetise/SimulatedStore.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +9,7 @@
 #include "engine/codec/Uuid.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debugger.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/monetise/DevelopmentStoreKey.h"
@@ -42,10 +41,8 @@ std::shared_ptr<SimulatedStore> SimulatedStore::ForBuild(bool amazon) {
     std::string pem = kDevelopmentStoreKeyPem;
     const char* file = development ? std::getenv("P38_StoreTestKey") : nullptr;
     if (file && *file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        pem = text.str();  // empty: no key, so no Google Play receipt verifies
+        pem = engine::Resources::ReadFile(file).value_or(
+            "");  // empty: no key, so no Google Play receipt verifies
         if (pem.empty()) engine::Debugger::Warn(std::string("Store test key unreadable: ") + file);
     }
     return std::make_shared<SimulatedStore>(

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/CompositeFormat.h"
@@ -27,11 +25,6 @@ std::optional<nlohmann::ordered_json> ParseObject(const std::string& text) {
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     return j;
-}
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A member's text: strings as they are, numbers and booleans as JSON writes them.
@@ -141,7 +134,8 @@ void LanguageService::ReadTextAsset(const std::string& resource) {
         Debugger::LogError("Localization file missing: " + resource);
         return;
     }
-    const std::optional<nlohmann::ordered_json> doc = ParseObject(ReadFile(*located));
+    const std::optional<nlohmann::ordered_json> doc =
+        ParseObject(engine::Resources::ReadFile(*located).value_or(""));
     if (!doc) {
         Debugger::LogError("Localization file is not a JSON object, skipped: " + resource);
         return;
