@@ -24,6 +24,8 @@ constexpr std::size_t kTextCacheLimit = 2000;
 constexpr int kMaxRaster = 4096;
 // Pictures turned in software from this many pixels on; small ones cost SDL little.
 constexpr int kTurnArea = 128 * 128;
+// Pictures first drawn from a stand-in from this many pixels on (with SetStandIns).
+constexpr int kStandInArea = 384 * 384;
 
 // SVGs are rasterised at the drawn width rounded up to a step of about 1/8 of it, so a
 // scaling animation makes a handful of textures rather than one per frame.
@@ -91,12 +93,17 @@ void SdlRenderer::ClearCaches() {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-    if (fonts_.Generation() != fontGeneration_) {
-        // A font arrived: every text is rendered again, and no kept picture holds the old.
+    const bool fontArrived = fonts_.Generation() != fontGeneration_;
+    if (fontArrived) {
+        // A font arrived: every text is rendered again.
         fontGeneration_ = fonts_.Generation();
         for (auto& [key, t] : texts_)
             Free(t);
         texts_.clear();
+    }
+    if (fontArrived || sharpened_) {
+        // No kept picture holds the old texts or a stand-in.
+        sharpened_ = false;
         keptValid_ = false;
         keptKeys_.clear();
         lastCalls_.clear();
@@ -121,6 +128,7 @@ void SdlRenderer::EndFrame() {
     Present();
     ++frame_;
     PrepareNext();  // one a frame: a scene that asks for many pays for them over its first frames
+    madeStandIn_ = false;
     if (frame_ % 30 == 0 || texts_.size() > kTextCacheLimit) Evict();
 }
 
@@ -420,6 +428,12 @@ SDL_Texture* SdlRenderer::ToTexture(SDL_Surface* surface) {
     return texture;
 }
 
+void SdlRenderer::Rasterise(PictureTexture& entry, const PictureSource::Picture& picture,
+                            int width) {
+    entry.texture = ToTexture(picturesSource_.Load(picture, width));
+    if (entry.texture) SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.w, &entry.h);
+}
+
 SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
                                                      const PictureSource::Picture& picture,
                                                      float drawnW, float drawnH) {
@@ -441,6 +455,9 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
         if (steady || firstSight || pictures_.count(exactKey)) {
             width = exact;
             key = std::move(exactKey);
+            const float height = exact * picture.natural.h / picture.natural.w;
+            if (standIns_ && exact * height >= kStandInArea && !pictures_.count(key))
+                return StandInFor(path, picture, exact, {drawnW, drawnH});
         } else if (const std::string* near = RasterFrom(
                        path, wanted,
                        wanted * wanted * picture.natural.h / picture.natural.w >= kBigRaster)) {
@@ -454,14 +471,48 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
     }
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
-        PictureTexture entry;
-        entry.texture = ToTexture(picturesSource_.Load(picture, width));
-        if (entry.texture) SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.w, &entry.h);
-        it = pictures_.emplace(std::move(key), entry).first;
+        it = pictures_.emplace(std::move(key), PictureTexture{}).first;
+        Rasterise(it->second, picture, width);
     }
     it->second.lastUsed = frame_;
     if (collectKeys_) keptKeys_.emplace_back(false, it->first);
     return &it->second;
+}
+
+SdlRenderer::PictureTexture* SdlRenderer::StandInFor(const std::string& path,
+                                                     const PictureSource::Picture& picture,
+                                                     int width, SizeF drawn) {
+    auto [it, added] = pictures_.try_emplace(path + '~' + std::to_string(width));
+    if (added) {
+        Rasterise(it->second, picture, std::max(1, width / 2));
+        toPrepare_.push_back({path, drawn, {}, {}, true});
+        madeStandIn_ = true;
+    }
+    it->second.lastUsed = frame_;
+    if (collectKeys_) keptKeys_.emplace_back(false, it->first);
+    return &it->second;
+}
+
+void SdlRenderer::Sharpen(const std::string& path, SizeF drawn) {
+    const PictureSource::Picture* picture = picturesSource_.Find(path);
+    if (picture == nullptr) return;
+    const int width = ExactWidth(*picture, drawn.w, drawn.h);
+    const auto standIn = pictures_.find(path + '~' + std::to_string(width));
+    if (standIn == pictures_.end()) return;
+    // In the frame just drawn, or in the kept texture it was copied from.
+    const bool shown =
+        standIn->second.lastUsed + 1 >= frame_ ||
+        (keptValid_ && std::find(keptKeys_.begin(), keptKeys_.end(),
+                                 std::pair{false, standIn->first}) != keptKeys_.end());
+    Free(standIn->second);
+    pictures_.erase(standIn);
+    sharpened_ = true;
+    if (!shown) return;  // the scene has moved on: its next first draw makes its own
+    auto [it, added] = pictures_.try_emplace(path + '=' + std::to_string(width));
+    if (added) {
+        Rasterise(it->second, *picture, width);
+    }
+    it->second.lastUsed = frame_;
 }
 
 const std::string* SdlRenderer::RasterFrom(const std::string& path, float wanted,
@@ -494,11 +545,14 @@ void SdlRenderer::PrepareText(const TextStyle& style, const std::string& sample)
 }
 
 void SdlRenderer::PrepareNext() {
-    if (toPrepare_.empty()) return;
+    // A frame that made stand-ins (a scene's first) has paid its share.
+    if (toPrepare_.empty() || madeStandIn_) return;
     const ToPrepare next = std::move(toPrepare_.front());
     toPrepare_.pop_front();
     if (next.path.empty())
         fonts_.Keep(next.style, next.sample);
+    else if (next.sharpen)
+        Sharpen(next.path, next.drawn);
     else
         PreparePicture(next.path, next.drawn);
 }
@@ -516,9 +570,7 @@ void SdlRenderer::PreparePicture(const std::string& path, SizeF drawn) {
     }
     auto [it, added] = pictures_.try_emplace(std::move(key));
     if (added) {
-        it->second.texture = ToTexture(picturesSource_.Load(*picture, width));
-        if (it->second.texture)
-            SDL_QueryTexture(it->second.texture, nullptr, nullptr, &it->second.w, &it->second.h);
+        Rasterise(it->second, *picture, width);
     }
     it->second.prepared = true;
     it->second.lastUsed = frame_;
@@ -546,7 +598,7 @@ void SdlRenderer::RunImage(const ImageDraw& draw) {
     if (picture == nullptr) return;
     // Drawn before its turn to be prepared came: prepared now, as asked.
     for (auto it = toPrepare_.begin(); it != toPrepare_.end();)
-        if (it->path == draw.path) {
+        if (it->path == draw.path && !it->sharpen) {
             PreparePicture(it->path, it->drawn);
             it = toPrepare_.erase(it);
         } else {

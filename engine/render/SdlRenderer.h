@@ -58,6 +58,11 @@ class SdlRenderer : public Renderer {
     // Turning big pictures and turned labels here (see TurnPicture.h; on by default with SDL's
     // software renderer, which has nothing else); off leaves every turn to SDL.
     void SetOwnTurns(bool on) { ownTurns_ = on; }
+    // A big picture seen for the first time is drawn at once from a raster of half its size
+    // (a quarter of the cost) and sharpened in a later frame, one a frame like the prepares:
+    // a scene's first frame (the game's first screen) then costs a fraction of its rasters.
+    // Off by default (every frame may be a screenshot); a window on screen turns it on.
+    void SetStandIns(bool on) { standIns_ = on; }
     // Frames whose start was copied from the kept texture, and how many calls it holds now.
     uint64_t FramesFromKept() const { return framesFromKept_; }
     std::size_t KeptCalls() const { return keptValid_ ? keptCount_ : 0; }
@@ -108,6 +113,14 @@ class SdlRenderer : public Renderer {
     const std::string* RasterFrom(const std::string& path, float wanted, bool smallerToo) const;
     PictureTexture* PictureFor(const std::string& path, const PictureSource::Picture& picture,
                                float drawnW, float drawnH);
+    // `entry` made from the picture's raster `width` pixels wide (a PNG: as it is).
+    void Rasterise(PictureTexture& entry, const PictureSource::Picture& picture, int width);
+    // The stand-in for the exact raster `width` wide of a picture drawn at `drawn`, made (and
+    // its sharpening queued) when first asked for.
+    PictureTexture* StandInFor(const std::string& path, const PictureSource::Picture& picture,
+                               int width, SizeF drawn);
+    // The exact raster in place of the stand-in, when the picture is still drawn.
+    void Sharpen(const std::string& path, SizeF drawn);
     // The texture `draw` is drawn from, and the scale it is drawn at (below 1 while the
     // text's size animates).
     TextTexture* TextFor(const TextDraw& draw, int wrapWidth, float& scale);
@@ -165,7 +178,11 @@ class SdlRenderer : public Renderer {
         SizeF drawn;
         TextStyle style;
         std::string sample;
+        bool sharpen = false;  // a stand-in's exact raster
     };
+    bool standIns_ = false;
+    bool madeStandIn_ = false;  // in this frame: it makes no prepare then
+    bool sharpened_ = false;    // since the last frame: the kept texture shows the stand-in
     std::deque<ToPrepare> toPrepare_;
     uint64_t fontGeneration_ = 0;
     std::unordered_map<std::string, PictureTexture> pictures_;

@@ -43,6 +43,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const RendererOptions& op
                       std::to_string(r->Width()) + "x" + std::to_string(r->Height()));
     }
     r->Attach(r->sdl_);
+    r->SetStandIns(true);  // a player sees the first frames as they come
     return r;
 }
 

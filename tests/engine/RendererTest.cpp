@@ -763,3 +763,56 @@ TEST_F(Rendering, APreparedPictureIsReadyAtItsFirstDrawKeptIdleAndShrinksWithout
 }
 
 }  // namespace
+
+namespace {
+
+// On a window the first sight of a big picture draws a half-size stand-in in its place and the
+// frame asks for nothing more; the exact raster replaces it in the next frame, and a stand-in
+// whose picture is no longer drawn is dropped unsharpened.
+TEST_F(Rendering, ABigPictureIsFirstDrawnFromAStandInAndSharpenedAFrameLater) {
+    engine::OffscreenRenderer r(1000, 500, dir_.string());
+    r.SetStandIns(true);
+    ImageDraw big;
+    big.path = "Textures/quarters";
+    big.dst = {0, 0, 800, 400};
+    r.Prepare("Textures/bars", {4, 2});
+    auto frame = [&](bool drawBig) {
+        return Shoot(r, [&](engine::Renderer& x) {
+            if (drawBig) x.DrawImage(big);
+        });
+    };
+    auto first = frame(true);
+    EXPECT_TRUE(Near(first->At(200, 100), {255, 0, 0})) << "the stand-in is drawn in its place";
+    EXPECT_TRUE(Near(first->At(600, 300), {255, 255, 255}));
+    EXPECT_EQ(r.CachedPictureCount(), 1u) << "the stand-in alone: the prepare waits";
+    frame(true);
+    EXPECT_EQ(r.CachedPictureCount(), 2u) << "the prepare made";
+    frame(true);
+    EXPECT_FALSE(r.Preparing());
+    EXPECT_EQ(r.CachedPictureCount(), 2u) << "the exact raster in the stand-in's place";
+    auto sharp = frame(true);
+    EXPECT_TRUE(Near(sharp->At(399, 100), {255, 0, 0}, 4));
+    EXPECT_TRUE(Near(sharp->At(400, 100), {0, 0, 255}, 4));
+
+    // Small pictures are drawn exactly at once; a stand-in left behind is not sharpened.
+    engine::OffscreenRenderer other(1000, 500, dir_.string());
+    other.SetStandIns(true);
+    ImageDraw small = big;
+    small.dst = {0, 0, 200, 100};
+    auto draw = [&](const ImageDraw* d) {
+        other.BeginFrame(kBlack);
+        if (d) other.DrawImage(*d);
+        other.EndFrame();
+    };
+    draw(&small);
+    EXPECT_FALSE(other.Preparing());
+    for (int idle = 0; idle < 3; ++idle)
+        draw(nullptr);  // out of sight: its next draw is a first sight again
+    draw(&big);
+    EXPECT_TRUE(other.Preparing());
+    draw(nullptr);
+    EXPECT_FALSE(other.Preparing());
+    EXPECT_EQ(other.CachedPictureCount(), 1u) << "only the small one's raster";
+}
+
+}  // namespace
