@@ -4,7 +4,9 @@
     make_site.py SITE --assets DESKTOP_ASSETS --fonts CUT_FONTS --page WEB_DIR --stage DIR
 
 1. the assets packed into pocket38.data, with the fonts cut to the first screens' characters
-   (CUT_FONTS/first); what those screens do not need stays out of it and goes under late/,
+   (CUT_FONTS/first) and the scenes and layouts written without their indentation (less than
+   half the bytes to read and parse at a scene's load, and the same to the game's loader);
+   what those screens do not need stays out of it and goes under late/,
    which the page fetches after its first frame (late/list.json lists it, in that order): the
    fonts cut to every character the game shows (CUT_FONTS), the spoken numbers, the music;
 2. the page (index.html, page.js, page.css), the manifest and the icons;
@@ -39,6 +41,8 @@ LATE = ["Fonts/", "Audios/f/", "Audios/roulette_bgm.ogg"]
 def is_late(rel):
     rel = rel.replace(os.sep, "/")
     return any(rel == late or (late.endswith("/") and rel.startswith(late)) for late in LATE)
+# The scenes and layouts (read by engine/core/LayoutLoader), packed compact.
+LAYOUTS = ["Scenes", "Prefabs"]
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".svg", ".json", ".ttc"}
 
 
@@ -65,6 +69,23 @@ def sync_tree(src, dst, replace, leave_out=lambda rel: False):
             rel = os.path.relpath(os.path.join(root, name), dst)
             if rel not in wanted:
                 os.remove(os.path.join(root, name))
+
+
+def minify_layouts(stage):
+    """Writes every scene and layout of the staged assets as compact JSON (where it is not yet)."""
+    for folder in LAYOUTS:
+        for root, _, names in os.walk(os.path.join(stage, folder)):
+            for name in names:
+                if not name.endswith(".json"):
+                    continue
+                path = os.path.join(root, name)
+                with open(path, "rb") as f:
+                    text = f.read()
+                compact = json.dumps(json.loads(text), ensure_ascii=False,
+                                     separators=(",", ":")).encode()
+                if compact != text:
+                    with open(path, "wb") as f:
+                        f.write(compact)
 
 
 def compress(path):
@@ -103,6 +124,7 @@ def main():
             into[os.path.join("Fonts", name)] = cut
     # The first load: everything but the late assets, with the first screens' fonts.
     sync_tree(args.assets, args.stage, first, leave_out=lambda rel: is_late(rel) and rel not in first)
+    minify_layouts(args.stage)
     # The late assets, as they are fetched.
     late_dir = os.path.join(site, "late")
     sync_tree(args.assets, late_dir, full, leave_out=lambda rel: not is_late(rel))
