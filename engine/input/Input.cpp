@@ -126,6 +126,9 @@ void Input::BeginFrame(std::deque<PointerEvent>& applied) {
         }
         s.position = e.position;
         applied.push_back(e);
+        // What follows a release is the pointer's next travel (a mouse moving on to its next
+        // click): it waits, so this frame's position is where the pointer was let go.
+        if (e.kind == PointerEvent::Kind::Up) break;
     }
 }
 

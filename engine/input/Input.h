@@ -3,7 +3,8 @@
 // primary pointer (mouse button or the first touch). Positions are screen pixels with the
 // origin at the lower left and y up. The platform (window events) or the script driver queues
 // events; the main loop applies them at the start of the frame, at most one press or release
-// per frame so that a quick tap is seen as held for one frame. Typed text (a text field with
+// per frame so that a quick tap is seen as held for one frame, and nothing after a release
+// (the frame's position is where the pointer was let go). Typed text (a text field with
 // the focus asks for it with SetTextInput) arrives the same way, a frame's worth at a time.
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"

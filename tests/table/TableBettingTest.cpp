@@ -119,6 +119,22 @@ TEST_F(TableTest, AFlickPicksTheChipWhereTheFingerWentDown) {
     EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_17:50"}));
 }
 
+// A mouse clicked faster than the frames (a slow frame, a quick player): the tray chip and two
+// spots, with the pointer's travel between the clicks, all before the next frame. Each click
+// counts once, where it was made: where the pointer went after a release is not where the
+// chip pressed before it was let go.
+TEST_F(TableTest, MouseClicksFasterThanTheFramesCountOnceEach) {
+    for (const std::string& path : {TrayPath(1), SpotPath("1_17"), SpotPath("red")}) {
+        const engine::Vector2 at = Centre(path);
+        engine::Input::QueuePointerMove(at);
+        engine::Input::QueuePointerDown(at);
+        engine::Input::QueuePointerUp(at);
+    }
+    session_->Frames(8);
+    EXPECT_EQ(StackKeys(table_->Bets.BetInfos), (std::vector<std::string>{"1_17:10", "red:10"}));
+    EXPECT_EQ(table_->Bets.UserTotalBetMoney, 20);
+}
+
 // A stack covers most of its spot on a phone: a tap on it bets the selected chip there as a
 // tap on the spot does, also after drags (the picked tray chip stands raised above its drag
 // chip, which still starts under the finger).
