@@ -287,6 +287,22 @@
   // The file packager's loader and the game's own download report fetch failures here.
   canvas.addEventListener('webglcontextlost', (e) => e.preventDefault());
 
+  // SDL places a mouse button where the pointer last moved, not where the button event says;
+  // a press can come with no move to it first (WebKit's driven clicks, a pointer that jumped),
+  // and then a chip landed on the spot tapped before. Such a button gets its move first.
+  let pointerAt = null;
+  window.addEventListener('mousemove', (e) => (pointerAt = [e.clientX, e.clientY]), true);
+  const moveFirst = (e) => {
+    if (pointerAt && pointerAt[0] === e.clientX && pointerAt[1] === e.clientY) return;
+    if (e.type === 'mousedown' && e.target !== canvas) return;
+    canvas.dispatchEvent(new MouseEvent('mousemove', {
+      bubbles: true, cancelable: true, view: window, clientX: e.clientX, clientY: e.clientY,
+      screenX: e.screenX, screenY: e.screenY, buttons: e.buttons,
+    }));
+  };
+  window.addEventListener('mousedown', moveFirst, true);
+  window.addEventListener('mouseup', moveFirst, true);
+
   function loadScript(src) {
     const s = document.createElement('script');
     s.src = src;
