@@ -17,8 +17,12 @@
 //            it is held upright and the table with its bets when turned back, and the table on
 //            a tablet (2048 × 1536, ratio 2); shots in P38_SHOT_DIR
 //   drags    on a phone two drags and then a tap on the chip and on red, where a stack lies
+//   clicks   mouse clicks with no pointer move before them land where they were made
 //   typing   a favourite named through the page's editable element, kept across a reload
 //   kill, quota, stuck, tabs   the record under a hostile world (record.cjs)
+// With P38_BROWSER_ENGINE=webkit the cases run in WebKit (webkit.cjs), with the mouse where
+// chromium has a finger, but those record.cjs keeps to chromium; there the typing case types
+// its CJK character without a composition, which needs DevTools.
 'use strict';
 const path = require('node:path');
 const { runCase, GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
@@ -156,18 +160,19 @@ const cases = {
     await game.line(/Round 17: fixed by a test driver/, from);
     // Another tab in front hides this one mid-spin: it gets no more frames, so the round can
     // only be settled by the hide itself.
-    const other = await browser.newPage();
-    await other.bringToFront();
+    await game.hide();
     await game.until('the game page hidden',
                      async () => (await game.page.evaluate(() => document.visibilityState)) === 'hidden');
     await game.line(/Round 17: stake 20, paid 360/, from);
     await game.line(SAVED, from);
     await persisted(game);
-    // The tab closed without a chance to run anything more, then the whole browser.
+    // The tab closed without a chance to run anything more, then the whole browser (the
+    // driven WebKit keeps its storage only while it runs: there the tab alone).
     await game.page.close({ runBeforeUnload: false });
-    await browser.close();
-
-    browser = await ctx.browser();
+    if (ctx.engine !== 'webkit') {
+      await browser.close();
+      browser = await ctx.browser();
+    }
     const again = await GamePage.open(browser, url, SCREENS.phone, ctx.log);
     await again.visible(ROOMS);
     await again.textIs(BALANCE, '20,340');
@@ -203,8 +208,10 @@ const cases = {
     await game.textIs(TABLE_BALANCE, '19,980');
     await game.page.close();
 
-    // A tablet: a new player in a browser context of its own.
-    const context = await browser.createBrowserContext();
+    // A tablet: a new player in a browser context of its own (WebKit: a browser of its own
+    // at the tablet's pixel ratio).
+    const context = ctx.engine === 'webkit' ? await ctx.browser(SCREENS.tablet)
+                                            : await browser.createBrowserContext();
     const tablet = await GamePage.open(context, url, SCREENS.tablet, ctx.log);
     await tablet.tap(SKIP);
     await tablet.tap(STARTER);
@@ -230,6 +237,30 @@ const cases = {
     await bets('30');
   },
 
+  // Clicks whose press and release come with no pointer move to them (a pointer that jumped
+  // there): each lands where it was made, and the round pays them there.
+  async clicks(ctx) {
+    const browser = await ctx.browser();
+    const game = await GamePage.open(browser, ctx.services.url + '/', SCREENS.phone, ctx.log);
+    await toStarterTable(game);
+    for (const spot of [CHIP_10, SPOTS + 'Straight/1_17', SPOTS + 'Outside/red']) {
+      const n = await game.settled(spot);
+      for (const type of ['mousedown', 'mouseup']) {
+        await game.page.evaluate((type, x, y) => new Promise((done) => {
+          window.Module.canvas.dispatchEvent(new MouseEvent(type, {
+            bubbles: true, cancelable: true, view: window, clientX: x, clientY: y, button: 0,
+            buttons: type === 'mousedown' ? 1 : 0 }));
+          requestAnimationFrame(() => done());
+        }), type, n.cssX, n.cssY);
+      }
+    }
+    await game.textIs('Canvas/TableParent/betInfo/betText', '20');
+    await game.forceNext(1);  // red: the straight up loses, red pays even money
+    const from = game.lines.length;
+    await game.tap(SPIN);
+    await game.line(/Round 1: stake 20, paid 20/, from);
+  },
+
   // A favourite named on a phone through the page's editable element (its keyboard, a
   // composition, a paste): Cyrillic, CJK and a combining mark kept, a control character
   // dropped, and the name the same after a reload.
@@ -248,9 +279,12 @@ const cases = {
     await game.until('the text box focused', () => game.page.evaluate(() =>
       document.activeElement && document.activeElement.id === 'p38-textbox'));
     await game.page.evaluate(() => document.getElementById('p38-textbox').select());
-    const cdp = await game.page.createCDPSession();
     await game.page.keyboard.sendCharacter('Жук ');
-    await cdp.send('Input.imeSetComposition', { text: 'lo', selectionStart: 2, selectionEnd: 2 });
+    // A composition needs DevTools: in WebKit its character is typed as it is.
+    if (ctx.engine !== 'webkit') {
+      const cdp = await game.page.createCDPSession();
+      await cdp.send('Input.imeSetComposition', { text: 'lo', selectionStart: 2, selectionEnd: 2 });
+    }
     await game.page.keyboard.sendCharacter('龘');  // the composition's end
     await game.page.keyboard.sendCharacter(' e\u0301\u0007!');
     const name = 'Жук 龘 e\u0301!';

@@ -239,6 +239,14 @@ class GamePage {
     await frame();
   }
 
+  // The page hidden as when the player switches away: another tab brought to the front
+  // (WebKit: the browser's window minimized).
+  async hide() {
+    if (ENGINE === 'webkit') return this.page.minimize();
+    const other = await this.page.browser().newPage();
+    await other.bringToFront();
+  }
+
   async forceNext(number) {
     await this.page.evaluate((n) => window.Module.ccall('p38_test_force_next', null, ['number'], [n]),
                              number);
@@ -279,10 +287,10 @@ async function runCase(name, body) {
     },
     engine: ENGINE,
     profile: path.join(work, 'profile'),
-    async browser() {
-      // WebKit at the phone's pixel ratio, the screen nearly every case plays on.
+    // A browser whose pages `screen` suits: WebKit's pixel ratio is the whole browser's.
+    async browser(screen = SCREENS.phone) {
       const b = ENGINE === 'webkit'
-        ? await WebKitBrowser.launch({ scale: SCREENS.phone.deviceScaleFactor, limitMs: LIMIT_MS })
+        ? await WebKitBrowser.launch({ scale: screen.deviceScaleFactor, limitMs: LIMIT_MS })
         : await launchChromium(ctx.profile);
       browsers.push(b);
       return b;
@@ -294,6 +302,14 @@ async function runCase(name, body) {
     ok = true;
   } catch (e) {
     log('FAILED: ' + (e && e.stack ? e.stack : e));
+    // What each page showed when it failed, kept with the case's folder.
+    let n = 0;
+    for (const b of browsers) {
+      for (const page of await b.pages().catch(() => [])) {
+        const file = path.join(work, `failed-${++n}.png`);
+        await page.screenshot({ path: file }).then(() => log('shot ' + file), () => {});
+      }
+    }
   } finally {
     for (const b of browsers) await b.close().catch(() => {});
     for (const h of hosts) await h.stop();

@@ -1,5 +1,6 @@
 // The record in the browser under a hostile world (cases of tests/browser/game.cjs):
-//   kill     chromium killed by its pid (or closed, or the page reloaded) at random moments
+//   kill     chromium killed by its pid (or closed, or the page reloaded; in WebKit the tab
+//            closed or the page reloaded) at random moments
 //            from the spin press to the next bet, over and over on one profile: each reopened
 //            balance is the last settled one (a result once shown is never lost, a loss never
 //            undone), and the round's save is in IndexedDB before its result shows
@@ -14,6 +15,9 @@
 //            is memory-only and says so, and the record stored before is not written over
 //   tabs     a second tab on an origin without Web Locks waits, saying so, and takes the game
 //            over by itself when the first is closed, with the first's last round
+// kill runs in WebKit too; quota, stuck and tabs in chromium only: they change the page's
+// storage or its APIs through DevTools (a quota override, a script that runs before the
+// page's own), which WebDriver does not offer.
 'use strict';
 const { GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
 
@@ -98,7 +102,10 @@ async function recordSettled(game) {
 const cases = {
   async kill(ctx) {
     const kills = Number(process.env.P38_BROWSER_KILLS || 8);
-    const ends = ['kill', 'kill', 'kill', 'close', 'kill', 'reload', 'kill'];
+    // The driven WebKit keeps its storage only while it runs, and a page's process killed ends
+    // its session: there the ends are the tab closed and the page reloaded.
+    const ends = ctx.engine === 'webkit' ? ['tab', 'reload']
+                                         : ['kill', 'kill', 'kill', 'close', 'kill', 'reload', 'kill'];
     let expected = null;
     let worstDurableMs = 0;
     let worstSafeMs = 0;
@@ -149,6 +156,9 @@ const cases = {
         game.page.off('console', onLine);
         await game.page.reload({ waitUntil: 'load' });
         game.lines.length = 0;
+      } else if (end === 'tab') {
+        await game.page.close({ runBeforeUnload: true });
+        game = await openGame(ctx, browser);
       } else {
         await endBrowser(browser, end);
         browser = await ctx.browser();

@@ -133,11 +133,11 @@ class WebKitBrowser {
       b.session = `/session/${session.sessionId}`;
       await b.command('POST', '/timeouts', { script: limitMs, pageLoad: limitMs, implicit: 0 });
       b.current = await b.command('GET', '/window');
+      b.openPages = [];
     } catch (e) {
       await b.close();
       throw e;
     }
-    b.pages = [];
     return b;
   }
 
@@ -168,16 +168,23 @@ class WebKitBrowser {
     return run;
   }
 
-  // The first page is the session's own window; each further one a new tab.
+  // A window of the session no page has yet (its first, or the one a closed last tab left),
+  // else a new tab.
   async newPage() {
-    let handle = this.current;
-    if (this.pages.some((p) => p.handle === handle)) {
-      handle = (await this.command('POST', '/window/new', { type: 'tab' })).handle;
-    }
+    const free = (await this.command('GET', '/window/handles'))
+      .filter((h) => !this.openPages.some((p) => p.handle === h));
+    const handle = free.length ? free[0]
+                               : (await this.command('POST', '/window/new', { type: 'tab' })).handle;
     const page = new WebKitPage(this, handle);
-    this.pages.push(page);
-    await page.select();
+    this.openPages.push(page);
+    // Shown again should the window have been minimized (setting its size restores it).
+    const { width, height } = await page.command('GET', '/window/rect');
+    await page.command('POST', '/window/rect', { width, height });
     return page;
+  }
+
+  async pages() {
+    return this.openPages;
   }
 
   // The processes that draw pages (WebKitWebProcess), children of MiniBrowser.
@@ -187,7 +194,7 @@ class WebKitBrowser {
   }
 
   async close() {
-    for (const p of this.pages || []) p.stopPolling();
+    for (const p of this.openPages || []) p.stopPolling();
     if (this.session) {
       const s = this.session;
       this.session = null;
@@ -335,16 +342,20 @@ class WebKitPage {
   }
 
   // The page's CSS viewport made `width` × `height` (the window around it sized to fit); the
-  // pixel ratio is the browser's, set when it started.
+  // pixel ratio is the browser's, set when it started. MiniBrowser's window has a least width
+  // (about 450 CSS pixels): narrower is said on stderr and left at that.
   async setViewport({ width, height }) {
+    let inner = null;
     for (let i = 0; i < 3; ++i) {
-      const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+      inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
       if (inner[0] === width && inner[1] === height) return;
       const rect = await this.command('GET', '/window/rect');
       await this.command('POST', '/window/rect', { width: rect.width + width - inner[0],
                                                    height: rect.height + height - inner[1] });
       await new Promise((r) => setTimeout(r, 100));
     }
+    process.stderr.write(`WebKit: asked for a ${width} × ${height} page, it is ` +
+                         `${inner[0]} × ${inner[1]}\n`);
   }
 
   async screenshot({ path }) {
@@ -356,10 +367,19 @@ class WebKitPage {
     await this.select();
   }
 
+  // The window minimized: every tab of it hidden, as a phone's browser sent to the background
+  // (MiniBrowser's tabs share a window, and WebDriver cannot switch the one shown).
+  async minimize() {
+    await this.command('POST', '/window/minimize', {});
+  }
+
+  // The last tab closed leaves a blank one, as a phone's browser stays open: the session, and
+  // with it the storage it keeps in memory, lives on.
   async close() {
     this.stopPolling();
+    if (this.browser.openPages.length === 1) await this.command('POST', '/window/new', { type: 'tab' });
     await this.command('DELETE', '/window').catch(() => {});
-    this.browser.pages = this.browser.pages.filter((p) => p !== this);
+    this.browser.openPages = this.browser.openPages.filter((p) => p !== this);
     this.browser.current = null;
   }
 }
