@@ -334,14 +334,16 @@ void BasePlayerScene::Init() {
         if (engine::Node* t = Round.spinResult->FindChild("Text"))
             Round.spinResultText = t->GetComponent<engine::Text>();
         Round.spinResultImage = Round.spinResult->GetComponent<engine::Image>();
-        // The label and its number first show at four times their size: their raster and
-        // font are made now, so that the result's first frame costs no more than any other.
+        // The label and its number first show at four times their size and shrink to their
+        // own: rasters at four and two times it and the font are made now, so that the
+        // result's first showing draws its shrinking label from them.
         if (engine::Renderer* r = engine::UiPass::renderer) {
             if (Round.spinResultImage) {
                 const engine::Rect shown = Round.spinResult->rect().ScreenRect();
                 for (int32_t colour : {0, 1, 2})  // green, red, black
-                    r->Prepare(TableRound::ResultLabelSprite(colour),
-                               {shown.width * 4, shown.height * 4});
+                    for (float times : {4.f, 2.f})
+                        r->Prepare(TableRound::ResultLabelSprite(colour),
+                                   {shown.width * times, shown.height * times});
             }
             if (Round.spinResultText && Round.spinResultText->rect().rect().height > 0) {
                 const float scale = Round.spinResultText->rect().ScreenRect().height /
