@@ -6,9 +6,9 @@
 1. the assets packed into pocket38.data, with the fonts cut to the first screens' characters
    (CUT_FONTS/first) and the scenes and layouts written without their indentation (less than
    half the bytes to read and parse at a scene's load, and the same to the game's loader);
-   what those screens do not need stays out of it and goes under late/,
-   which the page fetches after its first frame (late/list.json lists it, in that order): the
-   fonts cut to every character the game shows (CUT_FONTS), the spoken numbers, the music;
+   what those screens do not need stays out of it and goes under late/, which the page
+   fetches once the game shows its first screen (late/list.json lists it, in that order):
+   the fonts cut to every character the game shows (CUT_FONTS), the spoken numbers, the music;
 2. the page (index.html, page.js, page.css), the manifest and the icons;
 3. sw.js, whose cache name is the hash of every file it precaches (a new build is a new
    version) and whose list is every file of the site, each with its hash (the worker takes a
@@ -32,7 +32,7 @@ PAGE_FILES = ["index.html", "page.js", "record.js", "one-game.js", "text-box.js"
               "manifest.webmanifest"]
 # What the build leaves in its assets folder that is not the game's.
 NOT_ASSETS = {"cmake_install.cmake", "CTestTestfile.cmake", "CMakeFiles", "Makefile"}
-# Assets fetched after the first frame, by path under the assets folder (a folder takes all of
+# Assets fetched after the first screen, by path under the assets folder (a folder takes all of
 # it), in the order they are fetched: the fonts first (a player may switch the language), the
 # spoken numbers (the first spin), the music.
 LATE = ["Fonts/", "Audios/f/", "Audios/roulette_bgm.ogg"]

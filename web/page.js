@@ -1,4 +1,4 @@
-// The page around the game: loading, the assets that come after the first frame, the record
+// The page around the game: loading, the assets that come after the first screen, the record
 // (web/record.js), one game per record (a second tab waits, saying so: web/one-game.js), full
 // screen and sound from the first tap, the page's hide and close events, and the service
 // worker. The game itself (pocket38.js) reads `Module` from here.
@@ -124,12 +124,14 @@
     }).catch(finish);
   }
 
-  // ---- Assets after the first frame ----
+  // ---- Assets after the first screen ----
   // The first load holds what the first screens need; late/list.json names the rest (the full
   // fonts, the spoken numbers, the music), fetched one after another once the game shows its
-  // first frame and written into its assets folder, each announced to the game, which waits
-  // for what is still on its way rather than showing it broken. A Chinese-speaking browser
-  // gets the fonts before the game starts: its first screen is in Chinese.
+  // first screen (the menu or the tutorial: until then its start has the network and the
+  // page's time to itself) and written into its assets folder, each announced to the game,
+  // which waits for what is still on its way rather than showing it broken. A
+  // Chinese-speaking browser gets the fonts before the game starts: its first screen is in
+  // Chinese.
   const ASSETS = '/assets/';
   const late = { done: false, list: null, pending: [] };
   const lateList = fetch('late/list.json').then((r) => {
@@ -163,7 +165,7 @@
       late.done = true;
     }).then(() => Module.removeRunDependency('p38-late'));
   }
-  // After the first frame: the late assets fetched a few at a time, each written and
+  // After the first screen: the late assets fetched a few at a time, each written and
   // announced in order as it comes; one that fails is tried again a little later.
   function fetchWithRetry(path, attempt = 0) {
     return fetchAsset(path).catch((e) => {
@@ -173,7 +175,10 @@
         .then(() => fetchWithRetry(path, attempt + 1));
     });
   }
+  let lateStarted = false;
   async function fetchLateAssets() {
+    if (lateStarted) return;
+    lateStarted = true;
     const AT_ONCE = 4;
     const fetching = [];
     for (let i = 0; i < late.pending.length; ++i) {
@@ -262,8 +267,9 @@
         $('loading').hidden = true;
         recordLoaded = true;
         sayRecordState();
-        // The game's first frame is drawn in the next animation frame: the rest after it.
-        requestAnimationFrame(() => setTimeout(() => (late.done ? lateDone() : fetchLateAssets()), 0));
+        if (late.done) lateDone();
+        // A game that never says it shows its first screen gets the rest all the same.
+        else setTimeout(fetchLateAssets, 15000);
       },
     ],
     print: (text) => console.log(text),
@@ -276,6 +282,10 @@
     // The game's side of the record (engine/store/RecordStoreBrowser.cpp).
     p38Record: record,
     p38Late: late,
+    // The game shows its first screen (engine/core/LateAssets.h): the rest once it is drawn.
+    p38FirstScreenShown: () => {
+      if (!late.done) requestAnimationFrame(() => setTimeout(fetchLateAssets, 0));
+    },
     // The game quit (its own Quit button): save what is left and say so.
     p38Ended: () => {
       try {

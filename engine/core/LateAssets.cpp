@@ -6,6 +6,10 @@
 
 #include "engine/core/Debugger.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -59,6 +63,14 @@ bool LateAssets::Pending(std::string_view path,
 
 bool LateAssets::AnyPending() {
     return !S().pending.empty();
+}
+
+void LateAssets::FirstScreenShown() {
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({
+        if (Module.p38FirstScreenShown) Module.p38FirstScreenShown();
+    });
+#endif
 }
 
 void LateAssets::Arrived(const std::string& path) {

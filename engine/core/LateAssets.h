@@ -1,7 +1,8 @@
 #pragma once
 // Files of the assets folder that arrive after the game has started: the browser build
 // fetches the big ones its first screens do not need (the full fonts, the music, the spoken
-// numbers) after its first frame and writes them in place. Until one has landed, whoever would
+// numbers) once the game shows its first screen (the menu or the tutorial, not the splash
+// before them) and writes them in place. Until one has landed, whoever would
 // read it waits for it rather than showing it broken or logging it missing (a font draws no
 // text it lacks glyphs for, a clip stays silent); when it lands, the listeners reload it.
 // Paths are relative to the assets folder, with their extension ("Fonts/NotoSansCJK-Bold.ttc").
@@ -22,6 +23,10 @@ class LateAssets {
     static bool Pending(std::string_view path,
                         std::initializer_list<std::string_view> extensions = {});
     static bool AnyPending();
+    // The game shows its first screen: what is pending may come now (the browser page starts
+    // fetching it; elsewhere nothing is pending). Until then the start has the network and
+    // the page's time to itself.
+    static void FirstScreenShown();
     // The file is in place: no longer pending, and every listener is told (with its relative
     // path). A path that was not expected is passed on all the same (a file written anew).
     static void Arrived(const std::string& path);

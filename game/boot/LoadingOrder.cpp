@@ -1,6 +1,7 @@
 #include "game/boot/LoadingOrder.h"
 
 #include "engine/core/Debugger.h"
+#include "engine/core/LateAssets.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SingleInstance.h"
 #include "game/monetise/IAPHelper.h"
@@ -90,6 +91,7 @@ engine::Routine LoadingOrder::LoadScene() {
     const GameData* record = GameDataManager::GameData.get();
     const char* scene = record && record->TutorialIndex != 0 ? "MenuScene" : "TutorialScene";
     co_await engine::SceneManager::LoadAsync(scene);
+    engine::LateAssets::FirstScreenShown();  // it is drawn in this frame: the rest may come
 }
 
 }  // namespace game
