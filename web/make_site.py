@@ -33,17 +33,31 @@ PAGE_FILES = ["index.html", "page.js", "record.js", "one-game.js", "text-box.js"
 # What the build leaves in its assets folder that is not the game's.
 NOT_ASSETS = {"cmake_install.cmake", "CTestTestfile.cmake", "CMakeFiles", "Makefile"}
 # Assets fetched after the first screen, by path under the assets folder (a folder takes all of
-# it), in the order they are fetched: the fonts first (a player may switch the language), the
-# spoken numbers (the first spin), the music.
-LATE = ["Fonts/", "Audios/f/", "Audios/roulette_bgm.ogg"]
+# it; a file takes the place of the most particular entry naming it), in the order they are
+# fetched: the sound effects first (the tutorial's first bets and spin), the fonts (a player
+# may switch the language), the spoken numbers, the music.
+LATE = ["Audios/", "Fonts/", "Audios/f/", "Audios/roulette_bgm.ogg"]
+# Of those, what the first screen itself plays (its buttons' click).
+FIRST_ALL_THE_SAME = {"Audios/btn_click.ogg"}
+
+
+def late_rank(rel):
+    """The place among LATE of the asset at `rel` (its most particular entry), None when it
+    comes with the first load."""
+    rel = rel.replace(os.sep, "/")
+    if rel in FIRST_ALL_THE_SAME:
+        return None
+    ranks = [(len(late), i) for i, late in enumerate(LATE)
+             if rel == late or (late.endswith("/") and rel.startswith(late))]
+    return max(ranks)[1] if ranks else None
 
 
 def is_late(rel):
-    rel = rel.replace(os.sep, "/")
-    return any(rel == late or (late.endswith("/") and rel.startswith(late)) for late in LATE)
+    return late_rank(rel) is not None
 # The scenes and layouts (read by engine/core/LayoutLoader), packed compact.
 LAYOUTS = ["Scenes", "Prefabs"]
-COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".svg", ".json", ".ttc"}
+COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".svg", ".json", ".ttc",
+              ".ogg"}  # Vorbis too: a tenth smaller
 
 
 def sync_tree(src, dst, replace, leave_out=lambda rel: False):
@@ -129,13 +143,12 @@ def main():
     late_dir = os.path.join(site, "late")
     sync_tree(args.assets, late_dir, full, leave_out=lambda rel: not is_late(rel))
     late = []
-    for prefix in LATE:
-        for root, _, names in os.walk(late_dir):
-            for name in sorted(names):
-                rel = os.path.relpath(os.path.join(root, name), late_dir).replace(os.sep, "/")
-                if rel != "list.json" and (rel == prefix or (prefix.endswith("/") and rel.startswith(prefix))):
-                    late.append({"path": rel, "bytes": os.path.getsize(os.path.join(root, name))})
-    late.sort(key=lambda f: next(i for i, p in enumerate(LATE) if f["path"].startswith(p)))
+    for root, _, names in os.walk(late_dir):
+        for name in names:
+            rel = os.path.relpath(os.path.join(root, name), late_dir).replace(os.sep, "/")
+            if rel != "list.json" and is_late(rel):
+                late.append({"path": rel, "bytes": os.path.getsize(os.path.join(root, name))})
+    late.sort(key=lambda f: (late_rank(f["path"]), f["path"]))
     with open(os.path.join(late_dir, "list.json"), "w") as f:
         json.dump({"files": late, "fonts": [f["path"] for f in late if f["path"].startswith("Fonts/")]},
                   f, indent=1)
