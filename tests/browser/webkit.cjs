@@ -234,7 +234,6 @@ class WebKitPage {
       touchMove: (x, y) => finger('move', x, y),
       touchEnd: () => finger('up'),
     };
-    this.mouse = this.touchscreen;
     this.keyboard = {
       press: (key) => self.keys([KEYS[key] || key]),
       sendCharacter: (text) => self.keys([...text]),
@@ -325,13 +324,14 @@ class WebKitPage {
     return r ? r.value : undefined;
   }
 
-  // A touch where the driver offers it, else the mouse (WebKitGTK's driver: see pointerType).
+  // The mouse stands for the finger: WebKitGTK's driver takes a "touch" pointer but gives the
+  // page mouse events for it, and without a touchscreen the page has no touch events at all.
   async pointerActions(kind, x, y) {
     const step = kind === 'move'
       ? { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 }
       : { type: kind === 'down' ? 'pointerDown' : 'pointerUp', button: 0 };
     await this.command('POST', '/actions', { actions: [{
-      type: 'pointer', id: 'finger', parameters: { pointerType: this.browser.pointerType || 'mouse' },
+      type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
       actions: [step] }] });
   }
 
