@@ -69,12 +69,30 @@ function freePort() {
   });
 }
 
+// The servers this process started go with it however it ends (a failed case, ctest's time
+// limit), so none is left behind holding a display or a port.
+const children = new Set();
+process.on('exit', () => {
+  for (const child of children) {
+    // The driver's browser first: WebKit's own processes end with it.
+    for (const browser of childrenOf(child.pid)) {
+      try { process.kill(browser.pid, 'SIGKILL'); } catch (e) { /* gone meanwhile */ }
+    }
+    child.kill('SIGKILL');
+  }
+});
+function started(child) {
+  children.add(child);
+  child.once('exit', () => children.delete(child));
+  return child;
+}
+
 // Xvfb on a display number it picks itself (-displayfd: no race with other tests' servers).
 function startXvfb(width, height) {
   return new Promise((resolve, reject) => {
-    const child = spawn(XVFB, ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`,
-                               '-nolisten', 'tcp', '-noreset'],
-                        { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    const child = started(spawn(XVFB, ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`,
+                                       '-nolisten', 'tcp', '-noreset'],
+                                { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] }));
     let err = '', out = '';
     const timer = setTimeout(() => reject(new Error('Xvfb did not start: ' + err)), 20000);
     child.stderr.on('data', (c) => { err += c; });
@@ -120,10 +138,10 @@ class WebKitBrowser {
     const port = await freePort();
     b.base = `http://127.0.0.1:${port}`;
     // GTK's own scale stands for the device's pixel ratio (whole ratios only).
-    b.driver = spawn(DRIVER, [`--port=${port}`], {
+    b.driver = started(spawn(DRIVER, [`--port=${port}`], {
       stdio: ['ignore', 'ignore', 'pipe'],
       env: { ...process.env, DISPLAY: b.xvfb.display, GDK_SCALE: String(scale), GDK_BACKEND: 'x11' },
-    });
+    }));
     b.driver.stderr.on('data', () => {});
     try {
       await waitForDriver(b.base, b.driver, 20000);
