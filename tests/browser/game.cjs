@@ -18,6 +18,7 @@
 //            a tablet (2048 × 1536, ratio 2); shots in P38_SHOT_DIR
 //   drags    on a phone two drags and then a tap on the chip and on red, where a stack lies
 //   clicks   mouse clicks with no pointer move before them land where they were made
+//   tablet-drags  a drag from the tray places its chip at 1024 × 768, 1180 × 820, 1366 × 1024
 //   typing   a favourite named through the page's editable element, kept across a reload
 //   kill, quota, stuck, tabs   the record under a hostile world (record.cjs)
 // With P38_BROWSER_ENGINE=webkit the cases run in WebKit (webkit.cjs), with the mouse where
@@ -259,6 +260,20 @@ const cases = {
     const from = game.lines.length;
     await game.tap(SPIN);
     await game.line(/Round 1: stake 20, paid 20/, from);
+  },
+
+  // A finger's drag from the tray places its chip on tablets too (4:3, 1.44:1), where the
+  // tray lies low on a tall screen: each shape a new player's first table, as a tablet opens it.
+  async 'tablet-drags'(ctx) {
+    const browser = await ctx.browser();
+    for (const shape of ['tablet', 'tablet1180', 'tablet1366']) {
+      const context = await browser.createBrowserContext();
+      const game = await GamePage.open(context, ctx.services.url + '/', SCREENS[shape], ctx.log);
+      await toStarterTable(game);
+      await game.drag(CHIP_10, SPOTS + 'Outside/red');
+      await game.textIs('Canvas/TableParent/betInfo/betText', '10');
+      await context.close();
+    }
   },
 
   // A favourite named on a phone through the page's editable element (its keyboard, a

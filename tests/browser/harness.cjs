@@ -80,11 +80,27 @@ function startStaticHost(siteDir) {
   });
 }
 
+// Screen shapes the game is looked at on: CSS pixels × device pixel ratio.
+const SCREENS = {
+  phone: { width: 780, height: 360, deviceScaleFactor: 3 },      // 2340 × 1080
+  tablet: { width: 1024, height: 768, deviceScaleFactor: 2 },    // 2048 × 1536
+  portrait: { width: 360, height: 780, deviceScaleFactor: 3 },   // the phone held upright
+  tablet1180: { width: 1180, height: 820, deviceScaleFactor: 2 },
+  tablet1366: { width: 1366, height: 1024, deviceScaleFactor: 2 },
+};
+
 // The flags the project runs chromium with; --no-sandbox only where it must (as root).
+// The page goes full screen at a phone's or tablet's first tap, and headless chromium's full
+// screen window is its own screen's size (800 × 600 unless told), not the emulated one: the
+// compositor then finds no touch handler beyond 800 × 600 and drops the moves of a drag that
+// starts there. Its screen is made as large as the largest shape a test emulates.
 function chromiumArgs() {
+  const w = Math.max(...Object.values(SCREENS).map((s) => s.width));
+  const h = Math.max(...Object.values(SCREENS).map((s) => s.height));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+                '--autoplay-policy=no-user-gesture-required', '--mute-audio',
+                `--screen-info={${w}x${h}}`];
   if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
   return args;
 }
@@ -109,13 +125,6 @@ const NODES = {
   chip10: 'Canvas/TableParent/chipBg/1chip',
   spots: 'Canvas/TableParent/ColliderLayer/',
   spin: 'Canvas/TableParent/spinBtn',
-};
-
-// Screen shapes the game is looked at on: CSS pixels × device pixel ratio.
-const SCREENS = {
-  phone: { width: 780, height: 360, deviceScaleFactor: 3 },      // 2340 × 1080
-  tablet: { width: 1024, height: 768, deviceScaleFactor: 2 },    // 2048 × 1536
-  portrait: { width: 360, height: 780, deviceScaleFactor: 3 },   // the phone held upright
 };
 
 // One game page: its console lines, and the game's nodes by path.
