@@ -35,6 +35,9 @@ void ScrollRect::Range(Vector2& lo, Vector2& hi) const {
     hi = {maxX, std::max(minY, maxY)};
     if (minX > maxX) lo.x = hi.x = maxX;  // narrower than the view: left edges meet
     if (minY > maxY) lo.y = hi.y = minY;  // shorter than the view: top edges meet
+    // An axis that does not scroll keeps the content where its layout put it.
+    if (!horizontal) lo.x = hi.x = pos.x;
+    if (!vertical) lo.y = hi.y = pos.y;
 }
 
 void ScrollRect::Clamp() {

@@ -1,6 +1,7 @@
 #pragma once
 // A scroll view: dragging inside it moves `content` horizontally and/or vertically, kept
-// inside the view; it glides on after a flick and slows down. The view is the content's
+// inside the view along the axes that scroll (on the other it stays where its layout put it);
+// it glides on after a flick and slows down. The view is the content's
 // parent: this node, or a viewport child of it (give the viewport a RectMask). With `clip`
 // this node clips what is drawn and hit below it to its own rectangle.
 // normalizedPosition: (0, 1) is the top-left of the content in view, (1, 0) the bottom-right.

@@ -1,11 +1,15 @@
 #include "game/menu/MenuScene.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/menu/HandOver.h"
 #include "game/menu/RoomItem.h"
@@ -31,11 +35,7 @@ void MenuScene::Start() {
         BackKeyManager::Instance->Register("MenuScene", 1, [this] { BackKeyPressed(); });
         registered_ = true;
     }
-    const float ratio = Config::RatioScreen_Original();
-    if (ratio < 1) {
-        if (RoomItemsRect) RoomItemsRect->rect().sizeDelta.x = 1280 / ratio;
-        if (RoomItemsViewportRect) RoomItemsViewportRect->rect().sizeDelta.x = 1263 / ratio;
-    }
+    FitRoomList();
     int shown = 0;
     for (RoomItem* item : RoomItemList) {
         if (!item) continue;
@@ -68,6 +68,38 @@ void MenuScene::Start() {
     } else if (HandAnimator) {
         HandAnimator->SetActive(false);
     }
+}
+
+void MenuScene::LateUpdate() {
+    // A browser window resized or a phone turned: the list takes the new shape.
+    if (engine::Screen::width != fittedWidth_ || engine::Screen::height != fittedHeight_)
+        FitRoomList();
+}
+
+void MenuScene::FitRoomList() {
+    fittedWidth_ = engine::Screen::width;
+    fittedHeight_ = engine::Screen::height;
+    if (!RoomItemsRect || !RoomItemsViewportRect) return;
+    const float ratio = Config::RatioScreen_Original();
+    const float widen = ratio < 1 ? 1 / ratio : 1;
+    const float width = 1280 * widen, view = 1263 * widen;
+    RoomItemsRect->rect().sizeDelta.x = width;
+    RoomItemsViewportRect->rect().sizeDelta.x = view;
+    // Where the view cannot hold the four rooms whole, left of the arrow at the list's right
+    // end (16:9 and a little wider, every tablet), the entries are drawn smaller: no room is
+    // cut by the edge while the list is at rest. The entry after them then shows by a good
+    // part of a card, as on the widest phones, or not at all: never as a sliver at the edge.
+    auto* grid = RoomItemsContentRect
+                     ? RoomItemsContentRect->GetComponent<engine::GridLayoutGroup>()
+                     : nullptr;
+    if (!grid) return;
+    const float fourRooms = grid->paddingLeft + 4 * grid->cellSize.x + 3 * grid->spacing.x;
+    const float fifthStarts = fourRooms + grid->spacing.x;
+    const float room = view / 2 + width / 2 - kArrowReach - kArrowGap;
+    float scale = std::min(1.f, room / fourRooms);
+    const float peek = view - scale * fifthStarts;
+    if (peek > 0 && peek < kFifthPeek) scale = (view - kFifthPeek) / fifthStarts;
+    RoomItemsContentRect->rect().localScale = {scale, scale, 1};
 }
 
 void MenuScene::OnDestroy() {

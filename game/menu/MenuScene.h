@@ -28,6 +28,13 @@ class MenuScene : public engine::Component, public IHideUi {
     // Each entry's width in the list, and the list's margins, in layout units.
     static constexpr float kEntryWidth = 380;
     static constexpr float kContentHeight = 497;
+    // How far the list's right arrow reaches in from the list's right end, and the room left
+    // between it and the fourth room.
+    static constexpr float kArrowReach = 80;
+    static constexpr float kArrowGap = 6;
+    // How much of the entry after the four rooms shows at the view's end, at the least, when
+    // any of it does.
+    static constexpr float kFifthPeek = 40;
 
     engine::Node* BonusController = nullptr;
     game::ChipInfo* ChipInfo = nullptr;
@@ -48,11 +55,15 @@ class MenuScene : public engine::Component, public IHideUi {
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     static void Fields(engine::FieldTable& f);
 
   private:
+    // The room list laid out for the screen's shape (wider than 16:9 it widens with it).
+    void FitRoomList();
     bool registered_ = false;
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 }  // namespace game

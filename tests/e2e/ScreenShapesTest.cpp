@@ -1,7 +1,9 @@
-// Every scene and dialog of the game on the screen shapes it claims (a 19.5:9 phone, 4:3
-// tablets, 16:9): each node a player needs — a button, a toggle, a text that says something —
-// lies on the screen and inside whatever clips it, or, in a scroll view, can be dragged into
-// view. Run in-process on the real start-up, offline, with a returning player's record.
+// Every scene and dialog of the game on the screen shapes it claims (phones from 16:9 to 21:9,
+// 4:3 and 1.44:1 tablets, 1024 x 600): each node a player needs — a button, a toggle, a text
+// that says something — lies on the screen and inside whatever clips it, or, in a scroll view,
+// can be dragged into view; no two of them lie over each other where neither holds the other
+// (a price over a label, an arrow over a card); the menu's four rooms show whole at rest. Run
+// in-process on the real start-up, offline, with a returning player's record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 #include "game/monetise/VideoTipsPanel.h"
 #include "game/monetise/VungleHelper.h"
 #include "game/rewards/FavoGroupFinishPanel.h"
@@ -109,8 +112,28 @@ class Reach {
     // Paths (from `root`) of the needed nodes that cannot be seen.
     std::vector<std::string> OutOf(Node* root) {
         out_.clear();
+        seen_.clear();
         Walk(*root, screen_, std::nullopt, root->name());
         return out_;
+    }
+
+    // Texts of the last walk that lie over one another as they are now (what is seen of each,
+    // more than a sliver), from different parts of the screen (the root's children: the table
+    // and the top bar, the room list and the wheel choice): a price over a label. Within one
+    // part its own layout places them (a board's numbers beside their spots).
+    std::vector<std::string> Overlaps() const {
+        const float sliver = 2;  // pixels: edges that touch, antialiasing
+        std::vector<std::string> out;
+        for (size_t i = 0; i < seen_.size(); ++i)
+            for (size_t j = i + 1; j < seen_.size(); ++j) {
+                const Seen& a = seen_[i];
+                const Seen& b = seen_[j];
+                if (!a.text || !b.text || Part(a.path) == Part(b.path)) continue;
+                const Rect both = Rect::Intersect(a.rect, b.rect);
+                if (both.width > sliver && both.height > sliver)
+                    out.push_back(a.path + " over " + b.path);
+            }
+        return out;
     }
 
   private:
@@ -149,6 +172,8 @@ class Reach {
                const std::string& path) {
         const Rect r = n.rect().ScreenRect();
         if (r.width <= 0 || r.height <= 0) return;
+        if (const Rect now = Rect::Intersect(r, clip); now.width > 0 && now.height > 0)
+            seen_.push_back({now, path, Shows(n)});
         const bool inContent = scroll && IsUnder(n, *scroll->content);
         // Off the content's travel a node is where it is; on it, it moves from at0 to at1.
         const engine::Vector2 a = inContent ? scroll->at0 : engine::Vector2{0, 0};
@@ -169,8 +194,26 @@ class Reach {
         return false;
     }
 
+    struct Seen {
+        Rect rect;  // what is seen of it now: its rectangle within its clips
+        std::string path;
+        bool text;  // a text that shows something
+    };
+
+    static bool Shows(const Node& n) {
+        auto* t = n.GetComponent<engine::Text>();
+        return t && t->enabled() && !t->text.empty() && t->color.a > 0;
+    }
+
+    // The part of the screen a path lies in: the root and its child.
+    static std::string Part(const std::string& path) {
+        const size_t first = path.find('/');
+        return first == std::string::npos ? path : path.substr(0, path.find('/', first + 1));
+    }
+
     Rect screen_;
     std::vector<std::string> out_;
+    std::vector<Seen> seen_;
 };
 
 // The real game started in-process on a screen of the shape under test, offline, for a
@@ -219,9 +262,14 @@ class ScreenShapes : public ::testing::TestWithParam<Shape> {
         return done();
     }
 
-    // What cannot be seen of `root` (a scene's canvas or a dialog), after its entrance.
+    // What cannot be seen of `root` (a scene's canvas or a dialog), after its entrance, and
+    // what lies over something else.
     std::vector<std::string> Unseen(Node* root) {
-        return Reach(GetParam().w, GetParam().h).OutOf(root);
+        Reach reach(GetParam().w, GetParam().h);
+        std::vector<std::string> out = reach.OutOf(root);
+        for (std::string& o : reach.Overlaps())
+            out.push_back(std::move(o));
+        return out;
     }
 
     struct Dialog {
@@ -308,7 +356,34 @@ TEST_P(ScreenShapes, TheTutorialIsInReach) {
     Node* canvas = engine::World::Find("Canvas");
     ASSERT_NE(canvas, nullptr);
     ASSERT_NE(canvas->Find("TutorialPanel"), nullptr);
-    EXPECT_EQ(Unseen(canvas), std::vector<std::string>{}) << "the tutorial's first step";
+    // (Its guide's card lies over the table on purpose: only what cannot be seen counts.)
+    EXPECT_EQ(Reach(GetParam().w, GetParam().h).OutOf(canvas), std::vector<std::string>{})
+        << "the tutorial's first step";
+}
+
+// The four rooms show whole in the list's view at rest, clear of its arrow: on 16:9, 18.5:9
+// and the tablets the fourth was cut by the view's right edge, with the arrow over it.
+TEST_P(ScreenShapes, TheFourRoomsShowWholeInTheMenu) {
+    engine::UiPass::Layout();
+    Node* view = engine::World::Find("Canvas/RoomItems/Viewport");
+    Node* arrow = engine::World::Find("Canvas/RoomItems/moreRight");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    const Rect v = view->rect().ScreenRect();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        Node* room =
+            engine::World::Find("Canvas/RoomItems/Viewport/Content/Room" + std::to_string(i));
+        ASSERT_NE(room, nullptr);
+        const Rect r = room->rect().ScreenRect();
+        EXPECT_GE(r.x, v.x);
+        EXPECT_LE(r.xMax(), v.xMax());
+        EXPECT_GE(r.y, v.y);
+        EXPECT_LE(r.yMax(), v.yMax());
+        if (arrow->activeInHierarchy()) {
+            EXPECT_LE(r.xMax(), arrow->rect().ScreenRect().x);
+        }
+    }
 }
 
 // The old fault: on a 19.5:9 phone the achievements dialog opened with its claimable cards
@@ -332,8 +407,9 @@ TEST_P(ScreenShapes, AClaimableAchievementIsReachedAndClaimed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes,
-                         ::testing::Values(Shape{2340, 1080}, Shape{2048, 1536}, Shape{1280, 720},
-                                           Shape{1024, 768}),
+                         ::testing::Values(Shape{2340, 1080}, Shape{2220, 1080}, Shape{2520, 1080},
+                                           Shape{1280, 720}, Shape{2048, 1536}, Shape{1024, 768},
+                                           Shape{2360, 1640}, Shape{2048, 1200}),
                          ShapeName);
 
 }  // namespace

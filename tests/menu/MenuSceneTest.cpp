@@ -179,6 +179,24 @@ TEST_F(MenuTest, ArrowsShowWhereTheListGoesOnAndPageThere) {
     engine::Screen::height = 720;
 }
 
+// A browser window turned or resized under the menu: the list takes the new shape (widened on
+// a wide screen, its four rooms whole in the view on a 16:9 one).
+TEST_F(MenuTest, TheListFollowsTheScreensShape) {
+    engine::Screen::width = 2340;
+    engine::Screen::height = 1080;
+    Record().TutorialIndex = 23;
+    OpenMenu();
+    EXPECT_FLOAT_EQ(Find("Canvas/RoomItems")->rect().sizeDelta.x, 2340 / 1080.f * 720);
+    engine::Screen::width = 1280;
+    engine::Screen::height = 720;
+    Frames(1);
+    EXPECT_FLOAT_EQ(Find("Canvas/RoomItems")->rect().sizeDelta.x, 1280);
+    EXPECT_FLOAT_EQ(Find("Canvas/RoomItems/Viewport")->rect().sizeDelta.x, 1263);
+    engine::UiPass::Layout();
+    const engine::Rect view = Find("Canvas/RoomItems/Viewport")->rect().ScreenRect();
+    EXPECT_LE(Entry("Room3")->rect().ScreenRect().xMax(), view.xMax());
+}
+
 TEST_F(MenuTest, PromotionLinksOpenTheirSettings) {
     ::setenv("P38_PromoLink2", "https://example.com/blackjack", 1);
     Record().TutorialIndex = 23;

@@ -62,8 +62,9 @@ TRAY_STEP = 96
 TIP_Y = TRAY_C[1] + 84
 BET_INFO = (150.0, -180.0)
 # The room's limits: a small plate above the board's top left corner, under the top bar
-# (clear of the autoplay banner at the right).
-LIMITS = (-32.0, 244.0)
+# (clear of the autoplay banner at the right) and, on screens wider than 16:9, where the board
+# has moved right, under the video button's price, which it keeps clear of.
+LIMITS = (-32.0, 237.0)
 SPIN = (548.0, -272.0)
 REBET = (-560.0, -284.0)
 CLEAR_BTN = (-462.0, -284.0)
@@ -735,7 +736,8 @@ def video_ad():
                                                         "component": "VideoAdController",
                                                         "method": "OnClick"}])],
                            anchor="stretch"),
-                      node("coin", 0, -42, 84, 26,
+                      # The price over the button's lower edge, clear of the limits plate.
+                      node("coin", 0, -38, 84, 26,
                            comps=[image("Textures/Dialog/notice_plate")],
                            kids=[node("label", comps=[text("", 18, "#ffe082", outline="#1b1208",
                                                            wrap=False)],
