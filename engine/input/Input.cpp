@@ -12,6 +12,7 @@ struct InputState {
     std::vector<KeyCode> keyQueue;
     std::string textQueue, typed;
     Input::TextBox box;
+    std::vector<Rect> typingTargets;
     std::optional<std::string> editQueue, edited;
     int editQueueSequence = 0, editedSequence = 0;
     bool held = false, down = false, up = false, textInput = false;
@@ -92,8 +93,17 @@ void Input::QueueKeyDown(KeyCode key) {
     S().keyQueue.push_back(key);
 }
 
+void Input::AddTypingTarget(const Rect& screen) {
+    S().typingTargets.push_back(screen);
+}
+
+const std::vector<Rect>& Input::typingTargets() {
+    return S().typingTargets;
+}
+
 void Input::BeginFrame(std::deque<PointerEvent>& applied) {
     auto& s = S();
+    s.typingTargets.clear();  // gathered again by this frame's updates
     s.down = s.up = false;
     for (bool& k : s.keys)
         k = false;

@@ -6,12 +6,14 @@
 // per frame so that a quick tap is seen as held for one frame, and nothing after a release
 // (the frame's position is where the pointer was let go). Typed text (a text field with
 // the focus asks for it with SetTextInput) arrives the same way, a frame's worth at a time.
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -49,6 +51,12 @@ class Input {
     static void QueueEditedText(const std::string& whole, int sequence);
     static const std::string* editedText();  // null in a frame without an edit
     static int editedSequence();
+    // Where a tap gives a text field the focus (the field, a button that opens one for
+    // editing), in screen pixels, gathered by this frame's updates: the browser's text box
+    // takes the focus within that tap's own event, as a phone's keyboard asks (iOS opens it
+    // for no focus given later, from the game's frame).
+    static void AddTypingTarget(const Rect& screen);
+    static const std::vector<Rect>& typingTargets();
     // True while the pointer is held or touching.
     static int touchCount() { return GetMouseButton(0) ? 1 : 0; }
 

@@ -23,7 +23,10 @@ class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
   public:
-    InputField() { onEndEdit.owner = this; }
+    InputField() {
+        onEndEdit.owner = this;
+        startsTyping = true;
+    }
 
     Text* textComponent = nullptr;
     Node* placeholder = nullptr;

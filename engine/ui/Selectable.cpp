@@ -3,11 +3,17 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
+
+void Selectable::LateUpdate() {
+    ApplyLook();
+    if (startsTyping && IsInteractable()) Input::AddTypingTarget(node()->rect().ScreenRect());
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = node()->GetComponent<Graphic>();
@@ -76,6 +82,7 @@ void Selectable::Fields(FieldTable& f) {
     f.Add("disabledColor", &Selectable::disabledColor);
     f.Add("pressedSprite", &Selectable::pressedSprite);
     f.Add("disabledSprite", &Selectable::disabledSprite);
+    f.Add("startsTyping", &Selectable::startsTyping);
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     Color disabledColor{200, 200, 200, 128};
     std::string pressedSprite;
     std::string disabledSprite;
+    // A tap on it gives a text field the focus (a text field, a rename button): while it can
+    // be pressed it is one of the frame's typing targets (Input::AddTypingTarget).
+    bool startsTyping = false;
 
     void SetInteractable(bool on);
     // interactable, and no canvas group above forbids it.
@@ -40,7 +43,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
     void Awake() override;
     void OnDisable() override;
-    void LateUpdate() override { ApplyLook(); }
+    void LateUpdate() override;
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
 

@@ -19,7 +19,8 @@
 //   drags    on a phone two drags and then a tap on the chip and on red, where a stack lies
 //   clicks   mouse clicks with no pointer move before them land where they were made
 //   tablet-drags  a drag from the tray places its chip at 1024 × 768, 1180 × 820, 1366 × 1024
-//   typing   a favourite named through the page's editable element, kept across a reload
+//   typing   a favourite named through the page's editable element (focused within the tap on
+//            rename, as iOS asks for its keyboard), kept across a reload
 //   kill, quota, stuck, tabs   the record under a hostile world (record.cjs)
 // With P38_BROWSER_ENGINE=webkit the cases run in WebKit (webkit.cjs), with the mouse where
 // chromium has a finger, but those record.cjs keeps to chromium; there the typing case types
@@ -289,7 +290,19 @@ const cases = {
     await game.tap(SPOTS + 'Straight/1_17');
     await game.tap(F + 'favBtn');
     await game.tap(F + 'drawer/saveBtn');
+    // What has the focus once the page has dispatched the lift of the finger (a touch's
+    // touchend comes after its pointerup; a mouse's lift is its pointerup): iOS opens its
+    // keyboard only for a focus given within that event, not in a later frame of the game.
+    await game.page.evaluate(() => {
+      window.p38FocusAtLift = [];
+      for (const type of ['pointerup', 'touchend']) {
+        window.addEventListener(type, () => window.p38FocusAtLift.push(
+          document.activeElement ? document.activeElement.id : ''));
+      }
+    });
     await game.tap(F + 'drawer/slots/slot0/rename');
+    const focused = await game.page.evaluate(() => window.p38FocusAtLift.slice(-1)[0]);
+    if (focused !== 'p38-textbox') fail(`the tap on rename left the focus on "${focused}"`);
     // The field's text box has the focus: what a phone's keyboard types into.
     await game.until('the text box focused', () => game.page.evaluate(() =>
       document.activeElement && document.activeElement.id === 'p38-textbox'));

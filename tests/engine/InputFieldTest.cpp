@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -103,6 +104,29 @@ TEST_F(InputFieldTest, ATapFocusesTypingEditsAndReturnEndsTheEdit) {
     EXPECT_FALSE(Input::textInput());
     EXPECT_EQ(ended_, std::vector<std::string>{"ab\xE4\xB8\xAD"});
     EXPECT_EQ(text_->text, "ab\xE4\xB8\xAD");  // no caret once the edit is over
+}
+
+// Where a tap starts typing, for the browser's text box to take the focus within the tap: the
+// field, and a button that opens one, while they can be pressed; each frame anew.
+TEST_F(InputFieldTest, TheFieldAndARenameButtonAreTypingTargetsWhileTheyCanBePressed) {
+    Node* rename = Node::Create("rename", field_->node()->parent());
+    rename->rect().sizeDelta = {40, 40};
+    rename->rect().anchoredPosition = {200, 0};
+    auto* button = rename->AddComponent<engine::Button>();
+    button->startsTyping = true;
+    Node* other = Node::Create("other", field_->node()->parent());
+    other->rect().sizeDelta = {40, 40};
+    other->AddComponent<engine::Button>();
+    Step();
+    const auto targets = [] { return Input::typingTargets(); };
+    ASSERT_EQ(targets().size(), 2u);
+    EXPECT_EQ(targets()[0], field_->node()->rect().ScreenRect());
+    EXPECT_EQ(targets()[1], rename->rect().ScreenRect());
+
+    button->SetInteractable(false);
+    field_->node()->SetActive(false);
+    Step();
+    EXPECT_TRUE(targets().empty());
 }
 
 // What a paste or a keyboard may bring: control characters go and what follows them stays (a

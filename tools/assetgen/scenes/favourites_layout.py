@@ -47,10 +47,12 @@ def press(sprite, calls):
     return ps.button(sprite, sprite + "_pressed", None, calls)
 
 
-def tool(name, x, colour, icon, method, slot):
+def tool(name, x, colour, icon, method, slot, starts_typing=False):
     sprite = U + f"btn_square_{colour}"
-    return ps.node(name, x, 0, 32, 32, comps=[ps.image(sprite, ray=True),
-                                             press(sprite, call(method, slot))],
+    button = press(sprite, call(method, slot))
+    if starts_typing:
+        button["startsTyping"] = True  # the page focuses its text box within the tap
+    return ps.node(name, x, 0, 32, 32, comps=[ps.image(sprite, ray=True), button],
                    kids=[ps.node("icon", 0, 1, 24, 24, comps=[ps.image(I + f"icon_{icon}")])])
 
 
@@ -68,7 +70,7 @@ def slot(i):
                           {"type": "Button", "transition": "ColorTint",
                            "pressedColor": "#c8c8c8ff", "onClick": call("OnSlot", i)}],
                    kids=[name, total,
-                         tool("rename", 132, "blue", "pencil", "OnRename", i),
+                         tool("rename", 132, "blue", "pencil", "OnRename", i, starts_typing=True),
                          tool("replace", 166, "green", "save_into", "OnReplace", i),
                          tool("del", 200, "red", "close", "OnDelete", i)])
 
