@@ -596,9 +596,10 @@ void SdlRenderer::RunImage(const ImageDraw& draw) {
     if (clipEmpty_ || draw.dst.w <= 0 || draw.dst.h <= 0 || draw.tint.a == 0) return;
     const PictureSource::Picture* picture = picturesSource_.Find(draw.path);
     if (picture == nullptr) return;
-    // Drawn before its turn to be prepared came: prepared now, as asked.
+    // Drawn before its turn to be prepared came: prepared now, as asked, unless the frame is
+    // making stand-ins (a scene's first: the dialogs a scene prepares share pictures with it).
     for (auto it = toPrepare_.begin(); it != toPrepare_.end();)
-        if (it->path == draw.path && !it->sharpen) {
+        if (it->path == draw.path && !it->sharpen && !madeStandIn_) {
             PreparePicture(it->path, it->drawn);
             it = toPrepare_.erase(it);
         } else {

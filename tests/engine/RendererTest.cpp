@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -767,30 +768,39 @@ TEST_F(Rendering, APreparedPictureIsReadyAtItsFirstDrawKeptIdleAndShrinksWithout
 namespace {
 
 // On a window the first sight of a big picture draws a half-size stand-in in its place and the
-// frame asks for nothing more; the exact raster replaces it in the next frame, and a stand-in
-// whose picture is no longer drawn is dropped unsharpened.
-TEST_F(Rendering, ABigPictureIsFirstDrawnFromAStandInAndSharpenedAFrameLater) {
+// frame asks for nothing more (a prepare of another picture it draws waits its turn too); the
+// exact raster replaces the stand-in at its turn, and a stand-in whose picture is no longer
+// drawn is dropped unsharpened.
+TEST_F(Rendering, ABigPictureIsFirstDrawnFromAStandInAndSharpenedAtItsTurn) {
+    std::ofstream(dir_ / "Textures/panel.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+        << R"(<rect width="40" height="20" fill="#ffff00"/></svg>)";
     engine::OffscreenRenderer r(1000, 500, dir_.string());
     r.SetStandIns(true);
     ImageDraw big;
     big.path = "Textures/quarters";
     big.dst = {0, 0, 800, 400};
-    r.Prepare("Textures/bars", {4, 2});
-    auto frame = [&](bool drawBig) {
+    ImageDraw panel;
+    panel.path = "Textures/panel";
+    panel.dst = {800, 0, 200, 100};
+    r.Prepare(panel.path, {300, 150});
+    auto frame = [&] {
         return Shoot(r, [&](engine::Renderer& x) {
-            if (drawBig) x.DrawImage(big);
+            x.DrawImage(big);
+            x.DrawImage(panel);
         });
     };
-    auto first = frame(true);
+    auto first = frame();
     EXPECT_TRUE(Near(first->At(200, 100), {255, 0, 0})) << "the stand-in is drawn in its place";
     EXPECT_TRUE(Near(first->At(600, 300), {255, 255, 255}));
-    EXPECT_EQ(r.CachedPictureCount(), 1u) << "the stand-in alone: the prepare waits";
-    frame(true);
-    EXPECT_EQ(r.CachedPictureCount(), 2u) << "the prepare made";
-    frame(true);
+    EXPECT_TRUE(Near(first->At(900, 50), {255, 255, 0}));
+    EXPECT_EQ(r.CachedPictureCount(), 2u) << "the stand-in and the panel as drawn: no prepare";
+    frame();
+    EXPECT_EQ(r.CachedPictureCount(), 3u) << "the prepare made at its turn";
+    frame();
     EXPECT_FALSE(r.Preparing());
-    EXPECT_EQ(r.CachedPictureCount(), 2u) << "the exact raster in the stand-in's place";
-    auto sharp = frame(true);
+    EXPECT_EQ(r.CachedPictureCount(), 3u) << "the exact raster in the stand-in's place";
+    auto sharp = frame();
     EXPECT_TRUE(Near(sharp->At(399, 100), {255, 0, 0}, 4));
     EXPECT_TRUE(Near(sharp->At(400, 100), {0, 0, 255}, 4));
 
