@@ -19,9 +19,17 @@ std::map<std::string, ComponentType*, std::less<>>& Registry() {
 
 }  // namespace
 
-ComponentType::ComponentType() : fields_(std::make_unique<FieldTable>()) {}
+ComponentType::ComponentType() = default;
 
 ComponentType::~ComponentType() = default;
+
+FieldTable& ComponentType::Made() const {
+    if (!fields_) {
+        fields_ = std::make_unique<FieldTable>();
+        if (fill_) fill_(*fields_);
+    }
+    return *fields_;
+}
 
 std::string ComponentType::DemangledName(const char* mangled) {
     int status = 0;

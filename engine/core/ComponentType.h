@@ -27,9 +27,10 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;  // null for abstract types
 
     // Held by pointer so that headers naming components need not parse the field codecs
-    // (and JSON); include "engine/core/FieldTable.h" to use it.
-    FieldTable& fields() { return *fields_; }
-    const FieldTable& fields() const { return *fields_; }
+    // (and JSON); include "engine/core/FieldTable.h" to use it. Made at its first use rather
+    // than for every type as the program starts (a slow phone's browser felt that).
+    FieldTable& fields() { return Made(); }
+    const FieldTable& fields() const { return Made(); }
 
     template <class T>
     static const ComponentType& Of() {
@@ -44,7 +45,8 @@ struct ComponentType {
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
                 t->create = [] { return std::unique_ptr<Component>(new T()); };
             }
-            if constexpr (requires(FieldTable & f) { T::Fields(f); }) T::Fields(t->fields());
+            if constexpr (requires(FieldTable & f) { T::Fields(f); })
+                t->fill_ = [](FieldTable& f) { T::Fields(f); };
             return t;
         }();
         return *type;
@@ -54,7 +56,10 @@ struct ComponentType {
     static std::string DemangledName(const char* mangled);
 
   private:
-    std::unique_ptr<FieldTable> fields_;
+    FieldTable& Made() const;
+
+    mutable std::unique_ptr<FieldTable> fields_;
+    void (*fill_)(FieldTable&) = nullptr;
 };
 
 class ComponentRegistry {
