@@ -9,9 +9,10 @@
 //
 // Counters: "frame_ms", "p99_ms", "max_ms" and "over_33ms" of every frame of the 100 rounds
 // (goal: none over the 33 ms a frame has at 30 fps) and "slowest_round" the round of the
-// slowest; the process's peak resident size when the table had opened and after the 100
-// rounds (MB) and the growth between them, the resident size at both points, the balance
-// change, the level-ups, and the spins counted (all rounds must have been played, or the
+// slowest; "max_cpu_ms" the most CPU time the thread spent on one frame (what the frame cost,
+// however busy the machine was); the process's peak resident size when the table had opened and
+// after the 100 rounds (MB) and the growth between them, the resident size at both points, the
+// balance change, the level-ups, and the spins counted (all rounds must have been played, or the
 // benchmark fails). P38_BENCH_SHORT=1 plays 12 rounds (./check).
 // P38_BENCH_SLOW_MS=N logs each frame over N ms to stderr: its round, its frame in the round,
 // how much of it was drawing, the CPU time the thread had, the dialog up, and its monotonic start
@@ -57,6 +58,7 @@ class FrameClock {
     }
     std::vector<double> took;  // seconds
     std::vector<int> rounds;   // the round of each
+    double maxCpu = 0;         // seconds, the most CPU time one frame took
 
   private:
     // The frame hook runs at the start of each frame, after its layout: it draws what the last
@@ -72,6 +74,7 @@ class FrameClock {
             const double t = std::chrono::duration<double>(now - last_).count();
             took.push_back(t);
             rounds.push_back(round_);
+            maxCpu = std::max(maxCpu, cpu - lastCpu_);
             if (slowMs_ > 0 && t * 1e3 > slowMs_) LogSlow(t, now - drawStart, cpu - lastCpu_);
             ++inRound_;
         }
@@ -148,6 +151,7 @@ void BM_HundredRounds(benchmark::State& state) {
         state.counters["p99_ms"] = sorted[std::min(p99, sorted.size() - 1)] * 1e3;
         state.counters["max_ms"] = sorted.back() * 1e3;
         state.counters["over_33ms"] = over;
+        state.counters["max_cpu_ms"] = clock.maxCpu * 1e3;
         state.counters["slowest_round"] =
             clock.rounds[static_cast<std::size_t>(slowest - clock.took.begin())];
         state.counters["frames"] = static_cast<double>(sorted.size());
