@@ -49,6 +49,9 @@ class AudioPlayer {
     virtual void Stop(int handle) = 0;
     // Length of a clip in seconds (0 when it cannot be loaded).
     virtual double ClipSeconds(const std::string& path) = 0;
+    // Decodes a one-shot clip now and keeps it, so that its first PlayOnce costs no frame (a
+    // missing clip is logged as PlayOnce would). The recorder only lists it.
+    virtual void Load(const std::string& /*path*/) {}
     // Stops the music and every sound.
     virtual void StopAll() = 0;
     // The app went to the background (true) or came back: holds and releases everything,

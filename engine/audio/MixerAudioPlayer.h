@@ -29,6 +29,7 @@ class MixerAudioPlayer final : public AudioPlayer {
     bool IsPlaying(int handle) const override;
     void Stop(int handle) override;
     double ClipSeconds(const std::string& path) override { return clips_->Seconds(path); }
+    void Load(const std::string& path) override { clips_->Chunk(path); }
     void StopAll() override;
     void SetAppPaused(bool paused) override;
 

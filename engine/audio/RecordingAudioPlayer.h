@@ -28,6 +28,7 @@ class RecordingAudioPlayer final : public AudioPlayer {
     bool IsPlaying(int handle) const override;
     void Stop(int handle) override;
     double ClipSeconds(const std::string& path) override { return clips_->Seconds(path); }
+    void Load(const std::string& path) override { loaded_.push_back(path); }
     void StopAll() override;
     void SetAppPaused(bool paused) override { appPaused_ = paused; }
 
@@ -35,6 +36,8 @@ class RecordingAudioPlayer final : public AudioPlayer {
     // left running on a machine without sound keeps a bounded list).
     const std::vector<PlayedClip>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
+    // The clips asked to be decoded ahead (Load), oldest first.
+    const std::vector<std::string>& Loaded() const { return loaded_; }
     float musicVolume() const { return musicVolume_; }
 
   private:
@@ -48,6 +51,7 @@ class RecordingAudioPlayer final : public AudioPlayer {
     std::unique_ptr<MixerDevice> device_;
     std::unique_ptr<ClipLibrary> clips_;
     std::vector<PlayedClip> played_;
+    std::vector<std::string> loaded_;
     std::vector<Sound> sounds_;
     std::string musicPath_;
     bool musicFound_ = false;

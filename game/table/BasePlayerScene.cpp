@@ -357,6 +357,12 @@ void BasePlayerScene::Init() {
             }
             // A round may end in a level-up: its dialog opens ready.
             PrepareLevelUpShow();
+            // The sounds of a round are decoded over the next frames, before the first spin.
+            if (GameDataManager::GameData && GameDataManager::GameData->IsSoundOpen)
+                StartRoutine(AudioSource::LoadAhead(
+                    {"Audios/ballrolling", "Audios/ballfall", "Audios/bet", "Audios/win",
+                     "Audios/f/bigwin", "Audios/f/hugewin", "Audios/f/megawin",
+                     "Audios/f/straightup", "Audios/roulette_levelup"}));
         }
         Round.spinResult->SetActive(false);
     }

@@ -124,6 +124,14 @@ void TableRound::Spin() {
         SaveService::SetRoundInFlight(
             RoundInFlight{ledger.PlayModeId, SpinResult, bets_.UserActions}.Encode());
     SaveBooked();
+    // The croupier's call of this number is decoded over the next frames, well before the
+    // ball lands.
+    if (SoundOn()) {
+        std::vector<std::string> calls;
+        for (const std::string& name : WinNumClips(SpinResult))
+            calls.push_back("Audios/" + name);
+        owner_.StartRoutine(AudioSource::LoadAhead(std::move(calls)));
+    }
     moveLayer->SetParent(tableNode);
     // Reduced motion and quick spin shorten the run only: the number is drawn above, the
     // same either way.

@@ -22,6 +22,13 @@ engine::AudioPlayer* AudioSource::Output() {
     return outputOverride ? outputOverride : engine::App::audio();
 }
 
+engine::Routine AudioSource::LoadAhead(std::vector<std::string> paths) {
+    for (const std::string& path : paths) {
+        co_await engine::NextFrame();
+        if (engine::AudioPlayer* out = Output()) out->Load(path);
+    }
+}
+
 bool AudioSource::OwnsMusic() const {
     engine::AudioPlayer* out = Output();
     return out && !clip.empty() && out->MusicPath() == clip.path;

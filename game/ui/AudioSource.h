@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "game/ui/AudioClip.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ class AudioSource : public engine::Component {
     // app's player. Null: nothing plays.
     static void SetOutput(engine::AudioPlayer* player);
     static engine::AudioPlayer* Output();
+    // Decodes the clips at `paths` ("Audios/bet") one a frame, from the next frame on, so
+    // that their first plays cost no frame (a scene's sounds, a round's result call).
+    static engine::Routine LoadAhead(std::vector<std::string> paths);
 
     // Starts `clip` from its beginning.
     void Play();

@@ -155,6 +155,23 @@ TEST_F(AudioManagerTest, ContinueMusicKeepsMusicOffWhenSwitchedOff) {
     EXPECT_FALSE(player_->MusicPlaying());
 }
 
+// Clips asked for ahead are decoded one a frame from the next frame on, not all in the frame
+// that asks (a table's sounds as it opens, a round's call as its number is drawn).
+TEST_F(AudioManagerTest, ClipsLoadedAheadAreDecodedOneAFrame) {
+    engine::Node* n = engine::Node::Create("Sounds");
+    auto* source = n->AddComponent<AudioSource>();
+    source->StartRoutine(AudioSource::LoadAhead({"Audios/bet", "Audios/win", "Audios/f/17"}));
+    EXPECT_TRUE(player_->Loaded().empty());
+    for (size_t frame = 1; frame <= 3; ++frame) {
+        Frame();
+        EXPECT_EQ(player_->Loaded().size(), frame);
+    }
+    EXPECT_EQ(player_->Loaded(),
+              (std::vector<std::string>{"Audios/bet", "Audios/win", "Audios/f/17"}));
+    Frame();
+    EXPECT_EQ(player_->Loaded().size(), 3u);
+}
+
 TEST_F(AudioManagerTest, SecondManagerDestroysItself) {
     AudioManager* first = MakeManager();
     MakeManager();
