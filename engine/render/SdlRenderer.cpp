@@ -20,6 +20,8 @@ constexpr std::size_t kIdlePictureBytes = 32u << 20;
 // A raster of this many pixels costs a frame several milliseconds to make: one that grows in
 // an animation is drawn from the raster it has, scaled up to twice, until it rests.
 constexpr float kBigRaster = 512.f * 512.f;
+// A raster at most this much (and 2 px) wider than asked serves a picture's first sight.
+constexpr float kFirstSightSlack = 1.02f;
 constexpr std::size_t kTextCacheLimit = 2000;
 constexpr int kMaxRaster = 4096;
 // Pictures turned in software from this many pixels on; small ones cost SDL little.
@@ -452,18 +454,27 @@ SdlRenderer::PictureTexture* SdlRenderer::PictureFor(const std::string& path,
         const auto [drawn, unseen] = exactAsked_.try_emplace(key, frame_);
         const bool firstSight = unseen || drawn->second + 2 < frame_;
         drawn->second = frame_;
-        if (steady || firstSight || pictures_.count(exactKey)) {
+        const std::string* near = nullptr;
+        if (firstSight && !steady && !pictures_.count(exactKey)) {
+            // A prepared raster a hair wider (a label that first shows a frame into its
+            // shrinking, on a slow device) serves its first sight rather than a new one.
+            near = RasterFrom(path, wanted, false);
+            if (near && pictures_.at(*near).w > wanted * kFirstSightSlack + 2) near = nullptr;
+        }
+        if (near) {
+            key = *near;
+        } else if (steady || firstSight || pictures_.count(exactKey)) {
             width = exact;
             key = std::move(exactKey);
             const float height = exact * picture.natural.h / picture.natural.w;
             if (standIns_ && exact * height >= kStandInArea && !pictures_.count(key))
                 return StandInFor(path, picture, exact, {drawnW, drawnH});
-        } else if (const std::string* near = RasterFrom(
+        } else if (const std::string* moving = RasterFrom(
                        path, wanted,
                        wanted * wanted * picture.natural.h / picture.natural.w >= kBigRaster)) {
             // A size in motion is drawn from a raster it already has, scaled down a little
             // (a big one up a little), rather than costing a new raster now.
-            key = *near;
+            key = *moving;
         } else {
             width = RasterWidth(wanted);
             key += '@' + std::to_string(width);

@@ -727,6 +727,33 @@ TEST_F(Rendering, PreparesAreSpreadOverTheNextFrames) {
     EXPECT_FALSE(r.Preparing());
 }
 
+// A label prepared at four times its size that first shows a frame into its shrinking (a slow
+// device's long frame) is drawn from the prepared raster, a hair too wide, rather than costing
+// a raster of its own; a size well off it still gets its own.
+TEST_F(Rendering, APreparedRasterServesAFirstSightAHairSmaller) {
+    engine::OffscreenRenderer r(400, 200, dir_.string());
+    ImageDraw d;
+    d.path = "Textures/quarters";
+    r.Prepare(d.path, {400, 200});
+    r.BeginFrame(kBlack);
+    r.EndFrame();
+    ASSERT_EQ(r.CachedPictureCount(), 1u);
+    auto firstSight = [&](float width) {
+        for (int frame = 0; frame < 3; ++frame) {  // unseen for a while
+            r.BeginFrame(kBlack);
+            r.EndFrame();
+        }
+        r.BeginFrame(kBlack);
+        d.dst = {0, 0, width, width / 2};
+        r.DrawImage(d);
+        r.EndFrame();
+    };
+    firstSight(396);
+    EXPECT_EQ(r.CachedPictureCount(), 1u);
+    firstSight(300);
+    EXPECT_EQ(r.CachedPictureCount(), 2u);
+}
+
 TEST_F(Rendering, APreparedPictureIsReadyAtItsFirstDrawKeptIdleAndShrinksWithoutNewRasters) {
     engine::OffscreenRenderer r(400, 200, dir_.string());
     ImageDraw d;
