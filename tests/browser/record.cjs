@@ -1,6 +1,6 @@
 // The record in the browser under a hostile world (cases of tests/browser/game.cjs):
-//   kill     chromium killed by its pid (or closed, or the page reloaded; in WebKit the tab
-//            closed or the page reloaded) at random moments
+//   kill     chromium killed by its pid (or closed, the page reloaded, or hidden, frozen and
+//            then killed; in WebKit the tab closed or the page reloaded) at random moments
 //            from the spin press to the next bet, over and over on one profile: each reopened
 //            balance is the last settled one (a result once shown is never lost, a loss never
 //            undone), and the round's save is in IndexedDB before its result shows
@@ -104,8 +104,9 @@ const cases = {
     const kills = Number(process.env.P38_BROWSER_KILLS || 8);
     // The driven WebKit keeps its storage only while it runs, and a page's process killed ends
     // its session: there the ends are the tab closed and the page reloaded.
-    const ends = ctx.engine === 'webkit' ? ['tab', 'reload']
-                                         : ['kill', 'kill', 'kill', 'close', 'kill', 'reload', 'kill'];
+    const ends = ctx.engine === 'webkit'
+      ? ['tab', 'reload']
+      : ['kill', 'kill', 'kill', 'close', 'kill', 'reload', 'kill', 'freeze'];
     let expected = null;
     let worstDurableMs = 0;
     let worstSafeMs = 0;
@@ -160,7 +161,16 @@ const cases = {
         await game.page.close({ runBeforeUnload: true });
         game = await openGame(ctx, browser);
       } else {
-        await endBrowser(browser, end);
+        if (end === 'freeze') {
+          // Another tab in front hides the page, which the browser then freezes (as a phone
+          // does to a tab left in the background) and later kills.
+          await (await browser.newPage()).bringToFront();
+          await game.until('the page hidden', async () =>
+            (await game.page.evaluate(() => document.visibilityState)) === 'hidden');
+          const cdp = await game.page.createCDPSession();
+          await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+        }
+        await endBrowser(browser, end === 'close' ? 'close' : 'kill');
         browser = await ctx.browser();
         game = await openGame(ctx, browser);
       }
