@@ -20,7 +20,9 @@
 //                    the table's frames during spins (update + draw of one main-loop
 //                    iteration, timed around it in the page): mean and slowest, and with the
 //                    CPU 4 times slower mean, 99th percentile (goal <= 33 ms) and slowest
-//                    (goal <= 50 ms)
+//                    (goal <= 50 ms); record_safe_ms: the slowest spin's save, from the
+//                    game's flush in the frame its number is drawn to IndexedDB's commit (goal
+//                    <= 1000 ms: the result shows some 8 s after the press)
 // node bench/web.cjs (bench/run sets P38_BUILD_DIR, P38_WEB_SITE and NODE_PATH).
 'use strict';
 const fs = require('node:fs');
@@ -263,6 +265,7 @@ async function others(url, work, results) {
     for (const [name, cpu] of [['web_spin_frame', 1], ['web_spin_frame_4x', 4]]) {
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpu });
       await page.evaluate(() => { window.__p38frames = []; });
+      let safeMs = 0;  // the slowest spin's save to reach IndexedDB, from its number drawn
       for (let i = 0; i < SPINS; ++i) {
         await table.tap(CHIP_10);
         await table.tap(SPOTS + 'Straight/1_17');
@@ -271,6 +274,10 @@ async function others(url, work, results) {
         await table.tap(SPIN);
         await table.line(/Round \S+: stake/, from);
         await page.evaluate(() => { window.__p38timing = false; });
+        for (const l of table.lines.slice(from)) {
+          const safe = /; save \d+ safe (\d+) ms/.exec(l);
+          if (safe) safeMs = Math.max(safeMs, Number(safe[1]));
+        }
         // The tray opens again a moment after the settlement: some 4 s of frames.
         await page.evaluate(() => new Promise((resolve) => {
           let left = 120;
@@ -284,7 +291,8 @@ async function others(url, work, results) {
       const sorted = [...frames].sort((a, b) => a - b);
       const p99 = sorted[Math.min(sorted.length - 1, Math.ceil(0.99 * sorted.length) - 1)];
       const row = { name, run_type: 'iteration', iterations: frames.length, real_time: mean,
-                    cpu_time: mean, time_unit: 'ms', frame_ms: mean, frames: frames.length };
+                    cpu_time: mean, time_unit: 'ms', frame_ms: mean, frames: frames.length,
+                    record_safe_ms: safeMs };
       // The native goal (33 ms) judges the machine's own speed; at 4x the slowest may take 50.
       if (cpu === 1) Object.assign(row, { max_ms: sorted[sorted.length - 1] });
       else Object.assign(row, { p99_ms: p99, slowest_ms: sorted[sorted.length - 1] });
