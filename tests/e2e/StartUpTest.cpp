@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <utility>
@@ -150,52 +151,69 @@ TEST_F(LaunchTest, ADanglingLockLinkStillKeepsASecondGameOut) {
     EXPECT_FALSE(fs::exists(dir_ / "gone")) << "the link was followed";
 }
 
+// Another program's write transaction on the folder's store, held from construction until
+// destruction, or until `letGoWhen` (polled) is true.
+class StoreHeldElsewhere {
+  public:
+    explicit StoreHeldElsewhere(const fs::path& store, std::function<bool()> letGoWhen = nullptr)
+        : thread_([this, store, letGo = std::move(letGoWhen)] {
+              sqlite3* db = nullptr;
+              sqlite3_open(store.c_str(), &db);
+              held_ = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+              started_ = true;
+              while (!done_ && !(letGo && letGo()))
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+              sqlite3_close(db);
+          }) {
+        while (!started_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(held_) << "the store's write lock was not taken";
+    }
+    ~StoreHeldElsewhere() {
+        done_ = true;
+        thread_.join();
+    }
+
+  private:
+    std::atomic<bool> held_{false}, started_{false}, done_{false};
+    std::thread thread_;
+};
+
+// 100 on 17 at the second table with 17 drawn, and the script's `afterThePress` lines.
+std::string RoundOnSeventeen(const std::string& afterThePress) {
+    return "frames 12\n"
+           "tap Canvas/RoomItems/Viewport/Content/Room1\n"
+           "wait 2\n"
+           "tap Canvas/TableParent/chipBg/1chip\n"
+           "tap Canvas/TableParent/ColliderLayer/Straight/1_17\n"
+           "random 17\n"
+           "tap Canvas/TableParent/spinBtn\n" +
+           afterThePress;
+}
+// The next launch shows that round's win: 46,000 - 100 + 3,600.
+constexpr const char* kWon = "wait 3\nexpect Canvas/ChipInfo/ChipText text \"49,500\"\n";
+
 // Another process holding the store's write lock through the quit: the game tries again for a
 // few seconds, then says where the progress is kept and exits with 3; the next launch, the lock
 // gone, has the round's win. A lock let go while the quit waits is simply saved through.
 TEST_F(LaunchTest, AWinKeptThroughAQuitUnderAStoreLockComesBackAtTheNextLaunch) {
-    const std::string spots = "Canvas/TableParent/ColliderLayer/";
-    const std::string round =
-        "frames 12\n"
-        "tap Canvas/RoomItems/Viewport/Content/Room1\n"
-        "wait 2\n"
-        "tap Canvas/TableParent/chipBg/1chip\n"
-        "tap " +
-        spots +
-        "Straight/1_17\n"
-        "random 17\n"
-        "tap Canvas/TableParent/spinBtn\n"
-        "wait 12\n"
-        "quit\n";
     const fs::path log = DataDir() / "pocket38.log";
-    // 100 on 17, paid 35 to 1 with its stake.
-    const std::string won = "wait 3\nexpect Canvas/ChipInfo/ChipText text \"49,500\"\n";
     for (const bool letGoWhileWaiting : {false, true}) {
         SCOPED_TRACE(letGoWhileWaiting ? "let go while the quit waits" : "held past the quit");
         fs::remove_all(DataDir());
         fs::create_directories(DataDir());
         WriteRecord(ReturningPlayer(46000));
-        std::atomic<bool> held{false}, done{false};
-        // Another program's write transaction on the store, for the whole session (or until
-        // the game's quit says it is waiting).
-        std::thread other([&] {
-            sqlite3* db = nullptr;
-            sqlite3_open((DataDir() / engine::SqliteKeyValueStore::kFileName).c_str(), &db);
-            held = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-            while (!done) {
+        Session s;
+        {
+            // For the whole session, or until the game's quit says it is waiting.
+            StoreHeldElsewhere held(DataDir() / engine::SqliteKeyValueStore::kFileName, [&] {
                 std::ifstream in(log);
                 const std::string text(std::istreambuf_iterator<char>(in), {});
-                if (letGoWhileWaiting && text.find("trying again") != std::string::npos) break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-        });
-        while (!held)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Session s = Run(round);
-        done = true;
-        other.join();
+                return letGoWhileWaiting && text.find("trying again") != std::string::npos;
+            });
+            s = Run(RoundOnSeventeen("wait 12\nquit\n"));
+        }
         if (letGoWhileWaiting) {
             EXPECT_EQ(s.exitCode, 0) << s.output;
             EXPECT_EQ(s.output.find("could not save"), std::string::npos) << s.output;
@@ -207,10 +225,34 @@ TEST_F(LaunchTest, AWinKeptThroughAQuitUnderAStoreLockComesBackAtTheNextLaunch) 
                       std::string::npos)
                 << s.output;
         }
-        Session next = Run(won);
+        Session next = Run(kWon);
         EXPECT_EQ(next.exitCode, 0) << next.output;
         EXPECT_EQ(ReadRecord()->PlayerChip, 49500);
     }
+}
+
+// The store locked by another program from before the spin's press, and the game killed while
+// the wheel turns: only the record's copy holds the press (its stake and the round drawn), and
+// the next launch, taking it, books the round, so the win the wheel had decided is there.
+TEST_F(LaunchTest, ARoundTheStoreMissedIsBookedFromTheRecordsCopy) {
+    WriteRecord(ReturningPlayer(46000));
+    const fs::path copy = DataDir() / "record.copy";
+    {
+        StoreHeldElsewhere held(DataDir() / engine::SqliteKeyValueStore::kFileName);
+        std::ofstream(dir_ / "round.txt") << RoundOnSeventeen("wait 600\n");
+        // Killed once the copy holds the round in flight.
+        const std::string out =
+            Bash(GameCommand(dir_ / "round.txt") +
+                 " >/dev/null 2>&1 & pid=$!; for i in $(seq 1200); do grep -qa '^journal ' '" +
+                 copy.string() + "' 2>/dev/null && break; sleep 0.05; done; kill -KILL $pid; " +
+                 "wait $pid; echo exit=$?");
+        EXPECT_NE(out.find("exit=137"), std::string::npos) << out;
+    }
+    Session next = Run(kWon);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("comes back from its copy"), std::string::npos) << next.output;
+    EXPECT_NE(next.output.find("Round 17 of the last launch booked"), std::string::npos)
+        << next.output;
 }
 
 // Damage anywhere in a small store (256 bytes over the start of each page in turn: its header,
