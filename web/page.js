@@ -323,6 +323,9 @@
   // ---- One game per record (web/one-game.js) ----
   const oneGame = window.P38OneGame;
   oneGame.onLost = () => {
+    // Paused, but not saved: the other tab plays on from the last save, and this tab's pause
+    // save would read there as a later one than its own (it would stop saving).
+    record.handOver();
     pageHidden(true);
     fatal(TEXT.takenOver, 'another tab took the game over');
   };

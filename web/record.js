@@ -323,6 +323,8 @@ window.P38Record = (function () {
     // Whether the last save has reached IndexedDB and none waits.
     settled: () => !status.writing && status.durable === generation && status.idb === 'ok',
     generation: () => generation,
+    // Another page holds the game now (web/one-game.js): nothing more is written from here.
+    handOver: () => set('local', 'newer'),
     set onChange(fn) { onChange = fn; },
   };
 })();

@@ -14,7 +14,8 @@
 //            says so; a round is kept across a reload; with no localStorage either the session
 //            is memory-only and says so, and the record stored before is not written over
 //   tabs     a second tab on an origin without Web Locks waits, saying so, and takes the game
-//            over by itself when the first is closed, with the first's last round
+//            over by itself when the first is closed, with the first's last round; a tab whose
+//            lease another took says so and writes nothing more
 // kill runs in WebKit too; quota, stuck and tabs in chromium only: they change the page's
 // storage or its APIs through DevTools (a quota override, a script that runs before the
 // page's own), which WebDriver does not offer.
@@ -370,6 +371,20 @@ const cases = {
     await first.page.close({ runBeforeUnload: true });
     await second.page.bringToFront();
     if ((await menuBalance(second)) !== start + 350) fail('the second tab did not get the first tab\'s round');
+
+    // Its lease taken by another tab while it could not renew it (its timers stopped): the tab
+    // says so and writes nothing more, not even the save of its own pause.
+    const before = await storedSaves(second);
+    await second.page.evaluate(() => {
+      localStorage.setItem('pocket38.lease', JSON.stringify({ id: 'another tab', until: Date.now() + 5000 }));
+      window.P38OneGame.renew();
+    });
+    await second.until('the tab saying another took the game over', () => second.page.evaluate(() =>
+      !document.getElementById('fatal').hidden &&
+      /opened in another tab/.test(document.getElementById('fatal-text').textContent)));
+    const after = await storedSaves(second);
+    if (after.local !== before.local || after.idb !== before.idb)
+      fail(`a tab that lost the game wrote saves ${JSON.stringify(after)} over ${JSON.stringify(before)}`);
   },
 };
 
