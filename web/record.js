@@ -8,8 +8,10 @@
 // unseen: when it answers later and holds a newer save than the one this page started from,
 // the page stops saving and says so; so does a page whose localStorage copy another page has
 // written since (web/one-game.js keeps that from happening). A copy that fails (storage full, a write that does not
-// end) is retried every few seconds; the values stay here in memory meanwhile, and the page is
-// told of every change of state (onChange) to say it on screen.
+// end, a connection the browser dropped: opened afresh) is retried every few seconds; the
+// values stay here in memory meanwhile, and the page is told of every change of state
+// (onChange) to say it on screen. Each IndexedDB write logs how long after the game's flush
+// its oldest save became safe from a kill.
 'use strict';
 
 window.P38Record = (function () {
