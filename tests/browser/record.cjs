@@ -1,7 +1,8 @@
 // The record in the browser under a hostile world (cases of tests/browser/game.cjs):
-//   kill     chromium killed by its pid (or closed, the page reloaded, or hidden, frozen and
-//            then killed; in WebKit the tab closed or the page reloaded) at random moments
-//            from the spin press to the next bet, over and over on one profile: each reopened
+//   kill     chromium killed by its pid (or closed, the page reloaded and reloaded again while
+//            the late assets come, or hidden, frozen and then killed; in WebKit the tab closed
+//            or the page reloaded twice) at random moments from the spin press to the next bet,
+//            over and over on one profile: each reopened
 //            balance is the last settled one (a result once shown is never lost, a loss never
 //            undone), and the round's save is in IndexedDB before its result shows
 //   quota    the site's storage quota cut to almost nothing: the page says so, the game plays
@@ -157,6 +158,13 @@ const cases = {
       if (end === 'reload') {
         game.page.off('console', onLine);
         await game.page.reload({ waitUntil: 'load' });
+        // And again as soon as the game runs, while its late assets are on their way.
+        const during = await game.until('the game running', () => game.page.evaluate(() => {
+          const m = window.Module;
+          return m && m.calledRun ? { late: !m.p38Late.done } : null;
+        }));
+        await game.page.reload({ waitUntil: 'load' });
+        if (!during.late) ctx.log('(the late assets had all arrived before the second reload)');
         game.lines.length = 0;
       } else if (end === 'tab') {
         await game.page.close({ runBeforeUnload: true });
