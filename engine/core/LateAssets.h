@@ -1,8 +1,8 @@
 #pragma once
 // Files of the assets folder that arrive after the game has started: the browser build
-// fetches the big ones its first screens do not need (the full fonts, the music, the spoken
-// numbers) once the game shows its first screen (the menu or the tutorial, not the splash
-// before them) and writes them in place. Until one has landed, whoever would
+// fetches the big ones its first screens do not need (the sound effects, the full fonts, the
+// music, the spoken numbers) once the game shows its first screen (the menu or the tutorial,
+// not the splash before them) and writes them in place. Until one has landed, whoever would
 // read it waits for it rather than showing it broken or logging it missing (a font draws no
 // text it lacks glyphs for, a clip stays silent); when it lands, the listeners reload it.
 // Paths are relative to the assets folder, with their extension ("Fonts/NotoSansCJK-Bold.ttc").
