@@ -88,6 +88,14 @@ function bytesBy(at) {
   return bytes;
 }
 
+// In the page: the late assets are in and the worker holds this version (a first visit's end).
+async function firstVisitDone() {
+  const late = !window.Module || !window.Module.p38Late || window.Module.p38Late.done;
+  if (!navigator.serviceWorker) return late;
+  const reg = await navigator.serviceWorker.getRegistration();
+  return late && !!reg && !!reg.active && !reg.installing && !reg.waiting;
+}
+
 // One visit in `browser` to the first frame; then, on a first visit, until the worker holds the
 // version and the late assets arrived.
 async function visit(browser, url, profile, cpu, first) {
@@ -108,12 +116,8 @@ async function visit(browser, url, profile, cpu, first) {
   const at = await game.until('the first frame', () => page.evaluate(() => window.__p38FirstFrame));
   const before = await page.evaluate(bytesBy, at);
   if (first) {
-    await game.until('the service worker settled and the late assets in', () => page.evaluate(async () => {
-      const late = !window.Module || !window.Module.p38Late || window.Module.p38Late.done;
-      if (!navigator.serviceWorker) return late;
-      const reg = await navigator.serviceWorker.getRegistration();
-      return late && !!reg && !!reg.active && !reg.installing && !reg.waiting;
-    }));
+    await game.until('the service worker settled and the late assets in',
+                     () => page.evaluate(firstVisitDone));
     await new Promise((r) => setTimeout(r, 1500));  // the last responses finish being counted
   }
   browser.off('targetcreated', onTarget);
@@ -188,12 +192,10 @@ async function others(url, work, results) {
     await page.goto(url, { waitUntil: 'load' });
     await game.visible(SKIP);
     const firstFrameMs = Date.now() - t0;
-    // Whatever the worker still fetches for offline play belongs to the first visit too.
-    await game.until('the service worker settled', () => page.evaluate(async () => {
-      if (!navigator.serviceWorker) return true;
-      const reg = await navigator.serviceWorker.getRegistration();
-      return !reg || (!!reg.active && !reg.installing && !reg.waiting);
-    }));
+    // The late assets and whatever the worker still fetches for offline play belong to the
+    // first visit too (the worker registers once the late assets are in).
+    await game.until('the service worker settled and the late assets in',
+                     () => page.evaluate(firstVisitDone));
     await new Promise((r) => setTimeout(r, 1000));  // the last responses finish being counted
     results.push({ name: 'web_download', run_type: 'iteration', iterations: 1,
                    real_time: firstFrameMs, cpu_time: firstFrameMs, time_unit: 'ms',
