@@ -167,14 +167,16 @@ def main():
     subprocess.run([sys.executable, os.path.join(args.page, "make_icons.py"),
                     os.path.join(site, "icons")], check=True)
 
-    # Every file of this version (not sw.js itself, nor the compressed copies).
-    files = []
+    # Every file of this version (not sw.js itself, nor the compressed copies); what only a
+    # player with an earlier build's record fetches (earlier/) is neither precached nor counted
+    # in a first visit.
+    files, on_demand = [], []
     for root, _, names in os.walk(site):
         for name in names:
             rel = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
             if rel == "sw.js" or rel.endswith((".br", ".gz")) or rel == "download-size.json":
                 continue
-            files.append(rel)
+            (on_demand if rel.startswith("earlier/") else files).append(rel)
     files.sort()
     digest = hashlib.sha256()
     integrity = {}
@@ -193,7 +195,7 @@ def main():
         f.write(sw)
 
     sizes = {}
-    for rel in files + ["sw.js"]:
+    for rel in files + ["sw.js"] + on_demand:
         path = os.path.join(site, rel)
         if os.path.splitext(rel)[1] in COMPRESSED:
             sizes[rel] = compress(path)
@@ -201,13 +203,13 @@ def main():
             sizes[rel] = os.path.getsize(path)
     # A first visit loads everything the service worker precaches, once; the first frame
     # waits for all but the late assets.
-    total = sum(sizes.values())
-    first_frame = sum(v for k, v in sizes.items() if not k.startswith("late/"))
+    total = sum(v for k, v in sizes.items() if k not in on_demand)
+    first_frame = sum(v for k, v in sizes.items() if not k.startswith("late/") and k not in on_demand)
     report = {"version": version, "first_visit_bytes": total, "first_frame_bytes": first_frame,
-              "files": sizes}
+              "on_demand_bytes": sum(sizes[k] for k in on_demand), "files": sizes}
     with open(os.path.join(site, "download-size.json"), "w") as f:
         json.dump(report, f, indent=1, sort_keys=True)
-    big = sorted(sizes.items(), key=lambda kv: -kv[1])[:4]
+    big = sorted(((k, v) for k, v in sizes.items() if k not in on_demand), key=lambda kv: -kv[1])[:4]
     print("make_site: version %s, first visit %.2f MB compressed, %.2f MB before the first frame "
           "(%s)" % (version, total / 1e6, first_frame / 1e6,
                     ", ".join("%s %.2f MB" % (k, v / 1e6) for k, v in big)))

@@ -103,24 +103,48 @@
   }
   record.onChange = () => { if (recordLoaded) sayRecordState(); };
 
-  // The earlier builds kept the record as a file in a folder IndexedDB mirrored: while the
-  // new copies are empty that folder is read once, and the game takes its values over.
-  function mountEarlierRecord(done) {
-    const FS = Module.FS;
+  // The earlier builds kept the record as an SQLite file in a folder IndexedDB mirrored (an
+  // IndexedDB database named after the folder). While the new copies are empty and that
+  // database exists, a small module of its own (earlier/record.js: the game carries no SQLite)
+  // reads the file, and its values become the record before the game starts. A first visit
+  // never fetches it. An IndexedDB that never answers must not keep the game away; the
+  // module's download may take its time.
+  function moveEarlierRecord(done) {
     let answered = false;
     const finish = () => { if (!answered) { answered = true; done(); } };
-    setTimeout(finish, 4000);  // an IndexedDB that never answers must not keep the game away
+    let limit = setTimeout(finish, 4000);
+    const renewLimit = () => { clearTimeout(limit); limit = setTimeout(finish, 4000); };
     let earlier = Promise.resolve([{ name: DATA_DIR }]);
     try {
       if (indexedDB.databases) earlier = indexedDB.databases();
     } catch (e) {}
     earlier.then((dbs) => {
-      if (!dbs.some((d) => d.name === DATA_DIR)) return finish();
-      FS.mount(Module.IDBFS, {}, DATA_DIR);
-      FS.syncfs(true, (err) => {
-        if (err) console.warn('pocket38: the earlier record folder:', err);
-        finish();
-      });
+      if (answered || !dbs.some((d) => d.name === DATA_DIR)) return finish();
+      clearTimeout(limit);
+      const s = document.createElement('script');
+      s.src = 'earlier/record.js';
+      s.onerror = () => { console.warn('pocket38: cannot load earlier/record.js'); finish(); };
+      s.onload = () => window.P38EarlierRecord().then((m) => {
+        if (answered) return;
+        renewLimit();
+        m.FS.mkdir(DATA_DIR);
+        m.FS.mount(m.IDBFS, {}, DATA_DIR);
+        m.FS.syncfs(true, (err) => {
+          if (answered) return;
+          const file = DATA_DIR + '/store.sqlite3';
+          if (err) console.warn('pocket38: the earlier record folder:', err);
+          else if (m.FS.analyzePath(file).exists) {
+            const count = m.ccall('p38_earlier_read', 'number', ['string'], [file]);
+            const entry = (i, v) => m.ccall('p38_earlier_entry', 'string', ['number', 'number'], [i, v]);
+            const values = new Map();
+            for (let i = 0; i < count; ++i) values.set(entry(i, 0), entry(i, 1));
+            if (values.size > 0) record.save(values, false);
+            console.log(`pocket38: ${values.size} values taken over from ${file}`);
+          }
+          finish();
+        });
+      }, (e) => { console.warn('pocket38: earlier/record.js:', e); finish(); });
+      document.body.appendChild(s);
     }).catch(finish);
   }
 
@@ -257,7 +281,7 @@
         Module.addRunDependency('p38-record');
         recordLoad.then(() => {
           if (!record.status.legacy) return Module.removeRunDependency('p38-record');
-          mountEarlierRecord(() => Module.removeRunDependency('p38-record'));
+          moveEarlierRecord(() => Module.removeRunDependency('p38-record'));
         });
         expectLateAssets();
       },

@@ -1,6 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
-#include "engine/store/SqliteKeyValueStore.h"
+#include "engine/store/RecordStore.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ std::unique_ptr<KeyValueStore>& ProcessStore() {
 
 KeyValueStore& GetKeyValueStore() {
     auto& store = ProcessStore();
-    if (!store) store = SqliteKeyValueStore::MemoryOnly();
+    if (!store) store = OpenMemoryStore();
     return *store;
 }
 

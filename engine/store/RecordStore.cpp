@@ -12,4 +12,8 @@ std::unique_ptr<KeyValueStore> OpenRecordStore(const std::filesystem::path& data
     return store;
 }
 
+std::unique_ptr<KeyValueStore> OpenMemoryStore() {
+    return SqliteKeyValueStore::MemoryOnly();
+}
+
 }  // namespace engine

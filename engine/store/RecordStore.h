@@ -12,5 +12,7 @@
 namespace engine {
 
 std::unique_ptr<KeyValueStore> OpenRecordStore(const std::filesystem::path& dataDir);
+// A store in memory only (every Flush fails): the process's store until the app installs one.
+std::unique_ptr<KeyValueStore> OpenMemoryStore();
 
 }  // namespace engine

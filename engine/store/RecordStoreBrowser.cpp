@@ -7,7 +7,6 @@
 #include <set>
 
 #include "engine/core/Debugger.h"
-#include "engine/store/SqliteKeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -47,8 +46,9 @@ std::string Take(char* text) {
 // transaction). A flush the page could not keep anywhere stays pending for the next.
 class PageStore final : public KeyValueStore {
   public:
-    PageStore() {
-        const int count = PageRecordCount();
+    // Without the page, a store in memory only that hands the page nothing.
+    explicit PageStore(bool page) : page_(page) {
+        const int count = page ? PageRecordCount() : 0;
         for (int i = 0; i < count; ++i)
             values_[Take(PageRecordEntry(i, 0))] = Take(PageRecordEntry(i, 1));
     }
@@ -75,6 +75,7 @@ class PageStore final : public KeyValueStore {
         clear_ = true;
     }
     bool Flush() override {
+        if (!page_) return false;
         if (pending_.empty() && !clear_) return PageRecordKept() != 0;
         for (const std::string& key : pending_) {
             auto it = values_.find(key);
@@ -88,9 +89,10 @@ class PageStore final : public KeyValueStore {
         clear_ = false;
         return true;
     }
-    bool IsPersistent() const override { return PageRecordKept() != 0; }
+    bool IsPersistent() const override { return page_ && PageRecordKept() != 0; }
 
   private:
+    bool page_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string, std::less<>> pending_;
     bool clear_ = false;
@@ -98,23 +100,17 @@ class PageStore final : public KeyValueStore {
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> OpenRecordStore(const std::filesystem::path& dataDir) {
-    auto store = std::make_unique<PageStore>();
+std::unique_ptr<KeyValueStore> OpenRecordStore(const std::filesystem::path&) {
+    // An earlier build's record (an SQLite file) is already among the page's values: web/page.js
+    // moves it over before the game starts, so the game carries no SQLite.
+    auto store = std::make_unique<PageStore>(true);
     if (!store->IsPersistent())
         Debugger::LogError("store: memory only for this session: the browser keeps no copy");
-    const auto earlier = dataDir / SqliteKeyValueStore::kFileName;
-    std::error_code ec;
-    if (PageRecordCount() == 0 && std::filesystem::exists(earlier, ec)) {
-        // The earlier builds kept the record as an SQLite file in a folder IndexedDB mirrored
-        // (web/page.js mounts it while the new copies are empty): its values move over once.
-        auto file = SqliteKeyValueStore::Open(earlier);
-        for (const std::string& key : file->Keys())
-            store->SetString(key, *file->GetString(key));
-        Debugger::Log("store: " + std::to_string(file->Keys().size()) + " values taken over from " +
-                      earlier.string());
-        store->Flush();
-    }
     return store;
+}
+
+std::unique_ptr<KeyValueStore> OpenMemoryStore() {
+    return std::make_unique<PageStore>(false);
 }
 
 }  // namespace engine

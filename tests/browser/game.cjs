@@ -21,7 +21,8 @@
 //   tablet-drags  a drag from the tray places its chip at 1024 × 768, 1180 × 820, 1366 × 1024
 //   typing   a favourite named through the page's editable element (focused within the tap on
 //            rename, as iOS asks for its keyboard), kept across a reload
-//   kill, quota, stuck, tabs   the record under a hostile world (record.cjs)
+//   kill, quota, stuck, tabs, earlier   the record under a hostile world and an earlier
+//            build's record moved over (record.cjs)
 // With P38_BROWSER_ENGINE=webkit the cases run in WebKit (webkit.cjs), with the mouse where
 // chromium has a finger, but those record.cjs keeps to chromium; there the typing case types
 // its CJK character without a composition, which needs DevTools.

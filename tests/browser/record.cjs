@@ -17,10 +17,15 @@
 //   tabs     a second tab on an origin without Web Locks waits, saying so, and takes the game
 //            over by itself when the first is closed, with the first's last round; a tab whose
 //            lease another took says so and writes nothing more
-// kill runs in WebKit too; quota, stuck and tabs in chromium only: they change the page's
+//   earlier  a record as the earlier builds kept it (an SQLite file in a folder IndexedDB
+//            mirrored) moves over at the first load, every value of it, its balance shown;
+//            a reload does not move it again over the rounds played since; a first visit
+//            never fetches the module that reads it
+// kill runs in WebKit too; quota, stuck, tabs and earlier in chromium only: they change the page's
 // storage or its APIs through DevTools (a quota override, a script that runs before the
 // page's own), which WebDriver does not offer.
 'use strict';
+const { execFileSync } = require('node:child_process');
 const { GamePage, NODES, SCREENS, fail } = require('./harness.cjs');
 
 const { skip: SKIP, rooms: ROOMS, starter: STARTER, balance: BALANCE, tableBalance: TABLE_BALANCE,
@@ -393,6 +398,76 @@ const cases = {
     const after = await storedSaves(second);
     if (after.local !== before.local || after.idb !== before.idb)
       fail(`a tab that lost the game wrote saves ${JSON.stringify(after)} over ${JSON.stringify(before)}`);
+  },
+
+  async earlier(ctx) {
+    const browser = await ctx.browser();
+    const fetchedEarlier = [];
+    const watched = async () => {
+      const page = await browser.newPage();
+      page.on('request', (r) => { if (/\/earlier\//.test(r.url())) fetchedEarlier.push(r.url()); });
+      return openOn(ctx, page);
+    };
+    // A record worth moving: a round played, its values as the game keeps them.
+    let game = await watched();
+    const start = await menuBalance(game);
+    await straightUp(game, 17);
+    await recordSettled(game);
+    const kept = await game.page.evaluate(() => Object.fromEntries(window.Module.p38Record.values));
+    await game.page.close();
+    if (fetchedEarlier.length) fail(`a first visit fetched ${fetchedEarlier.join(', ')}`);
+
+    // The same values in the earlier builds' file (their store's one table), in the folder's
+    // IndexedDB database as the file system's mirror kept it, and the new copies gone.
+    const file = execFileSync('python3', ['-c', `
+import base64, json, os, sqlite3, sys, tempfile
+path = os.path.join(tempfile.mkdtemp(), "store.sqlite3")
+db = sqlite3.connect(path)
+db.execute("PRAGMA journal_mode=WAL")
+db.execute("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)")
+db.executemany("INSERT INTO kv VALUES (?, ?)", json.load(sys.stdin).items())
+db.commit()
+db.close()
+sys.stdout.write(base64.b64encode(open(path, "rb").read()).decode())`], { input: JSON.stringify(kept) }).toString();
+    const setup = await browser.newPage();
+    await setup.goto(ctx.services.url + '/manifest.webmanifest', { waitUntil: 'load' });
+    await setup.evaluate((b64) => new Promise((resolve, reject) => {
+      localStorage.clear();
+      const gone = indexedDB.deleteDatabase('pocket38');
+      gone.onerror = () => reject(gone.error);
+      gone.onblocked = () => reject(new Error('the record database is still open'));
+      gone.onsuccess = () => {
+        const r = indexedDB.open('/p38', 21);
+        r.onupgradeneeded = () => r.result.createObjectStore('FILE_DATA')
+          .createIndex('timestamp', 'timestamp', { unique: false });
+        r.onerror = () => reject(r.error);
+        r.onsuccess = () => {
+          const contents = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+          const tx = r.result.transaction('FILE_DATA', 'readwrite');
+          tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100666, contents },
+                                           '/p38/store.sqlite3');
+          tx.oncomplete = () => { r.result.close(); resolve(); };
+          tx.onerror = () => reject(tx.error);
+        };
+      };
+    }), file);
+    await setup.close();
+
+    game = await watched();
+    if ((await menuBalance(game)) !== start + 350) fail('the earlier record\'s balance did not move over');
+    await game.line(new RegExp(`${Object.keys(kept).length} values taken over`));
+    const moved = await game.page.evaluate(() => Object.fromEntries(window.Module.p38Record.values));
+    const lost = Object.keys(kept).filter((k) => !(k in moved));
+    if (lost.length) fail(`values that did not move over: ${lost.join(', ')}`);
+    if (!fetchedEarlier.length) fail('the move-over never fetched its module');
+    await straightUp(game, 2);
+    await recordSettled(game);
+    await game.page.close();
+
+    // The earlier file is still there; the record now is the newer one.
+    game = await watched();
+    if ((await menuBalance(game)) !== start + 340) fail('a reload moved the earlier record over again');
+    if (game.lines.some((l) => /values taken over/.test(l))) fail('the move-over ran twice');
   },
 };
 
