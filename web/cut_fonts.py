@@ -39,16 +39,21 @@ def characters(dirs):
     return chars
 
 
+def options():
+    """How every cut of the game's fonts is made (web/font_pieces.py too)."""
+    o = subset.Options()
+    o.layout_features = ["*"]
+    o.name_IDs = ["*"]
+    o.name_languages = ["*"]
+    o.notdef_outline = True
+    o.glyph_names = False
+    o.hinting = False  # the game draws large, unhinted text; hints are a third of a CJK font
+    return o
+
+
 def cut(src, dst, text):
     font = TTFont(src, fontNumber=0, lazy=False)
-    options = subset.Options()
-    options.layout_features = ["*"]
-    options.name_IDs = ["*"]
-    options.name_languages = ["*"]
-    options.notdef_outline = True
-    options.glyph_names = False
-    options.hinting = False  # the game draws large, unhinted text; hints are a third of a CJK font
-    sub = subset.Subsetter(options)
+    sub = subset.Subsetter(options())
     sub.populate(text=text)
     sub.subset(font)
     collection = TTCollection()

@@ -5,7 +5,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 
 namespace engine {
 
@@ -22,7 +24,11 @@ std::string DescribeNode(std::string_view path) {
         out["height"] = r.height;
         out["screenWidth"] = Screen::width;
         out["screenHeight"] = Screen::height;
-        if (auto* text = node->GetComponent<Text>()) out["text"] = text->text;
+        if (auto* text = node->GetComponent<Text>()) {
+            out["text"] = text->text;
+            if (UiPass::renderer)
+                out["drawn"] = UiPass::renderer->DrawnText(text->text, text->Style(1));
+        }
     }
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -9,7 +9,8 @@ namespace engine {
 
 // A JSON object for the node at `path` (World::Find): {"found":false} or {"found":true,
 // "visible":bool, "x","y","width","height" (its screen rectangle in pixels, from the top left
-// corner, as the browser counts), "screenWidth","screenHeight", and "text" when it has a Text}.
+// corner, as the browser counts), "screenWidth","screenHeight", and "text" when it has a Text,
+// with "drawn": what of it the fonts draw now (Renderer::DrawnText)}.
 std::string DescribeNode(std::string_view path);
 
 }  // namespace engine

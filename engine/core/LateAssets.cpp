@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Debugger.h"
+#include "engine/core/OnDemandFetch.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -71,6 +72,13 @@ void LateAssets::FirstScreenShown() {
         if (Module.p38FirstScreenShown) Module.p38FirstScreenShown();
     });
 #endif
+}
+
+bool LateAssets::Want(const std::string& path) {
+    if (Pending(path)) return true;
+    if (!FetchOnDemand(path)) return false;
+    Expect(path);
+    return true;
 }
 
 void LateAssets::Arrived(const std::string& path) {

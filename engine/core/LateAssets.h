@@ -6,6 +6,7 @@
 // read it waits for it rather than showing it broken or logging it missing (a font draws no
 // text it lacks glyphs for, a clip stays silent); when it lands, the listeners reload it.
 // Paths are relative to the assets folder, with their extension ("Fonts/NotoSansCJK-Bold.ttc").
+// Some files come only when asked for (Want: the browser's font pieces a typed name needs).
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -27,6 +28,10 @@ class LateAssets {
     // fetching it; elsewhere nothing is pending). Until then the start has the network and
     // the page's time to itself.
     static void FirstScreenShown();
+    // Asks for `path`, a file fetched only on demand: true while it is on its way (Arrived
+    // tells when it lands), false when there is no such file to fetch (the desktop never has
+    // one) or its fetch failed for good.
+    static bool Want(const std::string& path);
     // The file is in place: no longer pending, and every listener is told (with its relative
     // path). A path that was not expected is passed on all the same (a file written anew).
     static void Arrived(const std::string& path);

@@ -24,6 +24,9 @@ class NullRenderer final : public Renderer {
     SizeF ImageSize(const std::string& path) override { return pictures_.NaturalSize(path); }
     SizeF MeasureText(const std::string& text, const TextStyle& style,
                       float wrapWidth = 0) override;
+    std::string DrawnText(const std::string& text, const TextStyle& style) override {
+        return fonts_.Drawn(text, style);
+    }
     bool SaveScreenshot(const std::string& pngPath) override;
 
   private:

@@ -93,6 +93,11 @@ class Renderer {
     // Size the text would take, on one line or wrapped to `wrapWidth` when > 0.
     virtual SizeF MeasureText(const std::string& text, const TextStyle& style,
                               float wrapWidth = 0) = 0;
+    // What of `text` is drawn now, each character by a font that has its glyph: without the
+    // characters no font draws or whose font is still on its way (tests read it).
+    virtual std::string DrawnText(const std::string& text, const TextStyle& /*style*/) {
+        return text;
+    }
 
     // Makes a picture ready for its first draw at `drawn` size (pixels) and keeps it as long as
     // the renderer lives: for a big picture that must not cost a frame when it first shows.

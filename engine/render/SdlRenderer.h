@@ -43,6 +43,9 @@ class SdlRenderer : public Renderer {
     SizeF ImageSize(const std::string& path) override;
     SizeF MeasureText(const std::string& text, const TextStyle& style,
                       float wrapWidth = 0) override;
+    std::string DrawnText(const std::string& text, const TextStyle& style) override {
+        return fonts_.Drawn(text, style);
+    }
     // Prepares are queued and made one a frame, at the end of the frames after the one that
     // asked (a picture drawn before its turn is made at its draw).
     void Prepare(const std::string& path, SizeF drawn) override;

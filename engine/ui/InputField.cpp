@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/codec/Utf8.h"
+#include "engine/core/DrawableText.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -10,40 +12,12 @@ namespace engine {
 
 namespace {
 
-// The code point of the UTF-8 sequence at s[i] and its length (1 for a byte that starts none).
-char32_t Decode(const std::string& s, size_t i, size_t& n) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    if (n == 1 || i + n > s.size()) {
-        n = 1;
-        return b;
-    }
-    char32_t c = b & (0x3F >> (n - 1));
-    for (size_t k = 1; k < n; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return c;
-}
-
 bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-// Code points drawn with the one before them: combining marks, variation selectors, emoji
-// modifiers and tags, the zero-width joiner (and what it joins).
-bool Joins(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) ||
-           (c >= 0x0591 && c <= 0x05C7) || (c >= 0x0610 && c <= 0x061A) ||
-           (c >= 0x064B && c <= 0x065F) || (c >= 0x0900 && c <= 0x0903) ||
-           (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
-           (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x3099 && c <= 0x309A) ||
-           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200D ||
-           (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) ||
-           (c >= 0xE0100 && c <= 0xE01EF);
-}
-
-// Typed text as a field keeps it: control characters dropped (what follows them stays; a tab
-// or line break becomes a space), cut
+// Typed text as a field keeps it: control characters and malformed bytes dropped (what follows
+// them stays; a tab or line break becomes a space), cut
 // to `limit` characters (0: whole) at a character's end, so a mark stays with its letter and
 // the text kept is always a prefix of what was typed.
 std::string Kept(const std::string& s, int limit) {
@@ -51,11 +25,12 @@ std::string Kept(const std::string& s, int limit) {
     size_t count = 0;
     bool joined = false;  // the last code point was a zero-width joiner
     for (size_t i = 0, n = 0; i < s.size(); i += n) {
-        const char32_t c = Decode(s, i, n);
+        const char32_t c = DecodeUtf8At(s, i, n);
         // A tab or a line break between two words (a pasted table, two lines) keeps them apart.
         const bool space = c == '\t' || c == '\n' || c == '\r';
-        if (IsControl(c) && !space) continue;
-        const bool starts = !Joins(c) && !joined;
+        const bool malformed = c == 0xFFFD && n == 1;
+        if ((IsControl(c) && !space) || malformed) continue;
+        const bool starts = !JoinsPrevious(c) && !joined;
         joined = c == 0x200D;
         if (starts && limit > 0 && ++count > static_cast<size_t>(limit)) break;
         if (space)
@@ -71,8 +46,8 @@ size_t LastCharStart(const std::string& s) {
     size_t start = 0;
     bool joined = false;
     for (size_t i = 0, n = 0; i < s.size(); i += n) {
-        const char32_t c = Decode(s, i, n);
-        if (!Joins(c) && !joined) start = i;
+        const char32_t c = DecodeUtf8At(s, i, n);
+        if (!JoinsPrevious(c) && !joined) start = i;
         joined = c == 0x200D;
     }
     return start;
@@ -80,8 +55,15 @@ size_t LastCharStart(const std::string& s) {
 
 }  // namespace
 
+bool InputField::Take(const std::string& typed) {
+    // What no font draws is left out before the limit counts characters.
+    const DrawableText drawable = KeepDrawable(Kept(typed, 0), FontCoverage::Shipped());
+    text = Kept(drawable.text, characterLimit);
+    return drawable.refused;
+}
+
 void InputField::SetTextWithoutNotify(const std::string& value) {
-    text = Kept(value, characterLimit);
+    Take(value);
     Show();
 }
 
@@ -116,9 +98,11 @@ void InputField::Update() {
     if (Input::GetMouseButtonDown(0) &&
         !node()->rect().ContainsScreenPoint(Input::mousePosition().xy()))
         pressedOutside_ = true;
-    if (const std::string* edited = Input::editedText()) text = Kept(*edited, characterLimit);
+    bool refused = false;
+    if (const std::string* edited = Input::editedText()) refused |= Take(*edited);
     const std::string& typed = Input::inputString();
-    if (!typed.empty()) text = Kept(text + typed, characterLimit);
+    if (!typed.empty()) refused |= Take(text + typed);
+    if (refused) onRefused.Invoke();
     if (Input::GetKeyDown(KeyCode::Backspace) && !text.empty()) text.erase(LastCharStart(text));
     blink_ += Time::unscaledDeltaTime;
     Show();
@@ -154,6 +138,7 @@ void InputField::Fields(FieldTable& f) {
     f.Add("characterLimit", &InputField::characterLimit);
     f.Add("text", &InputField::text);
     f.Add("onEndEdit", &InputField::onEndEdit);
+    f.Add("onRefused", &InputField::onRefused);
 }
 
 P38_REGISTER_COMPONENT(InputField);

@@ -88,7 +88,15 @@ void FavouritesPanel::Awake() {
         saveBtn_ = drawer_->Find("saveBtn");
         engine::Node* field = drawer_->Find("field");
         field_ = field ? field->GetComponent<engine::InputField>() : nullptr;
-        if (field_) field_->characterLimit = static_cast<int>(kFavouriteNameMax);
+        if (field_) {
+            field_->characterLimit = static_cast<int>(kFavouriteNameMax);
+            // What no font of the game draws is left out of the name as it is typed: say why.
+            field_->onRefused.AddListener([this] {
+                Notice(Lang().GetFromFile("Common", "TextField.Refused",
+                                          "Characters the game cannot show were left out."),
+                       true);
+            });
+        }
         drawer_->SetActive(false);
     }
     Load();

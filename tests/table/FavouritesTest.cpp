@@ -5,6 +5,9 @@
 
 #include "RealTableSceneFixture.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 #include "game/table/FavouritesPanel.h"
 
 namespace p38test {
@@ -150,14 +153,20 @@ class FavouritesSceneTest : public RealTableSceneTest {
 };
 
 TEST_F(FavouritesSceneTest, TheDrawerSavesRefusesReplacesDeletesAndRenames) {
+    // "five" from before names were checked, with an emoji no font of the game draws: it loads
+    // as it was and is drawn without it.
+    const std::string five = "five\xF0\x9F\x8D\x80";
     record().FavouriteBetList = {"1_1:10|one",   "damaged",     "1_2:10|two",
-                                 "1_3:10|three", "1_4:10|four", "1_5:10|five"};
+                                 "1_3:10|three", "1_4:10|four", "1_5:10|" + five};
     session_->Wait(1.6);  // the tray hop
     ASSERT_TRUE(session_->Tap("Canvas/TableParent/Favourites/favBtn"));
     session_->Frames(1);
     ASSERT_TRUE(Visible(""));
     EXPECT_EQ(Name(0), "one");
-    EXPECT_EQ(Name(4), "five");
+    EXPECT_EQ(Name(4), five);
+    ASSERT_NE(engine::UiPass::renderer, nullptr);
+    EXPECT_EQ(engine::UiPass::renderer->DrawnText(five, TextAt("slots/slot4/name")->Style(1)),
+              "five");
     EXPECT_EQ(Name(5), "Empty slot");
     EXPECT_EQ(Shown("slots/slot0/total"), "10");
     EXPECT_FALSE(Visible("slots/slot5/del"));
@@ -176,7 +185,7 @@ TEST_F(FavouritesSceneTest, TheDrawerSavesRefusesReplacesDeletesAndRenames) {
     // The record holds the six good ones; the damaged one is gone.
     EXPECT_EQ(record().FavouriteBetList,
               (std::vector<std::string>{"1_1:10|one", "1_2:10|two", "1_3:10|three", "1_4:10|four",
-                                        "1_5:10|five", "red:100,1_17:100|Red \xC2\xB7 17"}));
+                                        "1_5:10|" + five, "red:100,1_17:100|Red \xC2\xB7 17"}));
     Tap("saveBtn");
     EXPECT_EQ(Shown("status"), "All six slots are used: replace or delete one");
     EXPECT_EQ(record().FavouriteBetList.size(), 6u);
@@ -209,8 +218,9 @@ TEST_F(FavouritesSceneTest, TheDrawerSavesRefusesReplacesDeletesAndRenames) {
         engine::Input::QueueKeyDown(engine::KeyCode::Backspace);
         session_->Frames(1);
     }
-    engine::Input::QueueText("  house\tspecial  ");
+    engine::Input::QueueText("  house\tspecial\xF0\x9F\x98\x80  ");  // an emoji no font draws
     session_->Frames(1);
+    EXPECT_EQ(Shown("status"), "Characters the game cannot show were left out.");
     engine::Input::QueueKeyDown(engine::KeyCode::Return);
     session_->Frames(1);
     EXPECT_FALSE(Visible("field"));

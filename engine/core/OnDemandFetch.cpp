@@ -1,0 +1,9 @@
+#include "engine/core/OnDemandFetch.h"
+
+namespace engine {
+
+bool FetchOnDemand(const std::string&) {
+    return false;
+}
+
+}  // namespace engine
