@@ -9,6 +9,9 @@
    what those screens do not need stays out of it and goes under late/, which the page
    fetches once the game shows its first screen (late/list.json lists it, in that order):
    the fonts cut to every character the game shows (CUT_FONTS), the spoken numbers, the music;
+   the pieces of the font that draw what else a player may type (CUT_FONTS/more, named by
+   Fonts/coverage.txt, which the first load holds) go under more/, fetched only when a text
+   needs one (late/list.json lists them as "more");
 2. the page (index.html, page.js, page.css), the manifest and the icons;
 3. sw.js, whose cache name is the hash of every file it precaches (a new build is a new
    version) and whose list is every file of the site, each with its hash (the worker takes a
@@ -37,8 +40,11 @@ NOT_ASSETS = {"cmake_install.cmake", "CTestTestfile.cmake", "CMakeFiles", "Makef
 # fetched: the sound effects first (the tutorial's first bets and spin), the fonts (a player
 # may switch the language), the spoken numbers, the music.
 LATE = ["Audios/", "Fonts/", "Audios/f/", "Audios/roulette_bgm.ogg"]
-# Of those, what the first screen itself plays (its buttons' click).
-FIRST_ALL_THE_SAME = {"Audios/btn_click.ogg"}
+# Of those, what the first screen itself plays (its buttons' click), and what the fonts draw,
+# which text fields check.
+FIRST_ALL_THE_SAME = {"Audios/btn_click.ogg", "Fonts/coverage.txt"}
+# The font pieces fetched on demand, under the site's more/.
+ON_DEMAND = "more/"
 
 
 def late_rank(rel):
@@ -57,7 +63,7 @@ def is_late(rel):
 # The scenes and layouts (read by engine/core/LayoutLoader), packed compact.
 LAYOUTS = ["Scenes", "Prefabs"]
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".svg", ".json", ".ttc",
-              ".ogg"}  # Vorbis too: a tenth smaller
+              ".ogg", ".otf"}  # Vorbis too: a tenth smaller
 
 
 def sync_tree(src, dst, replace, leave_out=lambda rel: False):
@@ -103,6 +109,10 @@ def minify_layouts(stage):
 
 
 def compress(path):
+    # A copy made from these very bytes before (the font pieces take a while) is kept.
+    if all(os.path.exists(path + ext) and os.path.getmtime(path + ext) >= os.path.getmtime(path)
+           for ext in (".br", ".gz")) and path.endswith(".otf"):
+        return os.path.getsize(path + ".br")
     with open(path, "rb") as f:
         data = f.read()
     big = len(data) > (1 << 20)
@@ -130,6 +140,8 @@ def main():
     fonts_dir = os.path.join(args.assets, "Fonts")
     first, full = {}, {}
     for name in os.listdir(fonts_dir):
+        if not name.endswith(".ttc"):
+            continue
         for into, cut in ((first, os.path.join(args.fonts, "first", name)),
                           (full, os.path.join(args.fonts, name))):
             if not os.path.isfile(cut):
@@ -149,9 +161,15 @@ def main():
             if rel != "list.json" and is_late(rel):
                 late.append({"path": rel, "bytes": os.path.getsize(os.path.join(root, name))})
     late.sort(key=lambda f: (late_rank(f["path"]), f["path"]))
+    # The pieces, fetched only when asked for.
+    more_dir = os.path.join(site, ON_DEMAND, "Fonts", "more")
+    os.makedirs(more_dir, exist_ok=True)
+    sync_tree(os.path.join(args.fonts, "more"), more_dir, {},
+              leave_out=lambda rel: not rel.endswith(".otf"))
+    more = sorted("Fonts/more/" + n for n in os.listdir(more_dir) if n.endswith(".otf"))
     with open(os.path.join(late_dir, "list.json"), "w") as f:
-        json.dump({"files": late, "fonts": [f["path"] for f in late if f["path"].startswith("Fonts/")]},
-                  f, indent=1)
+        json.dump({"files": late, "fonts": [f["path"] for f in late if f["path"].startswith("Fonts/")],
+                   "more": more}, f, indent=1)
 
     # Its reminder about FORCE_FILESYSTEM is printed on every run: shown only when it fails.
     packed = subprocess.run([sys.executable, "/usr/share/emscripten/tools/file_packager.py",
@@ -168,19 +186,20 @@ def main():
                     os.path.join(site, "icons")], check=True)
 
     # Every file of this version (not sw.js itself, nor the compressed copies); what only a
-    # player with an earlier build's record fetches (earlier/) is neither precached nor counted
-    # in a first visit.
+    # player with an earlier build's record fetches (earlier/), and the font pieces only a text
+    # that needs one fetches (more/), are neither precached nor counted in a first visit.
     files, on_demand = [], []
     for root, _, names in os.walk(site):
         for name in names:
             rel = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
             if rel == "sw.js" or rel.endswith((".br", ".gz")) or rel == "download-size.json":
                 continue
-            (on_demand if rel.startswith("earlier/") else files).append(rel)
+            (on_demand if rel.startswith(("earlier/", ON_DEMAND)) else files).append(rel)
     files.sort()
+    on_demand.sort()
     digest = hashlib.sha256()
     integrity = {}
-    for rel in files:
+    for rel in files + on_demand:
         digest.update(rel.encode() + b"\0")
         with open(os.path.join(site, rel), "rb") as f:
             own = hashlib.sha256(f.read()).digest()
@@ -190,7 +209,10 @@ def main():
     with open(os.path.join(args.page, "sw.js.in")) as f:
         sw = f.read()
     listed = [["./", integrity["index.html"]]] + [[rel, integrity[rel]] for rel in files]
-    sw = sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(listed, indent=0))
+    # The pieces the worker caches as they are first fetched, each with its hash.
+    pieces = [[rel, integrity[rel]] for rel in on_demand if rel.startswith(ON_DEMAND)]
+    sw = (sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(listed, indent=0))
+          .replace("@ON_DEMAND@", json.dumps(pieces, indent=0)))
     with open(os.path.join(site, "sw.js"), "w") as f:
         f.write(sw)
 
@@ -211,8 +233,10 @@ def main():
         json.dump(report, f, indent=1, sort_keys=True)
     big = sorted(((k, v) for k, v in sizes.items() if k not in on_demand), key=lambda kv: -kv[1])[:4]
     print("make_site: version %s, first visit %.2f MB compressed, %.2f MB before the first frame "
-          "(%s)" % (version, total / 1e6, first_frame / 1e6,
-                    ", ".join("%s %.2f MB" % (k, v / 1e6) for k, v in big)))
+          "(%s); %.2f MB fetched only on demand (the font pieces, the earlier record's module)" %
+          (version, total / 1e6, first_frame / 1e6,
+           ", ".join("%s %.2f MB" % (k, v / 1e6) for k, v in big),
+           report["on_demand_bytes"] / 1e6))
     return 0
 
 

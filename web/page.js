@@ -164,9 +164,9 @@
   });
   const fontsNow = zh ? lateList.then((list) => Promise.all(list.fonts.map(fetchAsset))) : null;
 
-  function fetchAsset(path) {
-    return fetch('late/' + path).then((r) => {
-      if (!r.ok) throw new Error('late/' + path + ': ' + r.status);
+  function fetchAsset(path, from = 'late/') {
+    return fetch(from + path).then((r) => {
+      if (!r.ok) throw new Error(from + path + ': ' + r.status);
       return r.arrayBuffer();
     }).then((bytes) => ({ path, bytes }));
   }
@@ -191,14 +191,29 @@
   }
   // After the first screen: the late assets fetched a few at a time, each written and
   // announced in order as it comes; one that fails is tried again a little later.
-  function fetchWithRetry(path, attempt = 0) {
-    return fetchAsset(path).catch((e) => {
+  function fetchWithRetry(path, attempt = 0, from = 'late/') {
+    return fetchAsset(path, from).catch((e) => {
       console.warn('pocket38: ' + path + ' did not arrive:', e);
       if (attempt >= 5) return null;
       return new Promise((r) => setTimeout(r, 3000 * (attempt + 1)))
-        .then(() => fetchWithRetry(path, attempt + 1));
+        .then(() => fetchWithRetry(path, attempt + 1, from));
     });
   }
+  // The font pieces (more/, late/list.json's "more"): fetched when the game asks for one, for a
+  // character a text needs (engine/core/OnDemandFetchBrowser.cpp), and announced when written;
+  // one that never came is announced too, so the game stops waiting and leaves it out.
+  const wanted = new Map();
+  late.want = (path) => {
+    if (!late.list || !(late.list.more || []).includes(path)) return false;
+    if (wanted.has(path)) return wanted.get(path) !== 'failed';
+    wanted.set(path, 'fetching');
+    fetchWithRetry(path, 0, 'more/').then((asset) => {
+      if (asset) writeAsset(asset);
+      wanted.set(path, asset ? 'written' : 'failed');
+      Module.ccall('p38_asset_arrived', null, ['string'], [path]);
+    });
+    return true;
+  };
   let lateStarted = false;
   async function fetchLateAssets() {
     if (lateStarted) return;

@@ -223,6 +223,29 @@ const cases = {
     await checkBackingSize(tablet, SCREENS.tablet);
     await checkOnScreen(tablet, SCREENS.tablet, needed);
     await tablet.shot(path.join(ctx.shotDir, 'tablet-table.png'));
+
+    // A first visit on which the player chooses Chinese: the fonts for it come after the first
+    // frame, and the table's labels are drawn in Chinese once they have (never as boxes).
+    const zhContext = await browser.createBrowserContext();
+    const zh = await GamePage.open(zhContext, url, SCREENS.phone, ctx.log);
+    await toStarterTable(zh);  // the menu's other buttons wait for a first table
+    await zh.tap('Canvas/InfoParent/backBtn');
+    await zh.visible(ROOMS);
+    await zh.tap('Canvas/settingBtn');
+    await zh.tap('Canvas/SettingPanel/panel/language/btn');
+    await zh.tap('Canvas/SettingPanel/panel/LanguageChangeObj/Chinese');
+    await zh.tap('Canvas/SettingPanel/panel/closeBtn');
+    await zh.tap(STARTER);
+    await zh.visible(SPIN);
+    const labels = ['betInfo/betTitle', 'Tools/undoBtn/Text', 'autoplayBtn/Text', 'limits/plate/Text'];
+    await zh.until('the table\'s Chinese labels drawn', async () => {
+      for (const label of labels) {
+        const n = await zh.node('Canvas/TableParent/' + label);
+        if (!n.found || !/[\u4e00-\u9fff]/.test(n.text || '') || n.drawn !== n.text) return false;
+      }
+      return true;
+    });
+    await zh.shot(path.join(ctx.shotDir, 'phone-table-chinese.png'));
   },
 
   // On a phone two drags and then a tap on the chip and on red, where a stack now lies: each
@@ -280,7 +303,9 @@ const cases = {
 
   // A favourite named on a phone through the page's editable element (its keyboard, a
   // composition, a paste): Cyrillic, CJK and a combining mark kept, a control character
-  // dropped, and the name the same after a reload.
+  // dropped, an emoji (no font of the game draws it) refused with the game's notice, and the
+  // name the same after a reload, each character drawn by a font that has its glyph (the
+  // fonts of the first load have none for Cyrillic, 龘 or the mark: their pieces are fetched).
   async typing(ctx) {
     const browser = await ctx.browser();
     const url = ctx.services.url + '/';
@@ -315,17 +340,26 @@ const cases = {
       await cdp.send('Input.imeSetComposition', { text: 'lo', selectionStart: 2, selectionEnd: 2 });
     }
     await game.page.keyboard.sendCharacter('龘');  // the composition's end
-    await game.page.keyboard.sendCharacter(' e\u0301\u0007!');
+    await game.page.keyboard.sendCharacter(' e\u0301\u0007\u{1F600}!');
     const name = 'Жук 龘 e\u0301!';
     await game.until('the field showing the typed name', async () =>
       (await game.text(F + 'drawer/field/Text') || '').startsWith(name));
+    await game.textIs(F + 'drawer/status',
+                      'Characters the game cannot show were left out.');
+    await game.shot(path.join(ctx.shotDir, 'phone-favourite-refused.png'));
     await game.page.keyboard.press('Enter');
     await game.textIs(F + 'drawer/slots/slot0/name', name);
+    const drawnWhole = async () => {
+      const n = await game.node(F + 'drawer/slots/slot0/name');
+      return n.found && n.text === name && n.drawn === name;
+    };
+    await game.until('every character of the name drawn', drawnWhole);
     await game.page.reload({ waitUntil: 'load' });
     await game.visible(ROOMS);
     await game.tap(STARTER);
     await game.tap(F + 'favBtn');
     await game.textIs(F + 'drawer/slots/slot0/name', name);
+    await game.until('every character of the name drawn after the reload', drawnWhole);
     await game.shot(path.join(ctx.shotDir, 'phone-favourite-name.png'));
   },
 };
