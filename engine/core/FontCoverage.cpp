@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debugger.h"
 #include "engine/core/Resources.h"
@@ -44,15 +42,13 @@ FontCoverage FontCoverage::Parse(std::string_view text) {
 }
 
 FontCoverage FontCoverage::Load(const std::string& root) {
-    std::ifstream in(root + "/" + kCoverageFile, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = Resources::ReadFile(root + "/" + kCoverageFile);
+    if (!text) {
         Debugger::LogError(std::string("Font coverage \"") + kCoverageFile + "\" not found under " +
                            root + ": text fields take every character");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    return Parse(*text);
 }
 
 const FontCoverage& FontCoverage::Shipped() {
