@@ -226,7 +226,8 @@ const cases = {
 
     // A first visit on which the player chooses Chinese: the fonts for it come after the first
     // frame, and the table's labels are drawn in Chinese once they have (never as boxes).
-    const zhContext = await browser.createBrowserContext();
+    const zhContext = ctx.engine === 'webkit' ? await ctx.browser(SCREENS.phone)
+                                              : await browser.createBrowserContext();
     const zh = await GamePage.open(zhContext, url, SCREENS.phone, ctx.log);
     await toStarterTable(zh);  // the menu's other buttons wait for a first table
     await zh.tap('Canvas/InfoParent/backBtn');
