@@ -123,7 +123,10 @@
       clearTimeout(limit);
       const s = document.createElement('script');
       s.src = 'earlier/record.js';
-      s.onerror = () => { console.warn('pocket38: cannot load earlier/record.js'); finish(); };
+      // Without it (offline, before the worker held it) the game must not start empty and
+      // save over the record it could have moved: the page asks for a reload instead.
+      const unread = (why) => { answered = true; fatal(TEXT.noData, 'earlier/record.js: ' + why); };
+      s.onerror = () => unread('cannot load');
       s.onload = () => window.P38EarlierRecord().then((m) => {
         if (answered) return;
         renewLimit();
@@ -143,7 +146,7 @@
           }
           finish();
         });
-      }, (e) => { console.warn('pocket38: earlier/record.js:', e); finish(); });
+      }, unread);
       document.body.appendChild(s);
     }).catch(finish);
   }

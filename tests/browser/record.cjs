@@ -20,7 +20,8 @@
 //   earlier  a record as the earlier builds kept it (an SQLite file in a folder IndexedDB
 //            mirrored) moves over at the first load, every value of it, its balance shown;
 //            a reload does not move it again over the rounds played since; a first visit
-//            never fetches the module that reads it
+//            never fetches the module that reads it, and a page that cannot fetch it asks
+//            for a reload rather than start afresh over it
 // kill runs in WebKit too; quota, stuck, tabs and earlier in chromium only: they change the page's
 // storage or its APIs through DevTools (a quota override, a script that runs before the
 // page's own), which WebDriver does not offer.
@@ -452,6 +453,16 @@ sys.stdout.write(base64.b64encode(open(path, "rb").read()).decode())`], { input:
       };
     }), file);
     await setup.close();
+
+    // Without its module (offline) the page asks for a reload rather than start empty.
+    const offline = await browser.newPage();
+    await offline.setBypassServiceWorker(true);
+    await offline.setRequestInterception(true);
+    offline.on('request', (r) => (/\/earlier\//.test(r.url()) ? r.abort() : r.continue()));
+    game = await openOn(ctx, offline);
+    await game.until('the page asking for a reload', () => game.page.evaluate(() =>
+      !document.getElementById('fatal').hidden));
+    await game.page.close();
 
     game = await watched();
     if ((await menuBalance(game)) !== start + 350) fail('the earlier record\'s balance did not move over');
