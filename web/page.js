@@ -203,7 +203,7 @@
     });
   }
   // The font pieces (more/, late/list.json's "more"): fetched when the game asks for one, for a
-  // character a text needs (engine/core/OnDemandFetchBrowser.cpp), and announced when written;
+  // character a text needs (engine/core/LatePageBrowser.cpp), and announced when written;
   // one that never came is announced too, so the game stops waiting and leaves it out.
   const wanted = new Map();
   late.want = (path) => {

@@ -5,11 +5,7 @@
 #include <set>
 
 #include "engine/core/Debugger.h"
-#include "engine/core/OnDemandFetch.h"
-
-#if defined(__EMSCRIPTEN__)
-#include <emscripten/emscripten.h>
-#endif
+#include "engine/core/LatePage.h"
 
 namespace engine {
 namespace {
@@ -67,11 +63,7 @@ bool LateAssets::AnyPending() {
 }
 
 void LateAssets::FirstScreenShown() {
-#if defined(__EMSCRIPTEN__)
-    EM_ASM({
-        if (Module.p38FirstScreenShown) Module.p38FirstScreenShown();
-    });
-#endif
+    TellPageFirstScreenShown();
 }
 
 bool LateAssets::Want(const std::string& path) {

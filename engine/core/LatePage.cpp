@@ -1,9 +1,11 @@
-#include "engine/core/OnDemandFetch.h"
+#include "engine/core/LatePage.h"
 
 namespace engine {
 
 bool FetchOnDemand(const std::string&) {
     return false;
 }
+
+void TellPageFirstScreenShown() {}
 
 }  // namespace engine

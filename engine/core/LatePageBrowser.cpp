@@ -1,6 +1,6 @@
 #include <emscripten/emscripten.h>
 
-#include "engine/core/OnDemandFetch.h"
+#include "engine/core/LatePage.h"
 
 namespace engine {
 namespace {
@@ -11,10 +11,18 @@ EM_JS(int, AskPage, (const char* path), {
     return late && late.want && late.want(UTF8ToString(path)) ? 1 : 0;
 });
 
+EM_JS(void, CallFirstScreenShown, (), {
+    if (Module.p38FirstScreenShown) Module.p38FirstScreenShown();
+});
+
 }  // namespace
 
 bool FetchOnDemand(const std::string& path) {
     return AskPage(path.c_str()) != 0;
+}
+
+void TellPageFirstScreenShown() {
+    CallFirstScreenShown();
 }
 
 }  // namespace engine
